@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Quintaro and starts it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+scripts/build.sh
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  cat >&2 <<'TXT'
+Quintaro is built (build/bin/quintaro), but there is no display to show it on.
+Start this command from a desktop session, set DISPLAY (for example DISPLAY=:0),
+or run it in a virtual X server: xvfb-run -a build/bin/quintaro
+TXT
+  exit 1
+fi
+exec "${QUINTARO_BUILD_DIR:-build}/bin/quintaro"

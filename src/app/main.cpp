@@ -1,0 +1,35 @@
+// Quintaro: drills in Latin conjugations, declensions and pronouns, and a
+// verb-form quiz.
+
+#include "feedback/pause.h"
+#include "feedback/sound_player.h"
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/help_launcher.h"
+#include "shell/main_menu.h"
+#include "shell/program_state.h"
+#include "shell/random_source.h"
+#include "shell/window_set.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    if (!application::displayAvailable())
+        return 1;
+    QApplication app(argc, argv);
+    application::configure(app);
+
+    ProgramState state;
+    ClockRandom random;
+    WavePlayer sound;
+    ViewerLauncher help;
+    Pause pause;
+    AppContext ctx{state, random, sound, help, pause};
+    WindowSet windows(ctx);
+
+    MainMenu *main = windows.mainMenu();
+    QObject::connect(main, &MainMenu::programEnding, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    main->show();
+    return app.exec();
+}

@@ -1,0 +1,7 @@
+#include "feedback/delay_interval.h"
+
+DelayInterval::DelayInterval(AppContext &context)
+    : DialogWindow(context, "DelayInterval", Leave::ByCommand)
+{
+    setHelpTopic(14);
+}

@@ -1,0 +1,7 @@
+#include "feedback/dummy.h"
+
+Dummy::Dummy(AppContext &context)
+    : DialogWindow(context, "Dummy", Leave::NotAtAll)
+{
+    setHelpTopic(0);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The counted pause: a number of delay steps during which windows keep
+// repainting but no key, click, wheel or shortcut reaches any window. Input
+// made meanwhile is dropped, never delivered afterwards.
+
+#include <QObject>
+#include <chrono>
+
+class Pause final : public QObject {
+    Q_OBJECT
+public:
+    // One delay step lasts 0.25 ms, so 4000 steps are one second.
+    static constexpr std::chrono::nanoseconds DefaultStep{250'000};
+
+    explicit Pause(std::chrono::nanoseconds step = DefaultStep) : step_(step) {}
+
+    // Waits `steps` delay steps; 0 or less returns at once.
+    void wait(qint64 steps);
+    std::chrono::nanoseconds step() const { return step_; }
+    void setStep(std::chrono::nanoseconds step) { step_ = step; }
+    bool isRunning() const { return depth_ > 0; }
+    // Input events dropped so far (for tests).
+    int dropped() const { return dropped_; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::chrono::nanoseconds step_;
+    int depth_ = 0;
+    int dropped_ = 0;
+};

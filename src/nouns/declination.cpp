@@ -1,0 +1,7 @@
+#include "nouns/declination.h"
+
+Declination::Declination(AppContext &context)
+    : DialogWindow(context, "Declination", Leave::ByCommand)
+{
+    setHelpTopic(2);
+}

@@ -1,0 +1,7 @@
+#include "shell/about.h"
+
+About::About(AppContext &context)
+    : DialogWindow(context, "About", Leave::ByCommand)
+{
+    setHelpTopic(0);
+}

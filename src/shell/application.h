@@ -1,0 +1,15 @@
+#pragma once
+// Application-wide set-up shared by the program, its tools and the tests.
+
+class QApplication;
+
+namespace application {
+
+// Style, font substitutions, and no automatic quit when for a moment no
+// window is visible (a drill closes before its chooser shows again).
+void configure(QApplication &app);
+
+// True when a window system is reachable; otherwise prints what to do.
+bool displayAvailable();
+
+} // namespace application

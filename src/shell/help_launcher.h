@@ -1,0 +1,26 @@
+#pragma once
+// Opens the help document at a topic number (0 is the contents) in the help
+// viewer program, which runs on its own.
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class HelpLauncher {
+public:
+    virtual ~HelpLauncher() = default;
+    // `from` is the window asking, for placing a failure message.
+    virtual void showTopic(int topic, QWidget *from) = 0;
+};
+
+// Starts quintaro-help detached with an argument list (never through a
+// shell). When the viewer or the document cannot be found or started, a
+// message box says so and the program carries on.
+class ViewerLauncher final : public HelpLauncher {
+public:
+    void showTopic(int topic, QWidget *from) override;
+
+    // The viewer's arguments for a topic of a document.
+    static QStringList arguments(const QString &document, int topic);
+};

@@ -1,0 +1,110 @@
+// quintaro-screenshots <directory>: renders every window of the program to a
+// PNG file named after the window, offscreen, for the documentation and for
+// checking the designed layouts by eye.
+
+#include "feedback/pause.h"
+#include "feedback/sound_player.h"
+#include "shell/app_context.h"
+#include "shell/application.h"
+#include "shell/help_launcher.h"
+#include "shell/layout_spec.h"
+#include "shell/main_menu.h"
+#include "shell/program_state.h"
+#include "shell/random_source.h"
+#include "shell/window_set.h"
+
+#include "feedback/bravo.h"
+#include "feedback/delay_interval.h"
+#include "feedback/dummy.h"
+#include "feedback/wrong.h"
+#include "nouns/declination.h"
+#include "nouns/declination_choose.h"
+#include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
+#include "quiz/probatio.h"
+#include "shell/about.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
+#include "verbs/tense_mood_chooser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+class Silent final : public SoundPlayer {
+public:
+    void play(const QString &) override {}
+};
+class NoHelp final : public HelpLauncher {
+public:
+    void showTopic(int, QWidget *) override {}
+};
+
+QWidget *windowFor(WindowSet &w, const char *name)
+{
+    const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
+    if (is("MainMenu")) return w.mainMenu();
+    if (is("About")) return w.about();
+    if (is("ConjugationChoose")) return w.conjugationChoose();
+    if (is("TenseMoodChooser")) return w.tenseMoodChooser();
+    if (is("Conjugation")) return w.newConjugation();
+    if (is("DeclinationChoose")) return w.declinationChoose();
+    if (is("Declination")) return w.newDeclination();
+    if (is("PronounChooser")) return w.pronounChooser();
+    if (is("PronounSingular")) return w.newPronounSingular();
+    if (is("Probatio")) return w.probatio();
+    if (is("Bravo")) return w.bravo();
+    if (is("Wrong")) return w.wrong();
+    if (is("DelayInterval")) return w.delayInterval();
+    if (is("Dummy")) return w.dummy();
+    return nullptr;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    application::configure(app);
+    QTextStream err(stderr);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 1 || args.size() > 2) {
+        err << "usage: quintaro-screenshots <directory> [language]\n";
+        return 2;
+    }
+    QDir out(args.at(0));
+    if (!out.mkpath(QStringLiteral(".")))
+        return 1;
+    // Windows read the working directory's settings file; keep it out of the way.
+    QDir::setCurrent(QDir::tempPath());
+
+    ProgramState state;
+    if (args.size() == 2)
+        state.UiLanguage = args.at(1);
+    ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
+    Silent sound;
+    NoHelp help;
+    Pause pause{std::chrono::nanoseconds(0)};
+    AppContext ctx{state, random, sound, help, pause};
+    WindowSet windows(ctx);
+    state.DelayFactor = 0;
+    const QString language = state.UiLanguage;
+    windows.mainMenu();
+    state.UiLanguage = language;
+    windows.mainMenu()->selectLanguage(language);
+
+    for (const layout::Window &design : layout::windows()) {
+        QWidget *w = windowFor(windows, design.name);
+        if (!w)
+            continue;
+        w->show();
+        QCoreApplication::processEvents();
+        const QString file = out.filePath(QString::fromUtf8(design.name) + QStringLiteral(".png"));
+        if (!w->grab().save(file))
+            err << "could not write " << file << "\n";
+        w->hide();
+    }
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "verbs/conjugation.h"
+
+Conjugation::Conjugation(AppContext &context)
+    : DialogWindow(context, "Conjugation", Leave::ByCommand)
+{
+    setHelpTopic(5);
+}
