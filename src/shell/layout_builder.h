@@ -1,9 +1,9 @@
 #pragma once
-// Makes the widgets of a designed window (layout_spec.h) and the small helpers
+// Makes the widgets of a designed window (layout_design.h) and the small helpers
 // every window shares: twips and colour conversion, centring, finding a
 // control by name.
 
-#include "shell/layout_spec.h"
+#include "shell/layout_design.h"
 
 #include <QColor>
 #include <QLabel>

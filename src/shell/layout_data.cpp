@@ -4,7 +4,7 @@
 // colour (&H00BBGGRR&), tab position, parent frame, alignment, visible, line
 // width. Texts that the windows set at run time are given as designed.
 
-#include "shell/layout_spec.h"
+#include "shell/layout_design.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,7 @@
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/help_launcher.h"
-#include "shell/layout_spec.h"
+#include "shell/layout_design.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
 #include "shell/random_source.h"
