@@ -1,5 +1,5 @@
 #pragma once
-// The Wrong window. (Its behaviour is built on this designed layout.)
+// The wrong-answer window, shared by every exercise.
 
 #include "shell/dialog_window.h"
 
@@ -7,4 +7,13 @@ class Wrong : public DialogWindow {
     Q_OBJECT
 public:
     explicit Wrong(AppContext &ctx);
+
+    // Shows the window after an exercise has judged an answer and returns at
+    // once; the counting, the score label, the pause and the exercise's
+    // AfterWrongAnswer follow from the event loop, after the exercise's own
+    // handler has returned.
+    void showFeedback();
+
+private:
+    void judge();
 };
