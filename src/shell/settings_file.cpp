@@ -138,7 +138,9 @@ bool write(const Settings &settings, const QString &path, QString *error)
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
     const QByteArray bytes = format(settings);
-    if (file.write(bytes) != bytes.size())
+    // QSaveFile buffers: a short write (disk full, size limit) shows only when
+    // flushing, and commit() alone would not notice it.
+    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
         return fail(file.errorString());
     if (!file.commit())
         return fail(file.errorString());
