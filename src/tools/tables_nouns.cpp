@@ -1,7 +1,42 @@
+// quintaro-tables nouns [--marks] [--language L]: every noun of every class
+// with its ten forms, its gloss line and its heading.
+
 #include "tools/tables.h"
+
+#include "nouns/noun_paradigms.h"
 
 namespace tables {
 
-int nouns(const QStringList &, QTextStream &, QTextStream &err) { return usage(err); }
+int nouns(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    bool marks = false;
+    QString language = QStringLiteral("English");
+    bool languageGiven = false;
+    for (qsizetype i = 0; i < args.size(); ++i) {
+        const QString &arg = args.at(i);
+        if (arg == QLatin1String("--marks") && !marks) {
+            marks = true;
+        } else if (arg == QLatin1String("--language") && !languageGiven && i + 1 < args.size()) {
+            language = args.at(++i);
+            languageGiven = true;
+        } else {
+            return usage(err);
+        }
+    }
+    const QString lengthMark = marks ? QStringLiteral(":") : QString();
+
+    out << "class\tentry\tkind\tslot\ttext\n";
+    for (int nounClass = 1; nounClass <= ::nouns::ClassCount; ++nounClass) {
+        for (int number = 1; number <= ::nouns::nounCount(nounClass); ++number) {
+            const ::nouns::ComposedNoun noun = ::nouns::composeNoun(nounClass, number, language, lengthMark);
+            const QString key = QString::number(nounClass) + QLatin1Char('\t') + QString::number(number);
+            for (int box = 0; box < ::nouns::BoxCount; ++box)
+                out << key << "\tform\t" << (box + 1) << '\t' << noun.forms[box] << '\n';
+            out << key << "\tgloss\t0\t" << noun.glossLine << '\n';
+            out << key << "\theading\t0\t" << noun.heading << '\n';
+        }
+    }
+    return 0;
+}
 
 } // namespace tables

@@ -1,0 +1,221 @@
+#include "nouns/noun_paradigms.h"
+
+#include "shell/random_source.h"
+
+#include <algorithm>
+
+namespace nouns {
+
+namespace {
+
+// clang-format off
+
+// Case endings by slot (rows) and class (columns), colon notation; "" where a
+// class adds nothing (the third declension's nominative, the neuter
+// accusative). In class 3 the drawn noun's er infix goes before the endings of
+// slots 2 to 10 (pu + e + ri: = pueri:, ag + ri: = agri:).
+const char *const BaseEndings[SlotCount][ClassCount] = {
+    //                 1         2         3          4         5        6        7         8        9
+    /* nom. sg.  */ {"a",      "us",     "er",      "um",     "us",    "u:",    "e:s",    "",      ""},
+    /* gen. sg.  */ {"ae",     "i:",     "ri:",     "i:",     "u:s",   "u:s",   "e:i:",   "is",    "is"},
+    /* dat. sg.  */ {"ae",     "o:",     "ro:",     "o:",     "ui:",   "u:",    "e:i:",   "i:",    "i:"},
+    /* acc. sg.  */ {"am",     "um",     "rum",     "um",     "um",    "u:",    "em",     "em",    ""},
+    /* abl. sg.  */ {"a:",     "o:",     "ro:",     "o:",     "u:",    "u:",    "e:",     "e",     "e"},
+    /* nom. pl.  */ {"ae",     "i:",     "ri:",     "a",      "u:s",   "ua",    "e:s",    "e:s",   "a"},
+    /* gen. pl.  */ {"a:rum",  "o:rum",  "ro:rum",  "o:rum",  "uum",   "uum",   "e:rum",  "um",    "um"},
+    /* dat. pl.  */ {"i:s",    "i:s",    "ri:s",    "i:s",    "ibus",  "ibus",  "e:bus",  "ibus",  "ibus"},
+    /* acc. pl.  */ {"a:s",    "o:s",    "ro:s",    "a",      "u:s",   "ua",    "e:s",    "e:s",   "a"},
+    /* abl. pl.  */ {"i:s",    "i:s",    "ri:s",    "i:s",    "ibus",  "ibus",  "e:bus",  "ibus",  "ibus"},
+};
+
+struct SlotEnding {
+    int slot;
+    const char *ending;
+};
+
+// dea keeps deabus apart from deis (of deus).
+const SlotEnding DeaEndings[] = {{8, "a:bus"}, {10, "a:bus"}};
+
+// mare is an i-stem.
+const SlotEnding MareEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
+
+struct Heading {
+    const char *english;
+    const char *german;
+    const char *latin;
+};
+
+const Heading Headings[ClassCount] = {
+    /* 1 */ {"First Declension:",   "1. Deklination:", "Declinatio Prima:"},
+    /* 2 */ {"Second Declension:",  "2. Deklination:", "Declinatio Secunda:"},
+    /* 3 */ {"Second Declension:",  "2. Deklination:", "Declinatio Secunda:"},
+    /* 4 */ {"Second Declension:",  "2. Deklination:", "Declinatio Secunda:"},
+    /* 5 */ {"Fourth Declension:",  "4. Deklination:", "Declinatio Quarta:"},
+    /* 6 */ {"Fourth Declension:",  "4. Deklination:", "Declinatio Quarta:"},
+    /* 7 */ {"Fifth Declension:",   "5. Deklination:", "Declinatio Quinta:"},
+    /* 8 */ {"Third Declension:",   "3. Deklination:", "Declinatio Tertia:"},
+    /* 9 */ {"Third Declension:",   "3. Deklination:", "Declinatio Tertia:"},
+};
+
+const Heading IStemHeading = {"Third Declension (i-stem):", "3. Deklination (i-Stamm):", "Tertia Declinatio (i-radix):"};
+
+// clang-format on
+
+enum class TextLanguage { English, German, Latin, None };
+
+TextLanguage textLanguage(const QString &uiLanguage)
+{
+    for (const char *english : {"English", "French", "Spanish", "Italian"})
+        if (uiLanguage == QLatin1String(english))
+            return TextLanguage::English;
+    if (uiLanguage == QLatin1String("German"))
+        return TextLanguage::German;
+    if (uiLanguage == QLatin1String("Latin"))
+        return TextLanguage::Latin;
+    return TextLanguage::None;
+}
+
+bool isDea(int nounClass, const NounEntry &e)
+{
+    return nounClass == 1 && e.stem == QLatin1String("de");
+}
+
+bool isMare(int nounClass, const NounEntry &e)
+{
+    return nounClass == 9 && e.nominative == QLatin1String("mare");
+}
+
+bool isFructus(int nounClass, const NounEntry &e)
+{
+    return nounClass == 5 && e.stem == QLatin1String("fru:ct");
+}
+
+// The ending of one slot for this noun, still in colon notation.
+QString endingPattern(int nounClass, const NounEntry &e, int slot)
+{
+    QString ending = QString::fromUtf8(BaseEndings[slot - 1][nounClass - 1]);
+    const auto apply = [&](const auto &changes) {
+        for (const SlotEnding &c : changes)
+            if (c.slot == slot)
+                ending = QString::fromUtf8(c.ending);
+    };
+    if (isDea(nounClass, e))
+        apply(DeaEndings);
+    if (isMare(nounClass, e))
+        apply(MareEndings);
+    if (nounClass == 3 && slot >= 2)
+        ending.prepend(e.erInfix);
+    return ending;
+}
+
+// The third declension keeps the nominative in slot 1, and the neuter in the
+// accusative singular too; every other form is built on the oblique stem.
+bool usesObliqueStem(int nounClass, int slot)
+{
+    if (nounClass == 8)
+        return slot > 1;
+    if (nounClass == 9)
+        return slot != 1 && slot != 4;
+    return false;
+}
+
+QString dictionaryForm(int nounClass, const NounEntry &e, const QString &mark)
+{
+    const QString stem = withLengthMark(e.stem, mark);
+    switch (nounClass) {
+    case 1: return stem + QLatin1String("a");
+    case 2: return stem + QLatin1String("us");
+    case 3: return stem + QLatin1String("er");
+    case 4: return stem + QLatin1String("um");
+    case 5: return stem + QLatin1String("us -us");
+    case 6: return stem + QLatin1String("u -us");
+    case 7: return stem + QLatin1String("es"); // the form itself is re:s; the dictionary form carries no mark
+    default:
+        return withLengthMark(e.nominative, mark) + QLatin1Char('-') + withLengthMark(e.obliqueStem, mark)
+               + QLatin1String("is");
+    }
+}
+
+QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, const QString &mark)
+{
+    if (language == TextLanguage::None) {
+        if (!isFructus(nounClass, e))
+            return {};
+        language = TextLanguage::English;
+    }
+    QString line = dictionaryForm(nounClass, e, mark) + QLatin1String(" (") + e.gender + QLatin1Char(')');
+    if (language == TextLanguage::English)
+        line += QLatin1String(" = ") + e.english;
+    else if (language == TextLanguage::German)
+        line += QLatin1String(" = ") + e.german;
+    return line;
+}
+
+QString heading(int nounClass, const NounEntry &e, TextLanguage language)
+{
+    const Heading &h = isMare(nounClass, e) ? IStemHeading : Headings[nounClass - 1];
+    switch (language) {
+    case TextLanguage::English: return QString::fromUtf8(h.english);
+    case TextLanguage::German: return QString::fromUtf8(h.german);
+    case TextLanguage::Latin: return QString::fromUtf8(h.latin);
+    case TextLanguage::None: break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString withLengthMark(const QString &colonText, const QString &LengthMark)
+{
+    QString out;
+    out.reserve(colonText.size() + colonText.count(QLatin1Char(':')) * (LengthMark.size() - 1));
+    for (const QChar c : colonText) {
+        if (c == QLatin1Char(':'))
+            out += LengthMark;
+        else
+            out += c;
+    }
+    return out;
+}
+
+ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark)
+{
+    ComposedNoun noun;
+    if (nounClass < 1 || nounClass > ClassCount || number < 1 || number > nounCount(nounClass))
+        return noun;
+    const NounEntry e = nounEntry(nounClass, number);
+    const bool third = nounClass >= 8;
+    noun.stem = withLengthMark(third ? e.nominative : e.stem, LengthMark);
+    if (third)
+        noun.obliqueStem = withLengthMark(e.obliqueStem, LengthMark);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+        noun.endings[slot] = withLengthMark(endingPattern(nounClass, e, slot), LengthMark);
+        const QString &base = usesObliqueStem(nounClass, slot) ? noun.obliqueStem : noun.stem;
+        noun.forms[slot - 1] = base + noun.endings[slot];
+    }
+    const TextLanguage language = textLanguage(UiLanguage);
+    noun.glossLine = glossLine(nounClass, e, language, LengthMark);
+    noun.heading = heading(nounClass, e, language);
+    return noun;
+}
+
+} // namespace nouns
+
+void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
+                        RandomSource &random)
+{
+    random.reseed();
+    for (const int nounClass : nouns::DrawOrder) {
+        const int count = nouns::nounCount(nounClass);
+        // A source that breaks its [0, 1) promise still picks a noun of the list.
+        const int number = std::clamp(random.draw(count), 1, count);
+        nouns::ComposedNoun noun = nouns::composeNoun(nounClass, number, UiLanguage, LengthMark);
+        tables.DrawnEntry[nounClass] = number;
+        tables.NounEndings[nounClass] = std::move(noun.endings);
+        tables.DrawnStem[nounClass] = std::move(noun.stem);
+        tables.DrawnObliqueStem[nounClass] = std::move(noun.obliqueStem);
+        tables.GlossLine[nounClass] = std::move(noun.glossLine);
+        tables.DeclensionTitle[nounClass] = std::move(noun.heading);
+        tables.NounForms[nounClass] = std::move(noun.forms);
+    }
+}

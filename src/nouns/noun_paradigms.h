@@ -1,0 +1,64 @@
+#pragma once
+// Paradigms of the declension drill: one noun drawn from every class, its ten
+// forms, its gloss line and the heading of its declension, all composed with
+// the LengthMark current at the build.
+
+#include "nouns/noun_lexicon.h"
+
+#include <QString>
+#include <array>
+
+class RandomSource;
+
+namespace nouns {
+
+inline constexpr int SlotCount = 10; // ending slots 1..10: nom., gen., dat., acc., abl. sg., then pl.
+inline constexpr int BoxCount = 10;  // answer boxes 0..9; box k asks slot k + 1
+
+// The order in which the classes draw their nouns (it decides which random
+// number goes to which class).
+inline constexpr std::array<int, ClassCount> DrawOrder{1, 2, 3, 4, 8, 9, 5, 6, 7};
+
+// Puts LengthMark where the colon notation has a colon, once per text.
+QString withLengthMark(const QString &colonText, const QString &LengthMark);
+
+// Everything the drill shows of one noun.
+struct ComposedNoun {
+    QString stem;        // classes 1-7 the stem, classes 8 and 9 the nominative
+    QString obliqueStem; // classes 8 and 9 only
+    std::array<QString, SlotCount + 1> endings{}; // slot 1..10 (0 unused), after the noun's own changes
+    std::array<QString, BoxCount> forms{};        // box 0..9
+    QString glossLine;   // e.g. "fortu:na (f) = luck"; empty outside the known languages
+    QString heading;     // e.g. "First Declension:"; empty outside the known languages
+};
+
+// Composes noun `number` of `nounClass` (the drill does this for the drawn
+// noun; the table printer for every noun). Outside the lists: all empty.
+// UiLanguage picks the texts: "English", "French", "Spanish", "Italian" the
+// English ones, "German" the German, "Latin" the Latin ones (dictionary form
+// and gender only); any other value leaves heading and gloss line empty, but
+// fru:ctus keeps its English gloss line.
+ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark);
+
+} // namespace nouns
+
+// The tables of one build, indexed by class 1..9 (index 0 is unused and stays
+// empty, so an unset class number reads empty texts).
+struct NounParadigms {
+    template <typename T>
+    using PerClass = std::array<T, nouns::ClassCount + 1>;
+
+    PerClass<int> DrawnEntry{};                                      // number of the drawn noun in its list
+    PerClass<std::array<QString, nouns::SlotCount + 1>> NounEndings{}; // [class][slot 1..10]
+    PerClass<QString> DrawnStem{};        // classes 8 and 9: the nominative
+    PerClass<QString> DrawnObliqueStem{}; // classes 8 and 9 only
+    PerClass<QString> GlossLine{};
+    PerClass<QString> DeclensionTitle{};
+    PerClass<std::array<QString, nouns::BoxCount>> NounForms{}; // [class][box 0..9]: the expected answers
+};
+
+// Reseeds `random`, then draws one noun per class in nouns::DrawOrder (one
+// draw each, every noun of a list equally likely) and fills every table for
+// all nine classes.
+void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
+                        RandomSource &random);

@@ -1,0 +1,12 @@
+#pragma once
+// The pronoun forms the drill asks, composed with the current LengthMark.
+
+#include "pronouns/pronoun_state.h"
+
+#include <QString>
+
+// Writes all 150 cells of pronouns.PronounTable, putting LengthMark after each
+// long vowel, and flags the two cells without a form (the reflexive has no
+// nominative: row 3, forms 1 and 6) in pronouns.PronounMissing. Those cells
+// hold the empty text. Every other flag stays as it is (0 from the start).
+void FillPronounTable(PronounState &pronouns, const QString &LengthMark);
