@@ -1,10 +1,117 @@
+// The verb tables: every lexicon verb of classes 1-5 (entry 1..N of its
+// class, not a random draw), then esse as conjugation 6 entry 1 and velle as
+// 7 entry 1.
+
 #include "tools/tables.h"
 
-namespace tables {
+#include "shell/program_state.h"
+#include "verbs/grammar_labels.h"
+#include "verbs/paradigm.h"
+#include "verbs/translation.h"
+#include "verbs/verb_lexicon.h"
 
-int verbs(const QStringList &, QTextStream &, QTextStream &err) { return usage(err); }
-int infinitives(const QStringList &, QTextStream &, QTextStream &err) { return usage(err); }
-int translations(const QStringList &, QTextStream &, QTextStream &err) { return usage(err); }
-int labels(const QStringList &, QTextStream &, QTextStream &err) { return usage(err); }
+#include <functional>
+
+namespace tables {
+namespace {
+
+// Builds the paradigm once for each verb, with that verb as its class's
+// current verb, and hands the conjugation and entry numbers to `print`.
+void forEachVerb(ProgramState &state, const std::function<void(int conjugation, int entry)> &print)
+{
+    for (int conjugation = 1; conjugation <= VerbParadigm::Conjugations; ++conjugation) {
+        for (int entry = 1; entry <= verbs::VerbCount(conjugation); ++entry) {
+            verbs::VerbChoice choice;
+            if (conjugation <= 5)
+                choice.setEntry(conjugation, entry);
+            BuildParadigm(state, choice);
+            print(conjugation, entry);
+        }
+    }
+}
+
+// [--marks]: true for "--marks", false for nothing, nullopt for anything else.
+std::optional<bool> marksOption(const QStringList &args)
+{
+    if (args.isEmpty())
+        return false;
+    if (args.size() == 1 && args.first() == QLatin1String("--marks"))
+        return true;
+    return std::nullopt;
+}
+
+// --language L: the language, or nullopt when the arguments are not exactly that.
+std::optional<QString> languageOption(const QStringList &args)
+{
+    if (args.size() == 2 && args.first() == QLatin1String("--language"))
+        return args.at(1);
+    return std::nullopt;
+}
+
+} // namespace
+
+int verbs(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const std::optional<bool> marks = marksOption(args);
+    if (!marks)
+        return usage(err);
+    ProgramState state;
+    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    out << "conjugation\tentry\tform\ttext\n";
+    forEachVerb(state, [&](int conjugation, int entry) {
+        for (int form = 1; form <= VerbParadigm::Forms; ++form)
+            out << conjugation << '\t' << entry << '\t' << form << '\t' << state.Paradigm(conjugation, form) << '\n';
+    });
+    return 0;
+}
+
+int infinitives(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const std::optional<bool> marks = marksOption(args);
+    if (!marks)
+        return usage(err);
+    ProgramState state;
+    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    out << "conjugation\tentry\ttext\n";
+    forEachVerb(state, [&](int conjugation, int entry) {
+        out << conjugation << '\t' << entry << '\t' << state.verbs.CurrentVerb[conjugation].Infinitive << '\n';
+    });
+    return 0;
+}
+
+int translations(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const std::optional<QString> language = languageOption(args);
+    if (!language || (*language != QLatin1String("English") && *language != QLatin1String("German")))
+        return usage(err);
+    ProgramState state;
+    state.UiLanguage = *language;
+    out << "conjugation\tentry\ttense\tperson\ttext\n";
+    forEachVerb(state, [&](int conjugation, int entry) {
+        state.ChosenConjugation = qint16(conjugation);
+        for (int tense = 1; tense <= VerbState::Tenses; ++tense) {
+            state.ChosenTense = qint16(tense);
+            for (int person = 1; person <= VerbState::Persons; ++person) {
+                state.PersonIndex = qint16(person - 1);
+                out << conjugation << '\t' << entry << '\t' << tense << '\t' << person << '\t'
+                    << BuildTranslation(state).value_or(QString()) << '\n';
+            }
+        }
+    });
+    return 0;
+}
+
+int labels(const QStringList &args, QTextStream &out, QTextStream &err)
+{
+    const std::optional<QString> language = languageOption(args);
+    if (!language)
+        return usage(err);
+    out << "kind\tnumber\ttext\n";
+    for (int conjugation = 1; conjugation <= 5; ++conjugation)
+        out << "conjugation\t" << conjugation << '\t' << ConjugationTitle(*language, conjugation) << '\n';
+    for (int tense = 1; tense <= VerbState::Tenses; ++tense)
+        out << "tense\t" << tense << '\t' << TenseTitle(*language, tense) << '\n';
+    return 0;
+}
 
 } // namespace tables

@@ -1,6 +1,7 @@
 #pragma once
 // Verb subsystem values that live for the whole run: the current verb of each
-// conjugation number and the table of composed forms.
+// conjugation number, the table of composed forms, the person pronouns of the
+// translation line and the stored grammatical titles of the drill window.
 
 #include <QString>
 #include <array>
@@ -14,13 +15,15 @@ struct VerbGloss {
     QString Fifth;
 };
 
-// The verb drawn for one conjugation number by the last paradigm build.
+// The verb drawn for one conjugation number by the last paradigm build. The
+// stems are already composed with the vowel-length mark of that build.
 struct CurrentVerbSlot {
     QString Infinitive;
     VerbGloss Gloss;
     QString PresentStem;
-    QString PerfectStem;
+    QString PerfectStem; // empty for the first conjugation, esse and velle
     QString ParticipleStem;
+    int Entry = 0; // number of the verb within its class (1 for esse and velle), 0 before the first build
 };
 
 // Forms by conjugation number 1..7 and form number 1..126; index 0 is unused
@@ -44,5 +47,16 @@ private:
 };
 
 struct VerbState {
+    static constexpr int Tenses = 21;
+    static constexpr int Persons = 6;
+
     std::array<CurrentVerbSlot, VerbParadigm::Conjugations + 1> CurrentVerb{};
+
+    // Person 1..6, loaded by every paradigm build for the interface language.
+    std::array<QString, Persons + 1> PersonPronoun{};
+
+    // Titles stored by the last ApplyGrammarLabels of a language that has
+    // them; a language without titles of its own leaves them as they were.
+    std::array<QString, VerbParadigm::Conjugations + 1> ConjugationTitle{};
+    std::array<QString, Tenses + 1> TenseTitle{};
 };

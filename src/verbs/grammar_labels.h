@@ -1,0 +1,43 @@
+#pragma once
+// Names of the conjugation classes and of the 21 tenses and moods shown by the
+// conjugation drill, and the texts its title, tense label and base-form label
+// get from them.
+
+#include <QString>
+
+struct ProgramState;
+
+namespace verbs {
+
+// "English", "Spanish", "French" and "Italian" share the English texts;
+// every other language but "German" and "Latin" has no texts of its own.
+enum class LabelGroup { None, English, German, Latin };
+LabelGroup labelGroup(const QString &uiLanguage);
+
+} // namespace verbs
+
+// Title of conjugation 1..5 in the group of `uiLanguage`; empty for esse,
+// velle, any other number and a language without texts.
+QString ConjugationTitle(const QString &uiLanguage, int conjugation);
+
+// Title of tense 1..21 in the group of `uiLanguage`; numbers outside 1..21
+// and a language without texts read as empty.
+QString TenseTitle(const QString &uiLanguage, int tense);
+
+// What the drill window shows: its window title, the TenseName label and the
+// BaseForm label.
+struct GrammarLabels {
+    QString windowTitle;
+    QString tenseName;
+    // "Esse" or "Velle" for conjugations 6 and 7; otherwise the infinitive of
+    // the current verb of ChosenConjugation (empty outside 1..7).
+    QString baseForm;
+
+    bool operator==(const GrammarLabels &) const = default;
+};
+
+// Stores the title of ChosenConjugation (1..5) and all 21 tense titles of the
+// language group in state.verbs (a language without texts stores nothing, so
+// the previous titles stay), and returns the labels for ChosenConjugation and
+// ChosenTense.
+GrammarLabels ApplyGrammarLabels(ProgramState &state);

@@ -1,0 +1,25 @@
+#pragma once
+// The translation line of the conjugation drill: an English or German
+// rendering of the asked form, from the person pronoun, the glosses of the
+// current verb and fixed auxiliaries.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+struct ProgramState;
+
+// Person pronoun 1..6: the German set for "German", the English set for every
+// other language. Empty outside 1..6.
+QString PersonPronoun(const QString &uiLanguage, int person);
+
+// Loads the six person pronouns of UiLanguage into state.verbs.PersonPronoun.
+void LoadPersonPronouns(ProgramState &state);
+
+// The translation of the form asked by ChosenConjugation, ChosenTense and
+// PersonIndex (person = PersonIndex + 1), with the loaded PersonPronoun and
+// the glosses of the current verb. Only "English" and "German" have rules;
+// every other language gives nothing (std::nullopt), and the line keeps its
+// text. A tense, person or conjugation outside its range reads its missing
+// inputs as empty texts.
+std::optional<QString> BuildTranslation(const ProgramState &state);

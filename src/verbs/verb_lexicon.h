@@ -1,0 +1,65 @@
+#pragma once
+// The built-in verb lexicon: the model verbs of the five regular classes with
+// their stems and glosses, and esse and velle. Every paradigm build draws one
+// verb per regular class and copies it into CurrentVerb.
+//
+// Conjugation numbers: 1 first, 2 second, 3 third, 4 fourth, 5 third -io,
+// 6 esse, 7 velle.
+
+#include <QString>
+#include <array>
+
+struct ProgramState;
+class RandomSource;
+
+namespace verbs {
+
+// Glosses of one verb in one language; an absent slot is the empty text.
+struct GlossRow {
+    const char16_t *Base = nullptr;
+    const char16_t *Past = nullptr;
+    const char16_t *Participle = nullptr;
+    const char16_t *Fourth = nullptr;
+    const char16_t *Fifth = nullptr;
+};
+
+// One verb of classes 1-5. Stems are in colon notation (a colon is the
+// vowel-length mark); the first conjugation has no perfect stem.
+struct VerbEntry {
+    const char *PresentStem;
+    const char *PerfectStem;
+    const char *ParticipleStem;
+    GlossRow EnglishGloss;
+    GlossRow GermanGloss;
+};
+
+// Verbs the lexicon holds for a conjugation number: 5, 5, 7, 8, 6 for the
+// classes 1-5, 1 for esse and velle, 0 for any other number.
+int VerbCount(int conjugation);
+
+// Entry 1..VerbCount(conjugation) of class 1..5.
+const VerbEntry &LexiconEntry(int conjugation, int entry);
+
+// The verb number chosen for each regular class.
+struct VerbChoice {
+    std::array<int, 5> entries{1, 1, 1, 1, 1};
+
+    int entryOf(int conjugation) const { return entries[conjugation - 1]; }
+    void setEntry(int conjugation, int entry) { entries[conjugation - 1] = entry; }
+};
+
+// Draws classes 1, 2, 3, 4, 5 in turn, reseeding before each draw:
+// floor(r * N) + 1 with N the class's verb count.
+VerbChoice DrawVerbChoice(RandomSource &random);
+
+// Fills CurrentVerb 1..7: stems and infinitive composed with the current
+// LengthMark, and every gloss slot from the German glosses when UiLanguage is
+// "German", from the English ones otherwise. An entry outside its class's
+// range is taken as the nearest one.
+void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice);
+
+} // namespace verbs
+
+// Draws one verb per regular class and fills CurrentVerb 1..7
+// (verbs::DrawVerbChoice followed by verbs::SetCurrentVerbs).
+void DrawCurrentVerbs(ProgramState &state, RandomSource &random);
