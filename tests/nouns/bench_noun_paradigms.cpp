@@ -1,0 +1,23 @@
+// What one load of the declension drill costs: a full BuildNounParadigms.
+
+#include "nouns/noun_paradigms.h"
+#include "shell/random_source.h"
+
+#include <QTest>
+
+class BenchNounParadigms : public QObject {
+    Q_OBJECT
+private slots:
+    void build()
+    {
+        NounParadigms tables;
+        ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
+        QBENCHMARK {
+            BuildNounParadigms(tables, QStringLiteral("English"), QStringLiteral(":"), random);
+        }
+        QCOMPARE(tables.NounForms[1][0].isEmpty(), false);
+    }
+};
+
+QTEST_APPLESS_MAIN(BenchNounParadigms)
+#include "bench_noun_paradigms.moc"
