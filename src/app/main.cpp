@@ -13,6 +13,10 @@
 
 #include <QApplication>
 
+#ifdef QUINTARO_STARTUP_PROBE
+#include "startup_probe.h" // benchmark copy only: reports the first paint
+#endif
+
 int main(int argc, char *argv[])
 {
     if (!application::displayAvailable())
@@ -30,6 +34,9 @@ int main(int argc, char *argv[])
 
     MainMenu *main = windows.mainMenu();
     QObject::connect(main, &MainMenu::programEnding, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+#ifdef QUINTARO_STARTUP_PROBE
+    startupprobe::install(main);
+#endif
     main->show();
     return app.exec();
 }

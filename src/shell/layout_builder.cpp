@@ -19,6 +19,7 @@
 #include <QShortcutEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace layout {
 
@@ -33,9 +34,24 @@ QColor colour(qint64 bbggrr)
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 
+// The designed families resolved straight to the installed ones, so the font
+// database never searches for a family that is not there.
+static QString installedFamily(const char *designed)
+{
+    static const struct { const char *designed, *installed; } families[] = {
+        {"MS Sans Serif", "Liberation Sans"},
+        {"Arial", "Liberation Sans"},
+        {"Times New Roman", "Liberation Serif"},
+    };
+    for (const auto &f : families)
+        if (std::strcmp(designed, f.designed) == 0)
+            return QString::fromLatin1(f.installed);
+    return QString::fromUtf8(designed);
+}
+
 QFont font(const Font &designed)
 {
-    QFont f(QString::fromUtf8(designed.family ? designed.family : "MS Sans Serif"));
+    QFont f(installedFamily(designed.family ? designed.family : "MS Sans Serif"));
     f.setPointSizeF(designed.family ? designed.points : 8.25);
     return f;
 }

@@ -34,8 +34,9 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
 {
     client_ = new QWidget(this);
     setCentralWidget(client_);
-    buildMenus();
+    // Built before the menus, so the window's font is set once, not re-resolved through every menu.
     layout::build(this, client_, layout::window("MainMenu"));
+    buildMenus();
     client_->installEventFilter(this);
     installEventFilter(this);
 
