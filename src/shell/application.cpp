@@ -1,8 +1,11 @@
 #include "shell/application.h"
 
 #include "shell/layout_builder.h"
+#include "shell/pictures.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +22,10 @@ void configure(QApplication &app)
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     layout::installFontSubstitutions();
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128})
+        icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
+    app.setWindowIcon(icon);
 }
 
 bool displayAvailable()

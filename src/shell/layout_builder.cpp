@@ -1,5 +1,7 @@
 #include "shell/layout_builder.h"
 
+#include "shell/pictures.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -271,6 +273,9 @@ void build(QWidget *window, QWidget *client, const Window &design)
                            twipsToPixels(c.width), twipsToPixels(c.height));
         if (c.font.family)
             w->setFont(font(c.font));
+        if (c.kind == Kind::Image)
+            static_cast<PictureControl *>(w)->setImage(
+                pictures::forControl(design.name, c.name, w->size(), window->devicePixelRatioF()));
         const QString name = plainText(QString::fromUtf8(c.text));
         w->setAccessibleName(name.isEmpty() ? w->objectName() : name);
         if (!c.visible)
