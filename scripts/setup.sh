@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6svg6
   fonts-liberation
   xvfb xauth openbox xdotool
-  desktop-file-utils appstream
+  desktop-file-utils appstream dpkg-dev
   clang
 )
 

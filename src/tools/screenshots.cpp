@@ -1,6 +1,8 @@
-// quintaro-screenshots <directory>: renders every window of the program to a
-// PNG file named after the window, offscreen, for the documentation and for
-// checking the designed layouts by eye.
+// quintaro-screenshots <directory> [language]: renders every window of the
+// program to a PNG file named after the window, offscreen, for the
+// documentation and for checking the designed layouts by eye.
+// quintaro-screenshots --icons <directory>: writes the program icon as PNG
+// files of the desktop icon sizes (NxN.png).
 
 #include "feedback/pause.h"
 #include "feedback/sound_player.h"
@@ -9,6 +11,7 @@
 #include "shell/help_launcher.h"
 #include "shell/layout_design.h"
 #include "shell/main_menu.h"
+#include "shell/pictures.h"
 #include "shell/program_state.h"
 #include "shell/random_source.h"
 #include "shell/window_set.h"
@@ -70,6 +73,15 @@ int main(int argc, char *argv[])
     application::configure(app);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
+    if (args.size() == 2 && args.at(0) == QLatin1String("--icons")) {
+        QDir icons(args.at(1));
+        if (!icons.mkpath(QStringLiteral(".")))
+            return 1;
+        for (int size : {16, 24, 32, 48, 64, 128, 256})
+            if (!pictures::icon(size).save(icons.filePath(QStringLiteral("%1x%1.png").arg(size))))
+                return 1;
+        return 0;
+    }
     if (args.size() < 1 || args.size() > 2) {
         err << "usage: quintaro-screenshots <directory> [language]\n";
         return 2;
