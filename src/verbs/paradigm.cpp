@@ -5,6 +5,8 @@
 #include "verbs/length_mark.h"
 #include "verbs/translation.h"
 
+#include <algorithm>
+
 namespace {
 
 enum class StemKind { Present, Perfect, Participle };
@@ -245,12 +247,30 @@ const QString &stemFor(const CurrentVerbSlot &verb, int conjugation, StemKind ki
     return verb.PresentStem;
 }
 
-// Rewrites a cell in place: keeps its buffer when nothing else shares it.
+// Writes stem + ending into the cell, the ending's colons replaced by the
+// mark. The cell keeps its buffer from the last build unless something else
+// shares it, so a rebuild allocates next to nothing.
 void compose(QString &cell, const QString &stem, const char *ending, QStringView mark)
 {
-    cell.resize(0);
-    cell.append(stem);
-    verbs::appendMarked(cell, ending, mark);
+    qsizetype size = stem.size();
+    for (const char *c = ending; *c; ++c)
+        size += *c == ':' ? mark.size() : 1;
+    if (size == 0) {
+        cell.clear();
+        return;
+    }
+    // Room for the longest form, so later builds with longer stems reuse the buffer.
+    if (!cell.isDetached() || cell.capacity() < size)
+        cell.reserve(std::max<qsizetype>(size, 32));
+    cell.resize(size);
+    QChar *out = std::copy(stem.cbegin(), stem.cend(), cell.data());
+    for (const char *c = ending; *c; ++c) {
+        if (*c != ':')
+            *out++ = QLatin1Char(*c);
+        else
+            for (QChar m : mark)
+                *out++ = m;
+    }
 }
 
 void composeForms(ProgramState &state, int conjugation)
@@ -267,7 +287,8 @@ void composeForms(ProgramState &state, int conjugation)
         const QString &stem = regular ? stemFor(verb, conjugation, table.stem) : noStem;
         for (int person = 1; person <= VerbState::Persons; ++person) {
             const char *ending = hasColumn ? table.persons[person - 1][column] : "";
-            compose(state.Paradigm(conjugation, 6 * (tense - 1) + person), stem, ending, mark);
+            // An empty entry is an empty cell, not the bare stem.
+            compose(state.Paradigm(conjugation, 6 * (tense - 1) + person), *ending ? stem : noStem, ending, mark);
         }
     }
 }

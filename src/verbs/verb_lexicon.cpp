@@ -10,15 +10,15 @@
 namespace verbs {
 namespace {
 
-// Stems as they read with the vowel-length option on; a colon is the mark.
-// English glosses: base / past / participle / -ing form (the fifth slot is
-// always empty). German glosses: stem / past / participle / subjunctive II
-// where it differs from the past / vowel-changed stem of the 2nd and 3rd
-// person singular and the imperative.
+// One row per verb, numbered as drawn: present stem, perfect stem,
+// participle stem (as they read with the vowel-length option on; a colon is
+// the mark), then the English glosses: base / past / participle / -ing form
+// (the fifth slot is always empty), and the German glosses: stem / past /
+// participle / subjunctive II where it differs from the past / vowel-changed
+// stem of the 2nd and 3rd person singular and the imperative.
 
 // First conjugation: no perfect stem, the perfect forms come from the present stem.
 constexpr VerbEntry FirstConjugation[] = {
-    // present  perfect  participle  English                                           German
     {"laud",  "", "lauda:t",  {u"praise", u"praised", u"praised", u"praising"},       {u"lob", u"lobte", u"gelobt", u"", u""}},        // 1
     {"am",    "", "ama:t",    {u"love", u"loved", u"loved", u"loving"},               {u"lieb", u"liebte", u"geliebt", u"", u""}},     // 2
     {"liber", "", "libera:t", {u"free", u"freed", u"freed", u"freeing"},              {u"befrei", u"befreite", u"befreit", u"", u""}}, // 3
@@ -27,46 +27,42 @@ constexpr VerbEntry FirstConjugation[] = {
 };
 
 constexpr VerbEntry SecondConjugation[] = {
-    // present perfect participle  English                                   German
-    {"mon",  "monu",  "monit",  {u"warn", u"warned", u"warned", u"warning"},   {u"warn", u"warnte", u"gewarnt", u"", u""}},          // 1
-    {"vid",  "vi:d",  "vi:s",   {u"see", u"saw", u"seen", u"seeing"},          {u"seh", u"sah", u"gesehen", u"sähe", u"sieh"}},      // 2
-    {"doc",  "docu",  "doct",   {u"teach", u"taught", u"taught", u"teaching"}, {u"lehr", u"lehrte", u"gelehrt", u"", u""}},          // 3
-    {"mov",  "mo:v",  "mo:t",   {u"move", u"moved", u"moved", u"moving"},      {u"beweg", u"bewegte", u"bewegt", u"", u""}},        // 4
-    {"pa:r", "pa:ru", "pa:rit", {u"obey", u"obeyed", u"obeyed", u"obeying"},   {u"gehorch", u"gehorchte", u"gehorcht", u"", u""}},  // 5
+    {"mon",  "monu",  "monit",  {u"warn", u"warned", u"warned", u"warning"},   {u"warn", u"warnte", u"gewarnt", u"", u""}},        // 1
+    {"vid",  "vi:d",  "vi:s",   {u"see", u"saw", u"seen", u"seeing"},          {u"seh", u"sah", u"gesehen", u"sähe", u"sieh"}},    // 2
+    {"doc",  "docu",  "doct",   {u"teach", u"taught", u"taught", u"teaching"}, {u"lehr", u"lehrte", u"gelehrt", u"", u""}},        // 3
+    {"mov",  "mo:v",  "mo:t",   {u"move", u"moved", u"moved", u"moving"},      {u"beweg", u"bewegte", u"bewegt", u"", u""}},       // 4
+    {"pa:r", "pa:ru", "pa:rit", {u"obey", u"obeyed", u"obeyed", u"obeying"},   {u"gehorch", u"gehorchte", u"gehorcht", u"", u""}}, // 5
 };
 
 constexpr VerbEntry ThirdConjugation[] = {
-    // present     perfect  participle  English                                   German
-    {"du:c",     "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}},              // 1
-    {"ag",       "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},        // 2
-    {"teg",      "tex",   "tect",  {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},                // 3
-    {"trahe:sc", "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},               // 4
-    {"flect",    "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},               // 5
-    {"leg",      "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},            // 6
-    {"cre:sc",   "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}},   // 7
+    {"du:c",     "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}},            // 1
+    {"ag",       "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},      // 2
+    {"teg",      "tex",   "tect",  {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},              // 3
+    {"trahe:sc", "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},             // 4
+    {"flect",    "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},             // 5
+    {"leg",      "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},          // 6
+    {"cre:sc",   "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}}, // 7
 };
 
 constexpr VerbEntry FourthConjugation[] = {
-    // present      perfect       participle    English                                                      German
-    {"aud",       "audi:v",     "audi:t",     {u"hear", u"heard", u"heard", u"hearing"},                   {u"hör", u"hörte", u"gehört", u"", u""}},                   // 1
-    {"inven",     "inve:n",     "invent",     {u"find", u"found", u"found", u"finding"},                   {u"find", u"fand", u"gefunden", u"fände", u""}},            // 2
-    {"moll",      "molli:v",    "molli:t",    {u"soften", u"softened", u"softened", u"softening"},         {u"besänftig", u"besänftigte", u"besänftigt", u"", u""}},   // 3
-    {"sepel",     "sepeli:v",   "sepult",     {u"bury", u"buried", u"buried", u"burying"},                 {u"grab", u"grub", u"gegraben", u"grübe", u"gräbe"}},       // 4
-    {"oper",      "operu",      "opert",      {u"cover", u"covered", u"covered", u"covering"},             {u"verdeck", u"verdeckte", u"verdeckt", u"", u""}},         // 5
-    {"vinc",      "vi:nx",      "vi:nct",     {u"bind", u"bound", u"bound", u"binding"},                   {u"bind", u"band", u"gebunden", u"bände", u""}},            // 6
-    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgegeben", u"umgäbe", u""}},        // 7
-    {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},              // 8
+    {"aud",       "audi:v",     "audi:t",     {u"hear", u"heard", u"heard", u"hearing"},                   {u"hör", u"hörte", u"gehört", u"", u""}},                 // 1
+    {"inven",     "inve:n",     "invent",     {u"find", u"found", u"found", u"finding"},                   {u"find", u"fand", u"gefunden", u"fände", u""}},          // 2
+    {"moll",      "molli:v",    "molli:t",    {u"soften", u"softened", u"softened", u"softening"},         {u"besänftig", u"besänftigte", u"besänftigt", u"", u""}}, // 3
+    {"sepel",     "sepeli:v",   "sepult",     {u"bury", u"buried", u"buried", u"burying"},                 {u"grab", u"grub", u"gegraben", u"grübe", u"gräbe"}},     // 4
+    {"oper",      "operu",      "opert",      {u"cover", u"covered", u"covered", u"covering"},             {u"verdeck", u"verdeckte", u"verdeckt", u"", u""}},       // 5
+    {"vinc",      "vi:nx",      "vi:nct",     {u"bind", u"bound", u"bound", u"binding"},                   {u"bind", u"band", u"gebunden", u"bände", u""}},          // 6
+    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgegeben", u"umgäbe", u""}},      // 7
+    {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},            // 8
 };
 
 // Third conjugation, -io verbs.
 constexpr VerbEntry ThirdIoConjugation[] = {
-    // present   perfect   participle  English                                                German
-    {"fod",    "fo:d",   "foss",    {u"dig up", u"dug up", u"dug up", u"digging up"},     {u"grab", u"grub", u"gegraben", u"grübe", u"gräb"}},     // 1
-    {"despic", "despex", "despect", {u"despise", u"despised", u"despised", u"despising"}, {u"veracht", u"verachtete", u"verachtet", u"", u""}},    // 2
-    {"cup",    "cupi:v", "cupi:t",  {u"desire", u"desired", u"desired", u"desiring"},     {u"begehr", u"begehrte", u"begehrt", u"", u""}},          // 3
-    {"cap",    "ce:p",   "capt",    {u"take", u"took", u"taken", u"taking"},              {u"nehm", u"nahm", u"genommen", u"nähme", u"nimm"}},     // 4
-    {"jac",    "je:c",   "jact",    {u"throw", u"threw", u"thrown", u"throwing"},         {u"werf", u"warf", u"geworfen", u"würfe", u"wirf"}},     // 5
-    {"rap",    "rapu",   "rapt",    {u"rob", u"robbed", u"robbed", u"robbing"},           {u"raub", u"raubte", u"geraubt", u"", u""}},              // 6
+    {"fod",    "fo:d",   "foss",    {u"dig up", u"dug up", u"dug up", u"digging up"},     {u"grab", u"grub", u"gegraben", u"grübe", u"gräb"}},  // 1
+    {"despic", "despex", "despect", {u"despise", u"despised", u"despised", u"despising"}, {u"veracht", u"verachtete", u"verachtet", u"", u""}}, // 2
+    {"cup",    "cupi:v", "cupi:t",  {u"desire", u"desired", u"desired", u"desiring"},     {u"begehr", u"begehrte", u"begehrt", u"", u""}},      // 3
+    {"cap",    "ce:p",   "capt",    {u"take", u"took", u"taken", u"taking"},              {u"nehm", u"nahm", u"genommen", u"nähme", u"nimm"}},  // 4
+    {"jac",    "je:c",   "jact",    {u"throw", u"threw", u"thrown", u"throwing"},         {u"werf", u"warf", u"geworfen", u"würfe", u"wirf"}},  // 5
+    {"rap",    "rapu",   "rapt",    {u"rob", u"robbed", u"robbed", u"robbing"},           {u"raub", u"raubte", u"geraubt", u"", u""}},          // 6
 };
 
 struct RegularClass {
