@@ -1,28 +1,9 @@
 #include "feedback/bravo.h"
 
-#include "feedback/exercise.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
-
-#include <QTimer>
+#include "feedback/feedback_texts.h"
 
 Bravo::Bravo(AppContext &context)
-    : DialogWindow(context, "Bravo", Leave::NotAtAll)
+    : FeedbackWindow(context, "Bravo", Verdict::Right, "RightCaption", &feedbacktexts::rightCaption, SoundFile)
 {
     setHelpTopic(0);
-}
-
-void Bravo::showFeedback()
-{
-    show();
-    QTimer::singleShot(0, this, &Bravo::judge);
-}
-
-void Bravo::judge()
-{
-    ++state.AnswersGiven;
-    ++state.RightAnswers;
-    hide();
-    if (Exercise *exercise = ctx.windows().exercise(state.ExerciseKind))
-        exercise->AfterRightAnswer();
 }

@@ -1,19 +1,13 @@
 #pragma once
-// The right-answer window, shared by every exercise.
+// The right-answer window, shared by every exercise: "Right!" on green, near
+// the right edge of the screen.
 
-#include "shell/dialog_window.h"
+#include "feedback/feedback_window.h"
 
-class Bravo : public DialogWindow {
+class Bravo : public FeedbackWindow {
     Q_OBJECT
 public:
     explicit Bravo(AppContext &ctx);
 
-    // Shows the window after an exercise has judged an answer and returns at
-    // once; the counting, the score label, the pause and the exercise's
-    // AfterRightAnswer follow from the event loop, after the exercise's own
-    // handler has returned.
-    void showFeedback();
-
-private:
-    void judge();
+    static inline const QString SoundFile = QStringLiteral("right.wav");
 };

@@ -1,7 +1,40 @@
 #include "feedback/dummy.h"
 
+#include "feedback/delay_factor.h"
+#include "feedback/pause.h"
+#include "shell/layout_builder.h"
+#include "shell/program_state.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
 Dummy::Dummy(AppContext &context)
-    : DialogWindow(context, "Dummy", Leave::NotAtAll)
+    : DialogWindow(context, "Dummy", Leave::NotAtAll, Placement::OwnRule),
+      word_(control<DesignedLabel>(QStringLiteral("Label1")))
 {
     setHelpTopic(0);
+    // The dialog's size, not this window's own: the two top-left corners meet.
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        const layout::Window &dialog = layout::window("DelayInterval");
+        const QRect s = screen->geometry();
+        move(s.left() + s.width() / 2 - layout::twipsToPixels(dialog.width) / 2,
+             s.top() + s.height() / 2 - layout::twipsToPixels(dialog.height) / 2);
+    }
+}
+
+void Dummy::showEvent(QShowEvent *event)
+{
+    if (const auto texts = delayfactor::textsFor(state.UiLanguage))
+        word_->setCaption(texts->testWord);
+    DialogWindow::showEvent(event);
+}
+
+void Dummy::hold(qint64 steps)
+{
+    show();
+    raise();
+    activateWindow();
+    word_->repaint();
+    ctx.pause.wait(steps);
+    hide();
 }

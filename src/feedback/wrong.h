@@ -1,19 +1,13 @@
 #pragma once
-// The wrong-answer window, shared by every exercise.
+// The wrong-answer window, shared by every exercise: "Wrong!" on red, near
+// the left edge of the screen.
 
-#include "shell/dialog_window.h"
+#include "feedback/feedback_window.h"
 
-class Wrong : public DialogWindow {
+class Wrong : public FeedbackWindow {
     Q_OBJECT
 public:
     explicit Wrong(AppContext &ctx);
 
-    // Shows the window after an exercise has judged an answer and returns at
-    // once; the counting, the score label, the pause and the exercise's
-    // AfterWrongAnswer follow from the event loop, after the exercise's own
-    // handler has returned.
-    void showFeedback();
-
-private:
-    void judge();
+    static inline const QString SoundFile = QStringLiteral("wrong.wav");
 };

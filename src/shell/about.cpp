@@ -1,7 +1,40 @@
 #include "shell/about.h"
 
-About::About(AppContext &context)
-    : DialogWindow(context, "About", Leave::ByCommand)
+#include "shell/help_launcher.h"
+#include "shell/pointer.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+About::About(AppContext &context) : DialogWindow(context, "About", Leave::ByCommand)
 {
     setHelpTopic(0);
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &About::ok);
+    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &About::openHelp);
+    pointer::setArrow();
+}
+
+void About::ok()
+{
+    hide();
+    pointer::setArrow();
+}
+
+void About::openHelp()
+{
+    setHelpTopic(AboutTopic);
+    ctx.help.showTopic(0, this);
+}
+
+void About::showEvent(QShowEvent *event)
+{
+    pointer::setArrow();
+    DialogWindow::showEvent(event);
+}
+
+bool About::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        pointer::setArrow();
+    return DialogWindow::event(event);
 }

@@ -2,6 +2,9 @@
 
 #include "shell/data_files.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -17,24 +20,30 @@ QStringList ViewerLauncher::arguments(const QString &document, int topic)
 
 void ViewerLauncher::showTopic(int topic, QWidget *from)
 {
-    const QString viewer = datafiles::companionProgram(ViewerName);
-    const QString document = datafiles::findInData(DocumentName);
+    const QString viewer = viewer_.isEmpty()
+        ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName : viewer_;
+    const QString document = document_.isEmpty()
+        ? datafiles::dataDirectory() + QLatin1Char('/') + DocumentName : document_;
+    const QFileInfo viewerFile(viewer);
+    const QFileInfo documentFile(document);
+
     QString problem;
-    if (viewer.isEmpty()) {
-        problem = QStringLiteral("The help viewer \"%1\" was not found beside the program.").arg(ViewerName);
-    } else if (document.isEmpty()) {
-        problem = QStringLiteral("The help document \"%1\" was not found in %2.")
-                      .arg(DocumentName, datafiles::dataDirectory());
+    if (!viewerFile.isFile() || !viewerFile.isExecutable()) {
+        problem = QStringLiteral("The help viewer was not found:\n%1").arg(QDir::toNativeSeparators(viewer));
+    } else if (!documentFile.isFile()) {
+        problem = QStringLiteral("The help document was not found:\n%1").arg(QDir::toNativeSeparators(document));
     } else {
         QProcess process;
-        process.setProgram(viewer);
-        process.setArguments(arguments(document, topic));
+        process.setProgram(viewerFile.absoluteFilePath());
+        process.setArguments(arguments(documentFile.absoluteFilePath(), topic));
         // The viewer must not hold on to our output streams (a caller reading them would wait for it).
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());
         if (!process.startDetached())
-            problem = QStringLiteral("The help viewer \"%1\" could not be started.").arg(viewer);
+            problem = QStringLiteral("The help viewer could not be started:\n%1")
+                          .arg(QDir::toNativeSeparators(viewerFile.absoluteFilePath()));
     }
     if (!problem.isEmpty())
-        QMessageBox::information(from, QStringLiteral("Quintaro"), problem);
+        QMessageBox::information(from, QStringLiteral("Quintaro"),
+                                 QStringLiteral("Help cannot be shown. %1").arg(problem));
 }

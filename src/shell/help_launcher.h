@@ -19,8 +19,17 @@ public:
 // message box says so and the program carries on.
 class ViewerLauncher final : public HelpLauncher {
 public:
+    // By default the viewer beside the program and the document in the data
+    // directory; a test may name others.
+    explicit ViewerLauncher(QString viewer = {}, QString document = {})
+        : viewer_(std::move(viewer)), document_(std::move(document)) {}
+
     void showTopic(int topic, QWidget *from) override;
 
     // The viewer's arguments for a topic of a document.
     static QStringList arguments(const QString &document, int topic);
+
+private:
+    QString viewer_;
+    QString document_;
 };

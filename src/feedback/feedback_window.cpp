@@ -1,0 +1,111 @@
+#include "feedback/feedback_window.h"
+
+#include "feedback/exercise.h"
+#include "feedback/pause.h"
+#include "feedback/score.h"
+#include "feedback/sound_player.h"
+#include "shell/layout_builder.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+#include <cmath>
+
+namespace {
+constexpr double TwipsPerPixel = 15.0;
+const QString Quiz = QStringLiteral("Quiz");
+}
+
+FeedbackWindow::FeedbackWindow(AppContext &context, const char *design, Verdict verdict,
+                               const char *captionControl,
+                               std::optional<QString> (*captionFor)(const QString &), QString soundFile)
+    : DialogWindow(context, design, Leave::NotAtAll, Placement::OwnRule),
+      verdict_(verdict),
+      caption_(control<DesignedLabel>(QString::fromUtf8(captionControl))),
+      captionFor_(captionFor),
+      soundFile_(std::move(soundFile))
+{
+    // The exercise window keeps the keyboard while the result is up; the
+    // result word stays above it.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    place();
+}
+
+// Once, when the window is made: the right-answer window near the right edge
+// of the screen, the wrong-answer window near the left edge, both two thirds
+// of the way down. Worked out in twips, in floating point.
+void FeedbackWindow::place()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const double screenWidth = s.width() * TwipsPerPixel;
+    const double screenHeight = s.height() * TwipsPerPixel;
+    const double windowWidth = width() * TwipsPerPixel;
+    const double left = verdict_ == Verdict::Right ? screenWidth - windowWidth - windowWidth / 10
+                                                   : windowWidth / 10;
+    const double top = screenHeight / 1.5;
+    move(s.left() + static_cast<int>(std::lround(left / TwipsPerPixel)),
+         s.top() + static_cast<int>(std::lround(top / TwipsPerPixel)));
+}
+
+void FeedbackWindow::showFeedback()
+{
+    draw();
+    show();
+    raise();
+    QTimer::singleShot(0, this, &FeedbackWindow::judge);
+}
+
+// Every time the window is shown: the result word in the interface language
+// (kept as it is for a language without one) and the sound when it is on.
+void FeedbackWindow::draw()
+{
+    if (const std::optional<QString> text = captionFor_(state.UiLanguage))
+        caption_->setCaption(*text);
+    if (state.SoundOn == -1)
+        ctx.sound.play(soundFile_);
+}
+
+void FeedbackWindow::judge()
+{
+    const bool right = verdict_ == Verdict::Right;
+    const QString kind = state.ExerciseKind;
+    const bool quiz = kind == Quiz;
+
+    score::record(state, right);
+    caption_->repaint(); // the result word is up during the whole pause
+
+    // The quiz shows no score and has nothing to do before its pause.
+    if (!quiz) {
+        if (Exercise *running = exercise(kind)) {
+            if (QLabel *label = running->scoreLabel())
+                label->setText(score::text(state.ScorePercent));
+            if (right)
+                running->beforeRightAnswerPause();
+        }
+    }
+
+    ctx.pause.wait(state.DelayFactor);
+    hide();
+
+    // Looked up again: nothing may hold on to an exercise across the pause.
+    Exercise *running = exercise(kind);
+    if (!running)
+        return;
+    if (right)
+        running->AfterRightAnswer();
+    else if (!quiz) // after a wrong quiz answer nothing more happens
+        running->AfterWrongAnswer();
+}
+
+Exercise *FeedbackWindow::exercise(const QString &kind) const
+{
+    return lookup_ ? lookup_(kind) : ctx.windows().exercise(kind);
+}
