@@ -1,6 +1,7 @@
 #include "shell/random_source.h"
 
 #include <QDateTime>
+#include <QRandomGenerator>
 #include <chrono>
 
 ClockRandom::ClockRandom()
@@ -14,12 +15,13 @@ void ClockRandom::reseed()
     const auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
     const quint64 now = static_cast<quint64>(QDateTime::currentMSecsSinceEpoch()) * 1000003u
                         ^ static_cast<quint64>(ticks);
-    generator_.seed(generator_.generate64() ^ now);
+    generator_.seed(generator_() ^ now);
 }
 
 double ClockRandom::next()
 {
-    return generator_.generateDouble();
+    // 53 random bits: uniform on [0, 1), never 1.
+    return static_cast<double>(generator_() >> 11) * 0x1.0p-53;
 }
 
 double ScriptedRandom::next()

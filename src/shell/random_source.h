@@ -2,8 +2,8 @@
 // The one source of randomness: uniform reals on [0, 1). The program uses a
 // clock-seeded generator; tests script the sequence.
 
-#include <QRandomGenerator64>
 #include <QList>
+#include <random>
 
 class RandomSource {
 public:
@@ -25,7 +25,7 @@ public:
     double next() override;
 
 private:
-    QRandomGenerator64 generator_;
+    std::mt19937_64 generator_;
 };
 
 // Returns the scripted values in turn, starting again at the front when they
