@@ -1,7 +1,248 @@
 #include "nouns/declination.h"
 
+#include "feedback/bravo.h"
+#include "feedback/pause.h"
+#include "feedback/score.h"
+#include "feedback/wrong.h"
+#include "nouns/declension_drill.h"
+#include "nouns/declination_choose.h"
+#include "nouns/declination_texts.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+const QColor AnswerShown(255, 0, 0);
+const QColor Typing(0, 0, 0);
+const QColor Answered(0, 0, 255);
+
+void setTextColour(QLineEdit *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, colour);
+    box->setPalette(p);
+}
+
+// "?" and "/" ask for the answer instead of being typed.
+bool asksForAnswer(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
+}
+} // namespace
+
 Declination::Declination(AppContext &context)
-    : DialogWindow(context, "Declination", Leave::ByCommand)
+    : DialogWindow(context, "Declination", Leave::ByCommand),
+      parking_(control<QLineEdit>(QStringLiteral("DDummy"))),
+      score_(control<QLabel>(QStringLiteral("NScore")))
 {
     setHelpTopic(2);
+
+    for (int i = 0; i < int(boxes_.size()); ++i) {
+        QLineEdit *box = control<QLineEdit>(QStringLiteral("DeclText_%1").arg(i));
+        box->setAccessibleName(nouns::boxDescription(i));
+        box->setAcceptDrops(false);
+        box->installEventFilter(this);
+        boxes_[i] = box;
+    }
+    // The parking box only holds the focus while an answer is shown; it is
+    // never reached by Tab or a click and takes no text.
+    parking_->setFocusPolicy(Qt::NoFocus);
+    parking_->setReadOnly(true);
+    parking_->setAccessibleName(QStringLiteral("answer shown"));
+
+    auto *ok = control<QPushButton>(QStringLiteral("Continue"));
+    connect(ok, &QPushButton::clicked, this, &Declination::CheckDeclAnswer);
+    connect(control<QPushButton>(QStringLiteral("DeclQuitButton")), &QPushButton::clicked, this,
+            &Declination::quit);
+    connect(control<DesignedLabel>(QStringLiteral("DeclQuestion")), &DesignedLabel::clicked, this,
+            &Declination::ShowDeclAnswer);
+
+    // Load.
+    score_->setText(score::text(state.ScorePercent));
+    applyCaptions();
+    ok->setDefault(true); // Enter in an answer box presses OK
+    nouns::loadDrill(state.nouns, state.UiLanguage, state.LengthMark, ctx.random);
+    const NounParadigms &tables = state.nouns.Paradigms;
+    const int c = state.nouns.DeclensionClass;
+    const bool known = c >= 1 && c <= nouns::ClassCount;
+    control<DesignedLabel>(QStringLiteral("DeclName"))->setCaption(known ? tables.DeclensionTitle[c] : QString());
+    control<DesignedLabel>(QStringLiteral("DTransGend"))->setCaption(known ? tables.GlossLine[c] : QString());
+    for (int i = 0; i < int(boxes_.size()); ++i)
+        boxes_[i]->setReadOnly(i != state.nouns.CaseIndex);
+}
+
+void Declination::applyCaptions()
+{
+    const nouns::DrillCaptions captions = nouns::drillCaptions(state.UiLanguage);
+    setWindowTitle(captions.windowTitle);
+    control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(captions.helpLabel);
+    const auto button = [this](const char *name, const QString &caption) {
+        QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setAccessibleName(layout::plainText(caption));
+    };
+    button("Continue", captions.okButton);
+    button("DeclQuitButton", captions.quitButton);
+    const auto frame = [this](const char *name, const QString &caption) {
+        QGroupBox *g = control<QGroupBox>(QString::fromLatin1(name));
+        g->setTitle(caption);
+        g->setAccessibleName(caption);
+    };
+    frame("Frame1", captions.singular);
+    frame("Frame2", captions.plural);
+}
+
+QLabel *Declination::scoreLabel()
+{
+    return score_;
+}
+
+QLineEdit *Declination::currentBox() const
+{
+    return boxes_.at(qBound(0, int(state.nouns.CaseIndex), int(boxes_.size()) - 1));
+}
+
+// Every time the window is shown: the arrow again (the chooser set the busy
+// pointer) and the box being asked has the focus.
+void Declination::showEvent(QShowEvent *event)
+{
+    DialogWindow::showEvent(event);
+    pointer::setArrow();
+    if (!showingAnswer_)
+        currentBox()->setFocus(Qt::OtherFocusReason);
+}
+
+bool Declination::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto it = std::find(boxes_.begin(), boxes_.end(), watched);
+    if (it == boxes_.end())
+        return DialogWindow::eventFilter(watched, event);
+    const int box = int(it - boxes_.begin());
+
+    if (event->type() == QEvent::FocusIn) {
+        // Only the box being asked can be written into: the focus goes on to it.
+        if (box != state.nouns.CaseIndex) {
+            focusCurrentBox();
+            return true;
+        }
+        answerBoxFocused(box);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && asksForAnswer(static_cast<QKeyEvent *>(event))) {
+        ShowDeclAnswer();
+        return true;
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+// Harmless to repeat: Qt sends focus-in again whenever the window is merely
+// activated again.
+void Declination::answerBoxFocused(int box)
+{
+    if (box != state.nouns.CaseIndex)
+        return;
+    nouns::prepareBox(state.nouns);
+}
+
+void Declination::focusCurrentBox()
+{
+    if (ended_)
+        return;
+    QLineEdit *box = currentBox();
+    for (QLineEdit *b : boxes_)
+        b->setReadOnly(b != box);
+    // A window that is not active would not pass the keyboard on to the box.
+    activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    // Also when the box had the focus all along (after a wrong answer), so
+    // the same form is asked afresh.
+    answerBoxFocused(state.nouns.CaseIndex);
+}
+
+void Declination::CheckDeclAnswer()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    switch (nouns::checkAnswer(state.nouns, currentBox()->text())) {
+    case nouns::Judgement::Right:
+        awaitingFeedback_ = true;
+        ctx.windows().bravo()->showFeedback();
+        break;
+    case nouns::Judgement::Wrong:
+        awaitingFeedback_ = true;
+        ctx.windows().wrong()->showFeedback();
+        break;
+    case nouns::Judgement::None:
+        break;
+    }
+}
+
+void Declination::ShowDeclAnswer()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    showingAnswer_ = true;
+    QLineEdit *box = currentBox();
+    setTextColour(box, AnswerShown);
+    box->setText(state.nouns.DeclAnswer);
+    parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
+
+    QPointer<Declination> self(this);
+    ctx.pause.wait(state.DelayFactor);
+    if (!self)
+        return;
+
+    setTextColour(box, Typing);
+    box->clear();
+    showingAnswer_ = false;
+    focusCurrentBox();
+}
+
+void Declination::AfterRightAnswer()
+{
+    if (ended_)
+        return;
+    awaitingFeedback_ = false;
+    setTextColour(currentBox(), Answered); // the right form stays, in blue
+    if (nouns::advance(state.nouns)) {
+        finish();
+        return;
+    }
+    focusCurrentBox();
+}
+
+void Declination::AfterWrongAnswer()
+{
+    if (ended_)
+        return;
+    awaitingFeedback_ = false;
+    currentBox()->clear();
+    focusCurrentBox();
+}
+
+void Declination::quit()
+{
+    if (ended_)
+        return;
+    nouns::quitDrill(state.nouns);
+    pointer::setArrow();
+    finish();
+}
+
+// The window goes (deleted from the event loop, never inside its own
+// handler) and the chooser is in front again.
+void Declination::finish()
+{
+    ended_ = true;
+    hide();
+    deleteLater();
+    ctx.windows().declinationChoose()->bringToFront();
 }

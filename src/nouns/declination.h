@@ -1,13 +1,56 @@
 #pragma once
-// The Declination window. (Its behaviour is built on this designed layout.)
+// The declension drill: the ten forms of one noun of the chosen declension,
+// asked box by box (nominative to ablative, singular then plural). Each
+// answer is judged here and handed to the feedback windows, which call back
+// AfterRightAnswer or AfterWrongAnswer after their pause. The window is made
+// afresh for every noun and goes away after the tenth form or on Quit.
 
-#include "shell/dialog_window.h"
 #include "feedback/exercise.h"
+#include "shell/dialog_window.h"
+
+#include <array>
+
+class QLineEdit;
+class QPushButton;
 
 class Declination : public DialogWindow, public Exercise {
     Q_OBJECT
 public:
+    // Loads: captions, score, the chosen class, a new noun of every class.
     explicit Declination(AppContext &ctx);
 
-    void AfterRightAnswer() override {}
+    void AfterRightAnswer() override;
+    void AfterWrongAnswer() override;
+    QLabel *scoreLabel() override;
+
+    // OK or Enter: judges the box being asked.
+    void CheckDeclAnswer();
+    // "?", "/" or a click on the question mark: the expected form in red for
+    // one pause, then an empty box again. No effect on the score.
+    void ShowDeclAnswer();
+    // The quit button (also the close box and Escape).
+    void quit();
+
+    QLineEdit *answerBox(int box) const { return boxes_.at(box); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void leaveCommand() override { quit(); }
+
+private:
+    void applyCaptions();
+    void answerBoxFocused(int box);
+    void focusCurrentBox();
+    void finish();
+    QLineEdit *currentBox() const;
+
+    std::array<QLineEdit *, 10> boxes_{};
+    QLineEdit *parking_;
+    QLabel *score_;
+    // Between a judged answer and the feedback window's call back: no second
+    // answer may be judged meanwhile (it would count twice or skip a box).
+    bool awaitingFeedback_ = false;
+    bool showingAnswer_ = false;
+    bool ended_ = false; // hidden and about to go; late call backs do nothing
 };

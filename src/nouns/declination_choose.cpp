@@ -1,7 +1,97 @@
 #include "nouns/declination_choose.h"
 
+#include "nouns/declension_drill.h"
+#include "nouns/declination.h"
+#include "nouns/declination_texts.h"
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+
 DeclinationChoose::DeclinationChoose(AppContext &context)
-    : DialogWindow(context, "DeclinationChoose", Leave::ByCommand)
+    : DialogWindow(context, "DeclinationChoose", Leave::ByCommand),
+      list_(control<QListWidget>(QStringLiteral("DeclinationList"))),
+      ok_(control<QPushButton>(QStringLiteral("SdeclOK"))),
+      cancel_(control<QPushButton>(QStringLiteral("Command2")))
 {
     setHelpTopic(3);
+    list_->setAccessibleName(QStringLiteral("declensions"));
+
+    // Enter in the list reaches the dialog, which presses its default button.
+    ok_->setDefault(true);
+    connect(ok_, &QPushButton::clicked, this, &DeclinationChoose::AcceptDeclension);
+    connect(cancel_, &QPushButton::clicked, this, &DeclinationChoose::cancel);
+    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        list_->setCurrentItem(item);
+        AcceptDeclension();
+    });
+    // Selecting an entry, by program or by the user, enables OK.
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
+}
+
+void DeclinationChoose::load()
+{
+    loaded_ = true;
+    layout::centreOnScreen(this);
+    nouns::loadChooser(state.nouns);
+    ok_->setEnabled(false);
+}
+
+void DeclinationChoose::showEvent(QShowEvent *event)
+{
+    if (!loaded_)
+        load();
+    DialogWindow::showEvent(event);
+    FillDeclensionList();
+}
+
+bool DeclinationChoose::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FillDeclensionList();
+    return DialogWindow::event(event);
+}
+
+void DeclinationChoose::FillDeclensionList()
+{
+    pointer::setArrow();
+    const nouns::ChooserTexts texts = nouns::chooserTexts(state.UiLanguage);
+    list_->clear();
+    setWindowTitle(texts.windowTitle);
+    ok_->setText(texts.okButton);
+    ok_->setAccessibleName(layout::plainText(texts.okButton));
+    cancel_->setText(texts.cancelButton);
+    cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
+    for (const QString &entry : texts.entries)
+        list_->addItem(entry);
+    list_->setCurrentRow(0);
+}
+
+void DeclinationChoose::AcceptDeclension()
+{
+    const int chosen = nouns::classAtPosition(list_->currentRow());
+    if (chosen == 0 || !isVisible())
+        return;
+    pointer::setBusy(); // the drill sets the arrow again when it is shown
+    state.nouns.ChosenDeclension = static_cast<qint16>(chosen);
+    if (ctx.windows().isCreated("MainMenu"))
+        ctx.windows().mainMenu()->hide();
+    hide();
+    ctx.windows().newDeclination()->bringToFront();
+}
+
+void DeclinationChoose::cancel()
+{
+    // Unloaded: the next showing loads the window again.
+    loaded_ = false;
+    hide();
+    MainMenu *menu = ctx.windows().mainMenu();
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
 }

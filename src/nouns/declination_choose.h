@@ -1,10 +1,36 @@
 #pragma once
-// The DeclinationChoose window. (Its behaviour is built on this designed layout.)
+// The declension chooser: the nine declension lists, in the order a grammar
+// book teaches them. It starts the drill of the chosen list and comes back
+// after every noun; Cancel leads back to the main window.
 
 #include "shell/dialog_window.h"
+
+class QListWidget;
+class QPushButton;
 
 class DeclinationChoose : public DialogWindow {
     Q_OBJECT
 public:
     explicit DeclinationChoose(AppContext &ctx);
+
+    // Texts and entries in the interface language, the first entry selected.
+    // Runs every time the window is shown or becomes active.
+    void FillDeclensionList();
+    // Double click, OK, Enter in the list or on OK: drills the selected list.
+    void AcceptDeclension();
+    // The Cancel button (also the close box and Escape).
+    void cancel();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    void leaveCommand() override { cancel(); }
+
+private:
+    void load();
+
+    QListWidget *list_;
+    QPushButton *ok_;
+    QPushButton *cancel_;
+    bool loaded_ = false; // false again after Cancel, so the next showing loads anew
 };

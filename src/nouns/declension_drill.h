@@ -1,0 +1,44 @@
+#pragma once
+// The course of one declension drill, kept in NounState: which box is asked,
+// what it expects, how an answer is judged and where a right answer leads.
+// The drill window only turns its events into these calls.
+
+#include "nouns/noun_state.h"
+
+class RandomSource;
+
+namespace nouns {
+
+// The chooser's load: nothing chosen yet, the next drill starts at box 0.
+void loadChooser(NounState &nouns);
+
+// The drill window's load: takes the chosen class, draws the nouns and builds
+// their paradigms, and prepares the box being asked.
+void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random);
+
+// The expected form of a box of the drilled class; empty when the class or
+// the box is out of range (a window opened with nothing chosen).
+QString expectedForm(const NounState &nouns, int box);
+
+// An answer box has the focus: nothing has been judged since, and DeclAnswer
+// holds the form of the box being asked.
+void prepareBox(NounState &nouns);
+
+enum class Judgement {
+    Right,
+    Wrong,
+    None, // a wrong answer judged again before the box had the focus back
+};
+
+// OK or Enter with `typed` in the asked box. The comparison is exact: letter
+// case, blanks and (with length marks on) the colons all count.
+Judgement checkAnswer(NounState &nouns, const QString &typed);
+
+// After a right answer: on to the next box. True when that was the tenth
+// form, and the drill is over (the next one starts at box 0 again).
+bool advance(NounState &nouns);
+
+// The user quits the drill.
+void quitDrill(NounState &nouns);
+
+} // namespace nouns

@@ -1,0 +1,43 @@
+#pragma once
+// Texts of the declension drill and its chooser by interface language, and
+// the chooser's list: its entries in list order and the class each position
+// picks (the list is not in the program's class order).
+
+#include <QString>
+#include <array>
+
+namespace nouns {
+
+inline constexpr int ChooserEntryCount = 9;
+
+// Captions the drill window sets when it loads. Every language outside the
+// table gets the last row ("&Ok", "Noun Declension").
+struct DrillCaptions {
+    QString helpLabel;   // HelpLabel
+    QString okButton;    // Continue
+    QString quitButton;  // DeclQuitButton
+    QString windowTitle;
+    QString singular;    // Frame1
+    QString plural;      // Frame2
+};
+DrillCaptions drillCaptions(const QString &UiLanguage);
+
+// What the chooser shows. "English", "French", "Spanish" and "Italian" take
+// the English texts, "German" and "Latin" their own; any other language falls
+// back to the English texts, so the chooser always has a list to choose from.
+struct ChooserTexts {
+    QString windowTitle;
+    QString okButton;     // SdeclOK
+    QString cancelButton; // Command2
+    std::array<QString, ChooserEntryCount> entries; // list order, position 0..8
+};
+ChooserTexts chooserTexts(const QString &UiLanguage);
+
+// The class (1..9) picked by list position 0..8; 0 for any other position.
+int classAtPosition(int position);
+
+// A short description of what answer box 0..9 asks ("nominative singular"),
+// for screen readers; empty outside 0..9.
+QString boxDescription(int box);
+
+} // namespace nouns
