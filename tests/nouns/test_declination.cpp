@@ -5,6 +5,7 @@
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
 #include "shell/main_menu.h"
+#include "shell/pointer.h"
 #include "support/test_app.h"
 
 #include <QApplication>
@@ -114,6 +115,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(!chooser->isVisible());
         QCOMPARE(app.state.nouns.DeclensionClass, qint16(1));
+        QVERIFY(!pointer::isBusy()); // the drill ends the busy pointer of the chooser
         QCOMPARE(layout::control<QLabel>(drill, QStringLiteral("DeclName"))->text(), QStringLiteral("First Declension:"));
         QCOMPARE(layout::control<QLabel>(drill, QStringLiteral("DTransGend"))->text(), QStringLiteral("puella (f) = girl"));
         QCOMPARE(scoreText(app), QStringLiteral(" 0% "));
