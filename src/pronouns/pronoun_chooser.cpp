@@ -1,7 +1,94 @@
 #include "pronouns/pronoun_chooser.h"
 
+#include "pronouns/pronoun_pictures.h"
+#include "pronouns/pronoun_singular.h"
+#include "pronouns/pronoun_texts.h"
+#include "shell/layout_builder.h"
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
 PronounChooser::PronounChooser(AppContext &context)
-    : DialogWindow(context, "PronounChooser", Leave::ByCommand)
+    : DialogWindow(context, "PronounChooser", Leave::ByCommand, Placement::OwnRule),
+      list_(control<QListWidget>(QStringLiteral("PronounChooseList")))
 {
     setHelpTopic(9);
+    control<PictureControl>(QStringLiteral("Image1"))->setImage(pronounpictures::chooser());
+    connect(control<QPushButton>(QStringLiteral("PronounChooseOK")), &QPushButton::clicked, this,
+            &PronounChooser::PronounStartGroup);
+    connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
+            &PronounChooser::cancel);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &PronounChooser::PronounStartGroup);
+    ChooserCreate();
+}
+
+void PronounChooser::ChooserCreate()
+{
+    place();
+    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.UiLanguage);
+    setWindowTitle(texts.title);
+    auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
+    auto *cancelButton = control<QPushButton>(QStringLiteral("PronounChooseCancel"));
+    ok->setText(texts.ok);
+    ok->setAccessibleName(layout::plainText(texts.ok));
+    ok->setDefault(true);
+    cancelButton->setText(texts.cancel);
+    cancelButton->setAccessibleName(layout::plainText(texts.cancel));
+    list_->addItems(texts.groups);
+    list_->setAccessibleName(layout::plainText(texts.title));
+    list_->setCurrentRow(0);
+    pointer::setArrow();
+}
+
+// Centred across the screen; the top edge at half the main window's height.
+void PronounChooser::place()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const int mainHeight = ctx.windows().isCreated("MainMenu")
+                               ? ctx.windows().mainMenu()->frameGeometry().height()
+                               : layout::twipsToPixels(layout::window("MainMenu").height);
+    move(s.left() + (s.width() - width()) / 2, s.top() + mainHeight / 2);
+}
+
+void PronounChooser::PronounStartGroup()
+{
+    pointer::setBusy();
+    const int group = qMax(0, list_->currentRow());
+    PronounSingular *drill = ctx.windows().newPronounSingular();
+    drill->startGroup(group);
+}
+
+void PronounChooser::cancel()
+{
+    // A drill left open behind the main window would answer into whichever
+    // exercise is opened next, so it ends with its chooser.
+    if (PronounSingular *drill = ctx.windows().pronounSingular())
+        drill->discard();
+    hide();
+    MainMenu *menu = ctx.windows().mainMenu();
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+    pointer::setArrow();
+}
+
+void PronounChooser::showEvent(QShowEvent *event)
+{
+    pointer::setArrow();
+    DialogWindow::showEvent(event);
+}
+
+void PronounChooser::paintEvent(QPaintEvent *event)
+{
+    pointer::setArrow();
+    DialogWindow::paintEvent(event);
 }

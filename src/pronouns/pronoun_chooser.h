@@ -1,10 +1,30 @@
 #pragma once
-// The PronounChooser window. (Its behaviour is built on this designed layout.)
+// The pronoun chooser: the five pronoun groups in a list; OK (or a double
+// click, or Enter) starts the drill on the selected group, Cancel goes back
+// to the main window. Created once per run, at its first opening; its texts
+// stay in the language of that moment and its list keeps the last selection.
 
 #include "shell/dialog_window.h"
+
+class QListWidget;
 
 class PronounChooser : public DialogWindow {
     Q_OBJECT
 public:
     explicit PronounChooser(AppContext &ctx);
+
+    // The drill on the selected group, in a fresh drill window.
+    void PronounStartGroup();
+    void cancel();
+
+protected:
+    void leaveCommand() override { cancel(); }
+    void showEvent(QShowEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void ChooserCreate();
+    void place();
+
+    QListWidget *list_;
 };

@@ -1,7 +1,297 @@
 #include "pronouns/pronoun_singular.h"
 
+#include "feedback/bravo.h"
+#include "feedback/pause.h"
+#include "feedback/wrong.h"
+#include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_drill.h"
+#include "pronouns/pronoun_pictures.h"
+#include "pronouns/pronoun_table.h"
+#include "pronouns/pronoun_texts.h"
+#include "shell/layout_builder.h"
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+constexpr qint64 Blue = 0x00FF0000;
+constexpr qint64 Red = 0x000000FF;
+constexpr qint64 Black = 0x00000000;
+} // namespace
+
 PronounSingular::PronounSingular(AppContext &context)
-    : DialogWindow(context, "PronounSingular", Leave::ByCommand)
+    : DialogWindow(context, "PronounSingular", Leave::ByCommand),
+      dummy_(control<QLineEdit>(QStringLiteral("Pdummy"))),
+      title_(control<DesignedLabel>(QStringLiteral("PronounSingLabel")))
 {
     setHelpTopic(8);
+    for (int i = 1; i <= PronounFieldCount; ++i) {
+        QLineEdit *f = control<QLineEdit>(QStringLiteral("Pronoun_%1").arg(i));
+        fields_[i - 1] = f;
+        f->installEventFilter(this);
+    }
+    dummy_->setAccessibleName(QStringLiteral("expected form shown"));
+    control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
+    control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
+
+    connect(control<QPushButton>(QStringLiteral("Pcontinue")), &QPushButton::clicked, this,
+            &PronounSingular::PronounCheckAnswer);
+    connect(control<QPushButton>(QStringLiteral("PronounQuit")), &QPushButton::clicked, this,
+            &PronounSingular::PronounQuitDrill);
+    connect(control<DesignedLabel>(QStringLiteral("PQuestion")), &DesignedLabel::clicked, this,
+            &PronounSingular::PronounShowAnswer);
+    PronounDrillCreate();
+}
+
+void PronounSingular::PronounDrillCreate()
+{
+    // Centred by DialogWindow. Reached through the chooser the main window is
+    // hidden already.
+    if (ctx.windows().isCreated("MainMenu"))
+        ctx.windows().mainMenu()->hide();
+    auto *ok = control<QPushButton>(QStringLiteral("Pcontinue"));
+    auto *quitButton = control<QPushButton>(QStringLiteral("PronounQuit"));
+    ok->setDefault(true);
+    const pronountexts::DrillTexts texts = pronountexts::drill(state.UiLanguage);
+    setWindowTitle(texts.title);
+    ok->setText(texts.ok);
+    ok->setAccessibleName(layout::plainText(texts.ok));
+    quitButton->setText(texts.quit);
+    quitButton->setAccessibleName(layout::plainText(texts.quit));
+    PronounDrillStart(state.pronouns);
+    FillPronounTable(state.pronouns, state.LengthMark);
+    describeFields();
+    pointer::setArrow();
+}
+
+void PronounSingular::startGroup(int group)
+{
+    PronounStartAt(state.pronouns, group);
+    showHeadings();
+    title_->setCaption(pronountexts::groupTitle(group, state.UiLanguage));
+    title_->setAccessibleName(title_->text());
+    showDecoration();
+    describeFields();
+    bringToFront();
+    askCurrentField();
+}
+
+// The cell of PronounField is asked: its expected form is looked up (a cell
+// without a form is passed over) and its field gets the keyboard. Done
+// directly, not only from the focus handler, so that the expected form never
+// depends on when the window manager delivers the focus.
+void PronounSingular::askCurrentField()
+{
+    if (ended_)
+        return;
+    if (const int skipped = PronounPrepareField(state.pronouns))
+        field(skipped)->setText(PronounPlaceholder);
+    focusField(state.pronouns.PronounField);
+}
+
+void PronounSingular::focusField(int i)
+{
+    if (i < 1 || i > PronounFieldCount)
+        return;
+    // Focus is per window: a window that is not active keeps it to itself.
+    // Asked every time, not only when the window seems inactive: a feedback
+    // window that has just been up may still be taking the activation.
+    if (isVisible())
+        activateWindow();
+    field(i)->setFocus(Qt::OtherFocusReason);
+}
+
+// Only the current field can be typed in. Qt repeats focus-in events when a
+// window is merely re-activated, so this must be harmless to run again.
+// Returns whether the focus was sent on to the current field.
+bool PronounSingular::PronounFieldFocus(int i)
+{
+    if (ended_ || showingAnswer_)
+        return false;
+    if (i != state.pronouns.PronounField) {
+        focusField(state.pronouns.PronounField);
+        return true;
+    }
+    askCurrentField();
+    return false;
+}
+
+void PronounSingular::PronounCheckAnswer()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    const PronounState &p = state.pronouns;
+    const bool right = field(p.PronounField)->text() == p.PronounExpected;
+    // One answer at a time: a second Enter before the feedback window has
+    // taken over would count the same answer twice.
+    awaitingFeedback_ = true;
+    if (right)
+        ctx.windows().bravo()->showFeedback();
+    else
+        ctx.windows().wrong()->showFeedback();
+}
+
+void PronounSingular::PronounShowAnswer()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    showingAnswer_ = true;
+    const int i = state.pronouns.PronounField;
+    setFieldColour(i, Red);
+    field(i)->setText(state.pronouns.PronounExpected);
+    dummy_->setFocus(Qt::OtherFocusReason);
+    QPointer<PronounSingular> self(this);
+    ctx.pause.wait(state.DelayFactor);
+    if (!self)
+        return;
+    setFieldColour(i, Black);
+    field(i)->clear();
+    showingAnswer_ = false;
+    focusField(state.pronouns.PronounField);
+}
+
+void PronounSingular::beforeRightAnswerPause()
+{
+    if (!ended_)
+        setFieldColour(state.pronouns.PronounField, Black);
+}
+
+void PronounSingular::AfterRightAnswer()
+{
+    awaitingFeedback_ = false;
+    if (ended_)
+        return;
+    PronounState &p = state.pronouns;
+    setFieldColour(p.PronounField, Black); // the typed form stays in the field
+    switch (PronounAfterRight(p)) {
+    case PronounNext::NextCell:
+        break;
+    case PronounNext::PluralPass:
+        for (int i = 1; i <= PronounFieldCount; ++i) {
+            setFieldColour(i, Blue);
+            field(i)->clear();
+        }
+        showHeadings();
+        showDecoration();
+        describeFields();
+        break;
+    case PronounNext::DrillOver:
+        PronounQuitDrill();
+        return;
+    }
+    askCurrentField();
+}
+
+void PronounSingular::AfterWrongAnswer()
+{
+    awaitingFeedback_ = false;
+    if (ended_)
+        return;
+    field(state.pronouns.PronounField)->clear();
+    focusField(state.pronouns.PronounField);
+}
+
+QLabel *PronounSingular::scoreLabel()
+{
+    return control<QLabel>(QStringLiteral("PScore"));
+}
+
+void PronounSingular::PronounQuitDrill()
+{
+    if (ended_)
+        return;
+    end();
+    ctx.windows().pronounChooser()->bringToFront();
+}
+
+void PronounSingular::discard()
+{
+    end();
+}
+
+// Never deleted at once: this may run inside one of the window's own handlers.
+void PronounSingular::end()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    hide();
+    deleteLater();
+}
+
+void PronounSingular::setFieldColour(int i, qint64 bbggrr)
+{
+    if (i < 1 || i > PronounFieldCount)
+        return;
+    QLineEdit *f = field(i);
+    QPalette palette = f->palette();
+    palette.setColor(QPalette::Text, layout::colour(bbggrr));
+    f->setPalette(palette);
+}
+
+void PronounSingular::showHeadings()
+{
+    const std::array<QString, 3> headings =
+        PronounHeadings(state.pronouns.PronounPass, PronounFirstRow(state.pronouns));
+    for (int column = 0; column < 3; ++column) {
+        auto *frame = control<QGroupBox>(QStringLiteral("Frame%1").arg(column + 1));
+        frame->setTitle(headings[column]);
+        frame->setAccessibleName(headings[column]);
+    }
+}
+
+void PronounSingular::showDecoration()
+{
+    const bool plural = state.pronouns.PronounPass == 1;
+    control<PictureControl>(QStringLiteral("SingularPicture"))->setVisible(!plural);
+    control<PictureControl>(QStringLiteral("PluralPicture"))->setVisible(plural);
+    control<DesignedLabel>(QStringLiteral("PluralLabel"))->setVisible(plural);
+}
+
+void PronounSingular::describeFields()
+{
+    const int firstRow = PronounFirstRow(state.pronouns);
+    for (int i = 1; i <= PronounFieldCount; ++i)
+        field(i)->setAccessibleName(PronounFieldDescription(i, state.pronouns.PronounPass, firstRow));
+}
+
+bool PronounSingular::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
+        for (int i = 1; i <= PronounFieldCount; ++i) {
+            if (watched != fields_[i - 1])
+                continue;
+            if (event->type() == QEvent::FocusIn)
+                return PronounFieldFocus(i); // a field passed over never shows a cursor
+            // "?" and "/" ask for the expected form; they are never typed.
+            const QString text = static_cast<QKeyEvent *>(event)->text();
+            if (text == QLatin1String("?") || text == QLatin1String("/")) {
+                PronounShowAnswer();
+                return true;
+            }
+            return false;
+        }
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void PronounSingular::paintEvent(QPaintEvent *event)
+{
+    pointer::setArrow();
+    DialogWindow::paintEvent(event);
+}
+
+void PronounSingular::showEvent(QShowEvent *event)
+{
+    pointer::setArrow();
+    showDecoration();
+    DialogWindow::showEvent(event);
 }

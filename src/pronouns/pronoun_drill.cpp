@@ -1,0 +1,111 @@
+#include "pronouns/pronoun_drill.h"
+
+namespace {
+
+// List position of the chooser -> first row of the group in the pronoun table.
+constexpr int GroupFirstRows[PronounGroupCount] = {
+    1,  // personal and reflexive pronouns
+    4,  // is-ea-id
+    7,  // hic-haec-hoc
+    10, // ille-illa-illud
+    13, // qui-quae-quod
+};
+
+const char *const Cases[] = {"nominative", "genitive", "dative", "accusative", "ablative"};
+const char *const Genders[] = {"masculine", "feminine", "neuter"};
+const char *const Persons[] = {"first person", "second person", "reflexive"};
+
+bool inTable(const PronounState &p)
+{
+    return p.PronounRow >= 1 && p.PronounRow <= PronounCells<QString>::Rows && p.PronounFormNumber >= 1
+        && p.PronounFormNumber <= PronounCells<QString>::Forms;
+}
+
+} // namespace
+
+int PronounGroupFirstRow(int group)
+{
+    if (group < 0 || group >= PronounGroupCount)
+        group = 0;
+    return GroupFirstRows[group];
+}
+
+void PronounDrillStart(PronounState &p)
+{
+    p.PronounColumn = 0;
+    p.PronounField = 1;
+    p.PronounPass = 0;
+    p.PronounFormNumber = 1;
+}
+
+void PronounStartAt(PronounState &p, int group)
+{
+    p.PronounFormNumber = 1;
+    p.PronounRow = static_cast<qint16>(PronounGroupFirstRow(group));
+}
+
+void PronounAdvance(PronounState &p)
+{
+    if (p.PronounColumn == 2) {
+        p.PronounColumn = 0;
+        p.PronounRow -= 2;
+        p.PronounFormNumber += 1;
+    } else {
+        p.PronounRow += 1;
+        p.PronounColumn += 1;
+    }
+    p.PronounField += 1;
+}
+
+int PronounPrepareField(PronounState &p)
+{
+    // Past the last cell (the drill is over) nothing is asked.
+    if (!inTable(p))
+        return 0;
+    p.PronounExpected = p.PronounTable(p.PronounRow, p.PronounFormNumber);
+    if (p.PronounMissing(p.PronounRow, p.PronounFormNumber) != 1)
+        return 0;
+    const int skipped = p.PronounField;
+    PronounAdvance(p);
+    p.PronounExpected = inTable(p) ? p.PronounTable(p.PronounRow, p.PronounFormNumber) : QString();
+    return skipped;
+}
+
+PronounNext PronounAfterRight(PronounState &p)
+{
+    PronounAdvance(p);
+    // Only the right column of the ablative leads past field 15.
+    if (p.PronounField != PronounFieldCount + 1)
+        return PronounNext::NextCell;
+    p.PronounField = 1;
+    if (p.PronounPass == 1)
+        return PronounNext::DrillOver;
+    p.PronounPass = 1;
+    return PronounNext::PluralPass;
+}
+
+int PronounFirstRow(const PronounState &p)
+{
+    return p.PronounRow - p.PronounColumn;
+}
+
+std::array<QString, 3> PronounHeadings(int pass, int firstRow)
+{
+    if (pass == 0)
+        return {QStringLiteral("Masc. Sing."), QStringLiteral("Fem. Sing."), QStringLiteral("Neut. Sing.")};
+    if (firstRow == 1)
+        return {QStringLiteral("1 Person Pl."), QStringLiteral("2 Person Pl."), QStringLiteral("3 Person Pl.")};
+    return {QStringLiteral("Masc. Pl."), QStringLiteral("Fem. Pl."), QStringLiteral("Neut. Pl.")};
+}
+
+QString PronounFieldDescription(int field, int pass, int firstRow)
+{
+    if (field < 1 || field > PronounFieldCount)
+        return {};
+    const int caseIndex = (field - 1) / 3;
+    const int column = (field - 1) % 3;
+    const char *const *columns = firstRow == 1 ? Persons : Genders;
+    return QStringLiteral("%1 %2 %3")
+        .arg(QLatin1String(Cases[caseIndex]), pass == 0 ? QLatin1String("singular") : QLatin1String("plural"),
+             QLatin1String(columns[column]));
+}

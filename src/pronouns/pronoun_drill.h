@@ -1,0 +1,62 @@
+#pragma once
+// The progression of the pronoun drill, without any window: which cell of the
+// pronoun table is asked in which of the fifteen fields, the skip of cells the
+// pronoun has no form for, and the two passes (singular, then plural in the
+// same fields).
+//
+// Fields are numbered 1..15: field = 3 x (case - 1) + column + 1, with case
+// 1 nominative .. 5 ablative and column 0, 1, 2 the three rows of the group
+// from left to right. While a cell is asked, PronounRow = r0 + PronounColumn
+// and case = PronounFormNumber - 5 x PronounPass.
+
+#include "pronouns/pronoun_state.h"
+
+#include <QString>
+#include <array>
+
+constexpr int PronounGroupCount = 5;
+constexpr int PronounFieldCount = 15;
+
+// What a field shows for a cell the pronoun has no form for.
+inline const QString PronounPlaceholder = QStringLiteral("******");
+
+// The first table row of a group (list position 0..4 of the chooser):
+// 1 ego-tu-reflexive, 4 is-ea-id, 7 hic-haec-hoc, 10 ille-illa-illud,
+// 13 qui-quae-quod. A position outside 0..4 gives the first group.
+int PronounGroupFirstRow(int group);
+
+// A fresh drill window: first field, left column, singular pass, nominative.
+void PronounDrillStart(PronounState &pronouns);
+// A group chosen: the nominative singular of its first row is asked.
+void PronounStartAt(PronounState &pronouns, int group);
+
+// Moves to the next cell in field order (left to right, then one case down).
+void PronounAdvance(PronounState &pronouns);
+
+// Sets PronounExpected for the cell asked. A cell without a form is passed
+// over: its field is returned (it is to show the placeholder) and the next
+// cell becomes the one asked. Returns 0 when nothing was passed over. The
+// cells without a form are nominatives of the right column, so a skip never
+// ends a pass.
+int PronounPrepareField(PronounState &pronouns);
+
+// What a right answer leads to.
+enum class PronounNext {
+    NextCell,   // the next field is asked
+    PluralPass, // the singular pass is complete; field 1 asks the nominative plural
+    DrillOver,  // the plural pass is complete
+};
+// The move after a right answer in field PronounField.
+PronounNext PronounAfterRight(PronounState &pronouns);
+
+// The first row of the group being drilled (PronounRow - PronounColumn).
+int PronounFirstRow(const PronounState &pronouns);
+
+// The column headings (Frame1, Frame2, Frame3) of a pass for a group: the
+// singular pass always shows the genders, the plural pass of the personal
+// pronouns (r0 = 1) the persons.
+std::array<QString, 3> PronounHeadings(int pass, int firstRow);
+
+// What a field asks, for screen readers: "nominative singular masculine",
+// "dative plural second person".
+QString PronounFieldDescription(int field, int pass, int firstRow);

@@ -1,0 +1,76 @@
+#include "pronouns/pronoun_texts.h"
+
+#include "pronouns/pronoun_drill.h"
+
+namespace pronountexts {
+
+namespace {
+
+struct Text {
+    const char *english;
+    const char *german;
+    const char *latin;
+
+    QString in(const QString &language) const
+    {
+        if (language == QLatin1String("German"))
+            return QString::fromUtf8(german);
+        if (language == QLatin1String("Latin"))
+            return QString::fromUtf8(latin);
+        return QString::fromUtf8(english);
+    }
+};
+
+// clang-format off
+const Text ChooserTitle  = {"Select a Pronoun:", "Ein Pronomen auswählen:", "Pronomen elige!"};
+const Text ChooserCancel = {"&Cancel",           "&Abbruch",                "&Reverte!"};
+const Text ChooserOK     = {"&OK",               "&OK",                     "&Ita"};
+
+// Entries of the chooser's list, in list order.
+const Text Groups[PronounGroupCount] = {
+    //  English                                   German                               Latin
+    {"ego-tu-* (he, she, [it])",               "ego-tu-* (er, sie, [es])",            "ego-tu-*"},
+    {"is-ea-id (this/that [person/thing])",    "is-ea-id (dieser/jener)",             "is-ea-id"},
+    {"hic-haec-hoc (this [person/thing])",     "hic-haec-hoc (dieser)",               "hic-haec-hoc"},
+    {"ille-illa-illud (that [person/thing])",  "ille-illa-illud (jener)",             "ille-illa-illud"},
+    {"qui-quae-quod (who/which)",              "qui-quae-quod (Relativpronomen)",     "qui-quae-quod"},
+};
+
+// Titles of the groups over the drill's fields, in list order.
+const Text GroupTitles[PronounGroupCount] = {
+    //  English                                   German                                              Latin
+    {"Personal Pronouns: ego, tu, ***",        "Persönliche Pronomen: ego, tu, ***",                 "Pronomina Personalia: ego, tu, ***"},
+    {"Demonstratives: is-ea-id (this/that)",   "Demonstrative Pronomen: is-ea-id (dieser/jener)",    "Pronomina Demonstrativa: is-ea-id"},
+    {"Demonstratives: hic-haec-hoc (this)",    "Demonstrative Pronomen: hic-haec-hoc (dieser)",      "Pronomina Demonstrativa: hic-haec-hoc"},
+    {"Demonstratives: ille-illa-illud (that)", "Demonstrative Pronomen: ille-illa-illud (jener)",    "Pronomina Demonstrativa: ille-illa-illud"},
+    {"Relatives: qui-quae-quod (who/which)",   "Relative Pronomen: qui-quae-quod (derjeniger)",      "Pronomina Relative: qui-quae-quod"},
+};
+
+const Text DrillTitle = {"Pronouns", "Pronomen", "Pronomina"};
+const Text DrillOK    = {"&OK",      "&OK",      "&Ita"};
+const Text DrillQuit  = {"&Quit",    "&Abbruch", "&Reverte!"};
+// clang-format on
+
+} // namespace
+
+ChooserTexts chooser(const QString &language)
+{
+    ChooserTexts texts{ChooserTitle.in(language), ChooserCancel.in(language), ChooserOK.in(language), {}};
+    for (const Text &group : Groups)
+        texts.groups << group.in(language);
+    return texts;
+}
+
+DrillTexts drill(const QString &language)
+{
+    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language)};
+}
+
+QString groupTitle(int group, const QString &language)
+{
+    if (group < 0 || group >= PronounGroupCount)
+        group = 0;
+    return GroupTitles[group].in(language);
+}
+
+} // namespace pronountexts

@@ -1,0 +1,30 @@
+#pragma once
+// The texts of the pronoun chooser and the pronoun drill by interface
+// language: "German" gives the German texts, "Latin" the Latin ones, every
+// other value (Spanish, French, an unknown word) the English ones.
+
+#include <QString>
+#include <QStringList>
+
+namespace pronountexts {
+
+struct ChooserTexts {
+    QString title;
+    QString cancel; // PronounChooseCancel
+    QString ok;     // PronounChooseOK
+    QStringList groups; // the five entries of PronounChooseList, in list order
+};
+
+struct DrillTexts {
+    QString title;
+    QString ok;   // Pcontinue
+    QString quit; // PronounQuit
+};
+
+ChooserTexts chooser(const QString &language);
+DrillTexts drill(const QString &language);
+// The title of a group (list position 0..4) over the drill's fields; a
+// position outside 0..4 gives the first group's title.
+QString groupTitle(int group, const QString &language);
+
+} // namespace pronountexts
