@@ -1,7 +1,347 @@
 #include "verbs/conjugation.h"
 
+#include "feedback/bravo.h"
+#include "feedback/pause.h"
+#include "feedback/wrong.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+#include "verbs/conjugation_choose.h"
+#include "verbs/tense_mood_chooser.h"
+#include "verbs/translation.h"
+#include "verbs/verb_window_texts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+const QColor AnswerShown(0xFF, 0, 0); // &H000000FF&
+const QColor Typing(0, 0, 0);         // &H00000000&
+const QColor Answered(0, 0, 0xFF);    // &H00FF0000&
+
+void setTextColour(QLineEdit *box, const QColor &colour)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, colour);
+    box->setPalette(p);
+}
+
+// "?" and "/" ask for the answer instead of being typed.
+bool asksForAnswer(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
+}
+} // namespace
+
 Conjugation::Conjugation(AppContext &context)
-    : DialogWindow(context, "Conjugation", Leave::ByCommand)
+    : DialogWindow(context, "Conjugation", Leave::ByCommand),
+      parking_(control<QLineEdit>(QStringLiteral("CDummy"))),
+      score_(control<QLabel>(QStringLiteral("CScore"))),
+      baseForm_(control<DesignedLabel>(QStringLiteral("BaseForm"))),
+      tenseName_(control<DesignedLabel>(QStringLiteral("TenseName"))),
+      translation_(control<DesignedLabel>(QStringLiteral("Ctransl"))),
+      ok_(control<QPushButton>(QStringLiteral("Ccontinue")))
 {
     setHelpTopic(5);
+
+    for (int i = 0; i < int(boxes_.size()); ++i) {
+        QLineEdit *box = control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
+        box->setAccessibleName(verbs::answerBoxDescription(i));
+        box->installEventFilter(this);
+        boxes_[i] = box;
+    }
+    // The parking box only holds the focus while an answer is shown; it is
+    // never reached by Tab or a click and takes no text.
+    parking_->setFocusPolicy(Qt::NoFocus);
+    parking_->setReadOnly(true);
+    parking_->setAccessibleName(QStringLiteral("answer shown"));
+    // The person captions are captions, not places to type.
+    for (const char *name : {"FirstPerson", "SecondPerson", "ThirdPerson"}) {
+        QLineEdit *caption = control<QLineEdit>(QString::fromLatin1(name));
+        caption->setReadOnly(true);
+        caption->setFocusPolicy(Qt::NoFocus);
+    }
+
+    connect(ok_, &QPushButton::clicked, this, &Conjugation::CheckAnswer);
+    connect(control<QPushButton>(QStringLiteral("Cquit")), &QPushButton::clicked, this,
+            &Conjugation::QuitDrill);
+    connect(control<DesignedLabel>(QStringLiteral("ConjQuestion")), &DesignedLabel::clicked, this,
+            &Conjugation::ShowAnswerHelp);
+    ok_->setDefault(true); // Enter in an answer box presses OK
+    for (QLineEdit *b : boxes_)
+        b->setReadOnly(b != currentBox());
+}
+
+Conjugation *Conjugation::startDrill(AppContext &ctx, const std::optional<QString> &previousBaseForm)
+{
+    Conjugation *drill = ctx.windows().newConjugation();
+    if (previousBaseForm)
+        drill->baseForm_->setCaption(*previousBaseForm);
+    drill->bringToFront();
+    BuildParadigm(ctx.state, ctx.random, drill);
+    drill->focusAnswerBox(0);
+    return drill;
+}
+
+QLabel *Conjugation::scoreLabel()
+{
+    return score_;
+}
+
+QLineEdit *Conjugation::currentBox() const
+{
+    return boxes_.at(std::clamp(int(state.PersonIndex), 0, int(boxes_.size()) - 1));
+}
+
+void Conjugation::paradigmBuilt(const GrammarLabels &labels)
+{
+    applyLabels(labels);
+}
+
+void Conjugation::applyLabels(const GrammarLabels &labels)
+{
+    setWindowTitle(labels.windowTitle);
+    tenseName_->setCaption(labels.tenseName);
+    baseForm_->setCaption(labels.baseForm);
+}
+
+void Conjugation::applyCaptions()
+{
+    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.UiLanguage);
+    if (!captions)
+        return; // a language without texts keeps what the window shows
+    const auto button = [this](const char *name, const QString &caption) {
+        QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
+        b->setText(caption);
+        b->setAccessibleName(layout::plainText(caption));
+    };
+    button("Ccontinue", captions->okButton);
+    button("Cquit", captions->quitButton);
+    const auto person = [this](const char *name, const QString &caption) {
+        QLineEdit *e = control<QLineEdit>(QString::fromLatin1(name));
+        e->setText(caption);
+        e->setAccessibleName(caption);
+    };
+    person("FirstPerson", captions->firstPerson);
+    person("SecondPerson", captions->secondPerson);
+    person("ThirdPerson", captions->thirdPerson);
+    const auto frame = [this](const char *name, const QString &caption) {
+        QGroupBox *g = control<QGroupBox>(QString::fromLatin1(name));
+        g->setTitle(caption);
+        g->setAccessibleName(caption);
+    };
+    frame("Singular", captions->singular);
+    frame("Plural", captions->plural);
+    auto *help = control<DesignedLabel>(QStringLiteral("HelpLabel"));
+    help->setCaption(captions->helpLabel);
+    help->setAccessibleName(captions->helpLabel);
+}
+
+void Conjugation::SetUpQuestion()
+{
+    applyLabels(verbs::setUpQuestion(state, drill_));
+}
+
+bool Conjugation::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !ended_ && !showingAnswer_)
+        OnDrillWindowActive();
+    return DialogWindow::event(event);
+}
+
+void Conjugation::OnDrillWindowActive()
+{
+    translation_->setCaption(QString());
+    drill_.DrillActive = 1;
+    if (state.VowelLengthFlag == 0)
+        state.LengthMark.clear();
+    applyCaptions();
+    pointer::setArrow();
+    ok_->setDefault(true);
+    SetUpQuestion();
+    focusAnswerBox(state.PersonIndex);
+    drill_.DrillActive = 1;
+}
+
+// Every time the window is shown: the arrow again (the chooser set the busy
+// pointer) and the box being asked has the focus.
+void Conjugation::showEvent(QShowEvent *event)
+{
+    DialogWindow::showEvent(event);
+    pointer::setArrow();
+    drill_.DrillActive = 1;
+    if (!showingAnswer_)
+        currentBox()->setFocus(Qt::OtherFocusReason);
+}
+
+bool Conjugation::eventFilter(QObject *watched, QEvent *event)
+{
+    const auto it = std::find(boxes_.begin(), boxes_.end(), watched);
+    if (it == boxes_.end())
+        return DialogWindow::eventFilter(watched, event);
+    const int box = int(it - boxes_.begin());
+
+    if (event->type() == QEvent::FocusIn && !ended_ && !showingAnswer_) {
+        OnAnswerBoxFocus(box);
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && asksForAnswer(static_cast<QKeyEvent *>(event))) {
+        ShowAnswerHelp();
+        return true; // the key itself is never typed
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+// Harmless to repeat: Qt sends focus-in again whenever the window is merely
+// activated again.
+void Conjugation::OnAnswerBoxFocus(int box)
+{
+    pointer::setArrow();
+    if (const std::optional<QString> line = BuildTranslation(state))
+        translation_->setCaption(*line);
+    // Only the box being asked can be typed in.
+    if (box != state.PersonIndex)
+        currentBox()->setFocus(Qt::OtherFocusReason);
+    SetUpQuestion();
+}
+
+void Conjugation::focusAnswerBox(int box)
+{
+    if (ended_ || box < 0 || box >= int(boxes_.size()))
+        return;
+    QLineEdit *current = currentBox();
+    for (QLineEdit *b : boxes_)
+        b->setReadOnly(b != current);
+    // A window that is not active would not pass the keyboard on to the box.
+    if (!isActiveWindow())
+        activateWindow();
+    boxes_[box]->setFocus(Qt::OtherFocusReason);
+    // Also when the box had the focus all along (after a wrong answer, or
+    // before the window is active), so the question is set up afresh.
+    OnAnswerBoxFocus(box);
+}
+
+void Conjugation::CheckAnswer()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    QLineEdit *box = currentBox();
+    const bool right = verbs::isRightAnswer(box->text(), drill_.ExpectedAnswer);
+    awaitingFeedback_ = true;
+    box->setReadOnly(true); // nothing more is typed into a judged answer
+    if (right)
+        ctx.windows().bravo()->showFeedback();
+    else
+        ctx.windows().wrong()->showFeedback();
+}
+
+void Conjugation::ShowAnswerHelp()
+{
+    if (ended_ || awaitingFeedback_ || showingAnswer_)
+        return;
+    showingAnswer_ = true;
+    QLineEdit *box = currentBox();
+    setTextColour(box, AnswerShown);
+    box->setText(drill_.ExpectedAnswer);
+    parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
+
+    QPointer<Conjugation> self(this);
+    ctx.pause.wait(state.DelayFactor);
+    if (!self)
+        return;
+
+    setTextColour(box, Typing);
+    box->clear();
+    showingAnswer_ = false;
+    focusAnswerBox(state.PersonIndex);
+}
+
+void Conjugation::AfterWrongAnswer()
+{
+    if (ended_)
+        return;
+    awaitingFeedback_ = false;
+    currentBox()->clear();
+    focusAnswerBox(state.PersonIndex);
+}
+
+void Conjugation::AfterRightAnswer()
+{
+    if (ended_)
+        return;
+    awaitingFeedback_ = false;
+    // The right form stays in its box, in blue (also in later tenses: only
+    // showing an answer turns a box black again).
+    setTextColour(currentBox(), Answered);
+    const verbs::AfterRight step = verbs::advanceAfterRightAnswer(state, drill_);
+    if (step.emptyBoxes)
+        emptyBoxes();
+    if (step.beep)
+        QApplication::beep();
+    switch (step.next) {
+    case verbs::NextQuestion::TenseDrillDone:
+        finish(true);
+        return;
+    case verbs::NextQuestion::VerbDone:
+        finish(false);
+        return;
+    case verbs::NextQuestion::NextConjugation:
+    case verbs::NextQuestion::NextTense:
+        focusAnswerBox(0);
+        return;
+    case verbs::NextQuestion::NextPerson:
+        if (drill_.DrillActive == 1)
+            focusAnswerBox(state.PersonIndex);
+        return;
+    }
+}
+
+void Conjugation::QuitDrill()
+{
+    if (ended_)
+        return;
+    pointer::setBusy();
+    const bool tenseDrill = verbs::quitDrill(state, drill_);
+    emptyBoxes();
+    translation_->setCaption(QString());
+    finish(tenseDrill);
+    pointer::setArrow();
+}
+
+void Conjugation::abandon()
+{
+    if (ended_)
+        return;
+    ended_ = true;
+    drill_.DrillActive = 0;
+    hide();
+    deleteLater();
+}
+
+void Conjugation::emptyBoxes()
+{
+    for (QLineEdit *b : boxes_)
+        b->clear();
+}
+
+// The chooser of the route comes to the front and this window goes (deleted
+// from the event loop, never inside its own handler).
+void Conjugation::finish(bool toTenseMoodChooser)
+{
+    ended_ = true;
+    drill_.DrillActive = 0;
+    if (toTenseMoodChooser)
+        ctx.windows().tenseMoodChooser()->bringToFrontWithListFocus();
+    else
+        ctx.windows().conjugationChoose()->bringToFront();
+    hide();
+    deleteLater();
 }

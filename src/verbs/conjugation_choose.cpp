@@ -1,7 +1,105 @@
 #include "verbs/conjugation_choose.h"
 
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+#include "verbs/chooser_list.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_drill.h"
+#include "verbs/tense_mood_chooser.h"
+#include "verbs/verb_window_texts.h"
+
+#include <QListWidget>
+#include <QPushButton>
+
 ConjugationChoose::ConjugationChoose(AppContext &context)
-    : DialogWindow(context, "ConjugationChoose", Leave::ByCommand)
+    : DialogWindow(context, "ConjugationChoose", Leave::ByCommand),
+      list_(control<QListWidget>(QStringLiteral("ConjugationList"))),
+      ok_(control<QPushButton>(QStringLiteral("cchok"))),
+      cancel_(control<QPushButton>(QStringLiteral("Command2")))
 {
     setHelpTopic(6);
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::itemSelectionChanged, this,
+            [this] { ok_->setEnabled(selectedRow() >= 0); });
+    connect(list_, &QListWidget::itemDoubleClicked, this, &ConjugationChoose::AcceptConjugation);
+    connect(ok_, &QPushButton::clicked, this, &ConjugationChoose::AcceptConjugation);
+    connect(cancel_, &QPushButton::clicked, this, &ConjugationChoose::cancel);
+    FillConjugationList();
+}
+
+int ConjugationChoose::selectedRow() const
+{
+    return verbs::selectedRow(list_);
+}
+
+void ConjugationChoose::FillConjugationList()
+{
+    const int row = selectedRow();
+    verbs::resetConjugationChoice(state);
+    list_->clear();
+    ok_->setEnabled(false);
+    const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.UiLanguage);
+    setWindowTitle(texts.title);
+    ok_->setText(texts.okButton);
+    ok_->setAccessibleName(layout::plainText(texts.okButton));
+    cancel_->setText(texts.cancelButton);
+    cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
+    list_->addItems(texts.rows);
+    verbs::selectRow(list_, row); // enables OK, as a click does
+    pointer::setArrow();
+}
+
+bool ConjugationChoose::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FillConjugationList();
+    return DialogWindow::event(event);
+}
+
+// Each time the window is shown it is drawn afresh, in the language chosen
+// meanwhile.
+void ConjugationChoose::showEvent(QShowEvent *event)
+{
+    DialogWindow::showEvent(event);
+    FillConjugationList();
+}
+
+bool ConjugationChoose::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && verbs::isEnterKey(event)) {
+        AcceptConjugation();
+        return true; // the list never sees it
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void ConjugationChoose::AcceptConjugation()
+{
+    switch (verbs::acceptConjugationRow(state, selectedRow())) {
+    case verbs::ConjugationAccept::Nothing:
+        return;
+    case verbs::ConjugationAccept::TenseMoodChooser:
+        pointer::setBusy();
+        hide();
+        ctx.windows().tenseMoodChooser()->bringToFrontWithListFocus();
+        return;
+    case verbs::ConjugationAccept::Drill:
+        pointer::setBusy();
+        hide();
+        Conjugation::startDrill(ctx, state.verbs.CurrentVerb[state.ChosenConjugation].Infinitive);
+        return;
+    }
+}
+
+void ConjugationChoose::cancel()
+{
+    pointer::setBusy();
+    hide();
+    MainMenu *menu = ctx.windows().mainMenu();
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+    pointer::setArrow();
 }

@@ -1,10 +1,38 @@
 #pragma once
-// The ConjugationChoose window. (Its behaviour is built on this designed layout.)
+// The conjugation chooser: the seven verb classes, and an eighth row that
+// leads to the tense/mood chooser. Accepting a class starts a drill of the
+// whole conjugation of a newly drawn verb. Created once; it keeps its
+// selected row between uses.
 
 #include "shell/dialog_window.h"
+
+class QListWidget;
+class QPushButton;
 
 class ConjugationChoose : public DialogWindow {
     Q_OBJECT
 public:
     explicit ConjugationChoose(AppContext &ctx);
+
+    // Rebuilds the texts and the list for the interface language and selects
+    // the row that was selected before (nothing when the list has no such row).
+    void FillConjugationList();
+    // Double-click, OK or Enter in the list: the selected row's drill, or the
+    // tense/mood chooser for the last row. Nothing without a selected row.
+    void AcceptConjugation();
+    // Cancel (also the close box and Escape): back to the main window.
+    void cancel();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void leaveCommand() override { cancel(); }
+
+private:
+    int selectedRow() const;
+
+    QListWidget *list_;
+    QPushButton *ok_;
+    QPushButton *cancel_;
 };

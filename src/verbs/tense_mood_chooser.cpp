@@ -1,7 +1,109 @@
 #include "verbs/tense_mood_chooser.h"
 
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+#include "verbs/chooser_list.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
+#include "verbs/conjugation_drill.h"
+#include "verbs/verb_window_texts.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
 TenseMoodChooser::TenseMoodChooser(AppContext &context)
-    : DialogWindow(context, "TenseMoodChooser", Leave::ByCommand)
+    : DialogWindow(context, "TenseMoodChooser", Leave::ByCommand, Placement::OwnRule),
+      list_(control<QListWidget>(QStringLiteral("TenseMood"))),
+      ok_(control<QPushButton>(QStringLiteral("TenseMoodOK"))),
+      cancel_(control<QPushButton>(QStringLiteral("TenseMoodCancel"))),
+      heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel")))
 {
     setHelpTopic(7);
+    place();
+    list_->installEventFilter(this);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &TenseMoodChooser::AcceptTenseMood);
+    connect(ok_, &QPushButton::clicked, this, &TenseMoodChooser::AcceptTenseMood);
+    connect(cancel_, &QPushButton::clicked, this, &TenseMoodChooser::cancel);
+    ok_->setDefault(true);
+}
+
+// Centred across the screen; its top lies the conjugation chooser's height
+// above the bottom of the screen.
+void TenseMoodChooser::place()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect s = screen->geometry();
+    const int chooserHeight = layout::twipsToPixels(layout::window("ConjugationChoose").height);
+    move(s.left() + s.width() / 2 - width() / 2, s.top() + s.height() - chooserHeight);
+}
+
+int TenseMoodChooser::selectedRow() const
+{
+    return verbs::selectedRow(list_);
+}
+
+void TenseMoodChooser::FillTenseMoodList()
+{
+    state.TenseMode = 1;
+    const int row = selectedRow();
+    list_->clear();
+    if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.UiLanguage)) {
+        list_->addItems(texts->rows);
+        heading_->setCaption(texts->heading);
+        heading_->setAccessibleName(texts->heading);
+        ok_->setText(texts->okButton);
+        ok_->setAccessibleName(layout::plainText(texts->okButton));
+        cancel_->setText(texts->cancelButton);
+        cancel_->setAccessibleName(layout::plainText(texts->cancelButton));
+    }
+    pointer::setArrow();
+    verbs::selectRow(list_, row);
+    list_->setFocus(Qt::OtherFocusReason);
+    ok_->setDefault(true);
+}
+
+void TenseMoodChooser::bringToFrontWithListFocus()
+{
+    bringToFront();
+    FillTenseMoodList();
+}
+
+bool TenseMoodChooser::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        FillTenseMoodList();
+    return DialogWindow::event(event);
+}
+
+bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == list_ && verbs::isEnterKey(event)) {
+        AcceptTenseMood();
+        return true; // the list never sees it
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void TenseMoodChooser::AcceptTenseMood()
+{
+    if (!verbs::acceptTenseMoodRow(state, selectedRow()))
+        return;
+    pointer::setBusy();
+    // This chooser stays open behind the drill.
+    Conjugation::startDrill(ctx);
+}
+
+void TenseMoodChooser::cancel()
+{
+    // A tense drill still open in front of this chooser ends with it.
+    if (Conjugation *drill = ctx.windows().conjugation())
+        drill->abandon();
+    hide();
+    ctx.windows().conjugationChoose()->bringToFront();
+    pointer::setArrow();
 }

@@ -1,10 +1,41 @@
 #pragma once
-// The TenseMoodChooser window. (Its behaviour is built on this designed layout.)
+// The tense/mood chooser: 21 tenses and moods. Accepting one starts a drill
+// of that tense through the verbs of conjugations 1 to 4; the chooser stays
+// open behind the drill. Created once; it keeps its selected row between uses.
 
 #include "shell/dialog_window.h"
+
+class QListWidget;
+class QPushButton;
 
 class TenseMoodChooser : public DialogWindow {
     Q_OBJECT
 public:
     explicit TenseMoodChooser(AppContext &ctx);
+
+    // Rebuilds the texts and the list for the interface language, selects the
+    // row that was selected before and gives the list the focus.
+    void FillTenseMoodList();
+    // Double-click, OK or Enter in the list: a tense drill of the selected
+    // row. Nothing without a selected row.
+    void AcceptTenseMood();
+    // Cancel (also the close box and Escape): back to the conjugation chooser.
+    void cancel();
+
+    // In front, with the keyboard in the list (the way back from a drill).
+    void bringToFrontWithListFocus();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void leaveCommand() override { cancel(); }
+
+private:
+    void place();
+    int selectedRow() const;
+
+    QListWidget *list_;
+    QPushButton *ok_;
+    QPushButton *cancel_;
+    DesignedLabel *heading_;
 };

@@ -1,0 +1,115 @@
+#include "verbs/conjugation_drill.h"
+
+#include "shell/program_state.h"
+#include "verbs/verb_window_texts.h"
+
+namespace verbs {
+
+QString expectedForm(const ProgramState &state)
+{
+    const int conjugation = state.ChosenConjugation;
+    const int form = state.FormOffset + 1;
+    if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
+        return {};
+    return state.Paradigm(conjugation, form);
+}
+
+GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill)
+{
+    drill.ExpectedAnswer = expectedForm(state);
+    return ApplyGrammarLabels(state);
+}
+
+bool isRightAnswer(const QString &typed, const QString &expected)
+{
+    return typed == expected;
+}
+
+int lastForm(int conjugation)
+{
+    switch (conjugation) {
+    case 6: return 65; // esse: up to the imperative "este"
+    case 7: return 60; // velle: no imperative
+    default: return VerbParadigm::Forms;
+    }
+}
+
+AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
+{
+    constexpr int Persons = VerbState::Persons;
+    ++state.FormOffset;
+    ++state.PersonIndex;
+
+    if (state.TenseMode == 1 && state.PersonIndex == Persons) {
+        // The same tense again, for the verb of the next conjugation.
+        state.PersonIndex = 0;
+        ++state.ChosenConjugation;
+        state.FormOffset -= Persons;
+        if (state.ChosenConjugation == 5) {
+            drill.DrillActive = 0;
+            return {NextQuestion::TenseDrillDone, true, true};
+        }
+        return {NextQuestion::NextConjugation, true, true};
+    }
+
+    const int conjugation = state.ChosenConjugation;
+    if (state.FormOffset >= lastForm(conjugation)) {
+        drill.DrillActive = 0;
+        state.FormOffset = 0;
+        state.PersonIndex = 0;
+        return {NextQuestion::VerbDone, false, conjugation == 6 || conjugation == 7};
+    }
+
+    if (state.PersonIndex == Persons) {
+        state.PersonIndex = 0;
+        ++state.ChosenTense;
+        return {NextQuestion::NextTense, true, false};
+    }
+    return {NextQuestion::NextPerson, false, false};
+}
+
+bool quitDrill(ProgramState &state, ConjugationDrill &drill)
+{
+    state.FormOffset = 0;
+    state.ChosenTense = 1;
+    state.PersonIndex = 0;
+    drill.DrillActive = 0;
+    return state.TenseMode == 1;
+}
+
+void resetConjugationChoice(ProgramState &state)
+{
+    state.TenseMode = 0;
+    state.ChosenConjugation = 0;
+    state.FormOffset = 0;
+    state.PersonIndex = 0;
+}
+
+ConjugationAccept acceptConjugationRow(ProgramState &state, int row)
+{
+    if (row < 0 || row >= ConjugationRows)
+        return ConjugationAccept::Nothing;
+    state.TenseMode = 0;
+    if (row == TenseMoodRow) {
+        state.TenseMode = 1;
+        return ConjugationAccept::TenseMoodChooser;
+    }
+    state.ChosenConjugation = static_cast<qint16>(row + 1);
+    return ConjugationAccept::Drill;
+}
+
+bool acceptTenseMoodRow(ProgramState &state, int row)
+{
+    if (row < 0 || row >= TenseMoodRows)
+        return false;
+    // A tense drill whatever the chooser's activation did: the paradigm build
+    // must keep the chosen tense.
+    state.TenseMode = 1;
+    state.ChosenTense = static_cast<qint16>(row + 1);
+    state.ChosenConjugation = 1;
+    state.FormOffset = static_cast<qint16>(6 * row);
+    state.PersonIndex = 0;
+    return true;
+}
+
+} // namespace verbs

@@ -1,0 +1,155 @@
+#include "verbs/verb_window_texts.h"
+
+namespace verbs {
+namespace {
+
+enum class Column { English, German, Latin };
+
+struct TextRow {
+    const char16_t *english;
+    const char16_t *german;
+    const char16_t *latin;
+
+    QString in(Column column) const
+    {
+        switch (column) {
+        case Column::German: return QString::fromUtf16(german);
+        case Column::Latin: return QString::fromUtf16(latin);
+        case Column::English: break;
+        }
+        return QString::fromUtf16(english);
+    }
+};
+
+std::optional<Column> ownColumn(const QString &uiLanguage)
+{
+    if (uiLanguage == QLatin1String("English"))
+        return Column::English;
+    if (uiLanguage == QLatin1String("German"))
+        return Column::German;
+    if (uiLanguage == QLatin1String("Latin"))
+        return Column::Latin;
+    return std::nullopt;
+}
+
+// ---- the drill window ------------------------------------------------------
+
+constexpr TextRow DrillCaptionRows[] = {
+    // English      German        Latin
+    {u"&OK",       u"&OK",       u"&Ita"},               // Ccontinue
+    {u"&Quit",     u"&Abbruch",  u"&Reverte!"},          // Cquit
+    {u"1st",       u"1.",        u"i"},                  // FirstPerson
+    {u"2nd",       u"2.",        u"ii"},                 // SecondPerson
+    {u"3rd",       u"3.",        u"iii"},                // ThirdPerson
+    {u"Singular",  u"Einzahl",   u"Numerus Singularis"}, // Singular
+    {u"Plural",    u"Merhzahl",  u"Numerus Pluralis"},   // Plural
+    {u"Help=F1",   u"Hilfe=F1",  u"Auxilium=F1"},        // HelpLabel
+};
+
+// ---- the conjugation chooser -----------------------------------------------
+
+constexpr TextRow ConjugationChooserCaptions[] = {
+    // English                 German                          Latin
+    {u"Choose a Conjugation", u"Eine Konjugation Auswählen",  u"Conjugationem elige!"}, // window title
+    {u"&OK",                  u"&OK",                         u"&Ita"},                 // cchok
+    {u"&Cancel",              u"&Abbruch",                    u"&Reverte!"},            // Command2
+};
+
+// The colons are part of these texts; they do not follow the vowel-length option.
+constexpr TextRow ConjugationChooserRows[ConjugationRows] = {
+    // English                                 German                                  Latin
+    {u"1st Conjugation (amo - ama:re)",       u"1. Konjugation (amo - ama:re)",       u"Prima Conjugatio (amo - ama:re)"},         // 0
+    {u"2nd Conjugation (moneo - mone:re)",    u"2. Konjugation (moneo - mone:re)",    u"Secunda Conjugation (moneo - mone:re)"},   // 1
+    {u"3rd Conjugation (tendo -tendere)",     u"3. Konjugation (tendo -tendere)",     u"Tertia Conjugation (tendo -tendere)"},     // 2
+    {u"4th Conjugation (audio - audi:re)",    u"4. Konjugation (audio - audi:re)",    u"Quarta Conjugation (audio - audi:re)"},    // 3
+    {u"3rd Conjugation -io (jacio - jacere)", u"3. Konjugation -io (jacio - jacere)", u"Tertia Conjugation -io (jacio - jacere)"}, // 4
+    {u"Esse (to be)",                         u"Esse (sein)",                         u"Esse"},                                    // 5
+    {u"Velle (wish, want)",                   u"Velle (wollen)",                      u"Velle"},                                   // 6
+    {u"A PARTICULAR TENSE or MOOD",           u"EINE BESONDERE ZEITFORM",             u"Tempus et Modum elige!"},                  // 7
+};
+
+// ---- the tense/mood chooser ------------------------------------------------
+
+constexpr TextRow TenseMoodChooserCaptions[] = {
+    // English                German                      Latin
+    {u"Select a Tense/Mood", u"Eine Zeitform Auswählen", u"Tempus et Modum elige!"}, // TenseMoodLabel
+    {u"&OK",                 u"&OK",                     u"&Ita"},                   // TenseMoodOK
+    {u"&Cancel",             u"&Abbruch",                u"&Reverte!"},              // TenseMoodCancel
+};
+
+constexpr TextRow TenseMoodChooserRows[TenseMoodRows] = {
+    // English                            German                                Latin
+    {u"Present Indicative",              u"Präsens Indikativ",                 u"Tempus Praesens Indicativum"},                    //  0
+    {u"Imperfect Indicative",            u"Imperfekt Indikativ",               u"Tempus Imperfectum Indicativum"},                 //  1
+    {u"Future Indicative",               u"Futur Indikativ",                   u"Tempus Futurum Indicativum"},                     //  2
+    {u"Perfect Indicative",              u"Perfekt Indikativ",                 u"Tempus Praeteritum Perfectum Indicativum"},       //  3
+    {u"Pluperfect Indicative",           u"Plusquamperfekt Indikativ",         u"Tempus Plusquam Perfectum Indicativum"},          //  4
+    {u"Future Perfect Indicative",       u"Futur Perfekt Indikativ",           u"Tempus Futurum Perfectum Indicativum"},           //  5
+    {u"Present Subjunctive",             u"Präsens Konjunktiv",                u"Tempus Praesens Subjunctivum"},                   //  6
+    {u"Imperfect Subjunctive",           u"Imperfekt Konjunktiv",              u"Tempus Imperfectum Subjunctivum"},                //  7
+    {u"Perfect Subjunctive",             u"Perfekt Konjunktiv",                u"Tempus Perfectum Subjunctivum"},                  //  8
+    {u"Pluperfect Subjunctive",          u"Plusquamperfekt Konjunktiv",        u"Tempus Plusquam Perfectum Subjunctivum"},         //  9
+    {u"Imperative",                      u"Imperativ",                         u"Imperativus Modus"},                              // 10
+    {u"Passive Present Indicative",      u"Passiv Präsens Indikativ",          u"Tempus Passivum Praesens"},                       // 11
+    {u"Passive Imperfect Indicative",    u"Passiv Imperfekt Indikativ",        u"Tempus Passivum Imperfectum"},                    // 12
+    {u"Passive Future Indicative",       u"Passiv Futur Indikativ",            u"Tempus Passivum Futurum"},                        // 13
+    {u"Passive Perfect Indicative",      u"Passiv Perfekt Indikativ",          u"Tempus Passivum Perfectum Indicativum"},          // 14
+    {u"Passive Pluperfect Indicative",   u"Passiv Plusquamperfekt Indikativ",  u"Tempus Passivum Plusquamperfectum Indicativum"},  // 15
+    {u"Passive Future Perfect",          u"Passiv Futur Perfekt",              u"Tempus Passivum Futurum Indicativum"},            // 16
+    {u"Passive Present Subjunctive",     u"Passiv Präsens Konjunktiv",         u"Tempus Passivum Praesens Subjunctivum"},          // 17
+    {u"Passive Imperfect Subjunctive",   u"Passiv Imperfekt Konjunktiv",       u"Tempus Passivum Imperfectum Subjunctivum"},       // 18
+    {u"Passive Perfect Subjunctive",     u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 19
+    {u"Passive Pluperfect Subjunctive",  u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 20
+};
+
+template <size_t N>
+QStringList column(const TextRow (&rows)[N], Column c)
+{
+    QStringList out;
+    out.reserve(N);
+    for (const TextRow &row : rows)
+        out << row.in(c);
+    return out;
+}
+
+} // namespace
+
+std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage)
+{
+    const std::optional<Column> c = ownColumn(uiLanguage);
+    if (!c)
+        return std::nullopt;
+    const TextRow *r = DrillCaptionRows;
+    return DrillCaptions{r[0].in(*c), r[1].in(*c), r[2].in(*c), r[3].in(*c),
+                         r[4].in(*c), r[5].in(*c), r[6].in(*c), r[7].in(*c)};
+}
+
+QString answerBoxDescription(int box)
+{
+    static const char *const persons[] = {"1st", "2nd", "3rd"};
+    if (box < 0 || box > 5)
+        return {};
+    return QStringLiteral("%1 person %2").arg(QLatin1String(persons[box % 3]),
+                                              box < 3 ? QLatin1String("singular") : QLatin1String("plural"));
+}
+
+ChooserTexts conjugationChooserTexts(const QString &uiLanguage)
+{
+    const Column c = ownColumn(uiLanguage).value_or(Column::English);
+    const TextRow *r = ConjugationChooserCaptions;
+    return ChooserTexts{r[0].in(c), QString(), r[1].in(c), r[2].in(c), column(ConjugationChooserRows, c)};
+}
+
+std::optional<ChooserTexts> tenseMoodChooserTexts(const QString &uiLanguage)
+{
+    std::optional<Column> c = ownColumn(uiLanguage);
+    if (uiLanguage == QLatin1String("French") || uiLanguage == QLatin1String("Spanish")
+        || uiLanguage == QLatin1String("Italian"))
+        c = Column::English;
+    if (!c)
+        return std::nullopt;
+    const TextRow *r = TenseMoodChooserCaptions;
+    return ChooserTexts{QString(), r[0].in(*c), r[1].in(*c), r[2].in(*c), column(TenseMoodChooserRows, *c)};
+}
+
+} // namespace verbs

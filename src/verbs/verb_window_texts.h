@@ -1,0 +1,57 @@
+#pragma once
+// Texts of the conjugation drill and its two choosers by interface language.
+// Each table has its own rule for the languages it has no column for: the
+// drill and the tense/mood chooser keep their previous texts, the
+// conjugation chooser uses the English column.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace verbs {
+
+// Captions the drill window sets each time it becomes active.
+struct DrillCaptions {
+    QString okButton;     // Ccontinue
+    QString quitButton;   // Cquit
+    QString firstPerson;  // FirstPerson
+    QString secondPerson; // SecondPerson
+    QString thirdPerson;  // ThirdPerson
+    QString singular;     // Singular
+    QString plural;       // Plural
+    QString helpLabel;    // HelpLabel
+};
+
+// "English", "German" and "Latin"; nothing for any other language, so the
+// window keeps what it shows.
+std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage);
+
+// What a screen reader says for answer box 0..5 ("1st person singular" ...).
+QString answerBoxDescription(int box);
+
+struct ChooserTexts {
+    QString title;   // window title (empty for the tense/mood chooser)
+    QString heading; // TenseMoodLabel (empty for the conjugation chooser)
+    QString okButton;
+    QString cancelButton;
+    QStringList rows;
+};
+
+// The conjugation chooser: the seven verb classes and the way to a single
+// tense or mood. "German" and "Latin" have their own column; every other
+// language, which has no texts of its own, reads the English one so the
+// chooser stays usable.
+ChooserTexts conjugationChooserTexts(const QString &uiLanguage);
+
+// Rows of the conjugation chooser; the last one leads to the tense/mood chooser.
+constexpr int ConjugationRows = 8;
+constexpr int TenseMoodRow = 7;
+
+// The tense/mood chooser: "French", "Spanish" and "Italian" read the English
+// column; any other language without a column gets nothing (an empty list and
+// the captions as they were).
+std::optional<ChooserTexts> tenseMoodChooserTexts(const QString &uiLanguage);
+
+constexpr int TenseMoodRows = 21;
+
+} // namespace verbs
