@@ -39,6 +39,7 @@ PronounSingular::PronounSingular(AppContext &context)
         f->installEventFilter(this);
     }
     dummy_->setAccessibleName(QStringLiteral("expected form shown"));
+    control<DesignedLabel>(QStringLiteral("PQuestion"))->setAccessibleDescription(QStringLiteral("shows the expected form"));
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
 
@@ -68,7 +69,6 @@ void PronounSingular::PronounDrillCreate()
     quitButton->setAccessibleName(layout::plainText(texts.quit));
     PronounDrillStart(state.pronouns);
     FillPronounTable(state.pronouns, state.LengthMark);
-    describeFields();
     pointer::setArrow();
 }
 
@@ -158,17 +158,20 @@ void PronounSingular::PronounShowAnswer()
     focusField(state.pronouns.PronounField);
 }
 
+// The feedback steps follow only an answer this window has sent: a drill
+// started afresh while the feedback for the old one was still on its way
+// must not move on by itself.
 void PronounSingular::beforeRightAnswerPause()
 {
-    if (!ended_)
+    if (awaitingFeedback_ && !ended_)
         setFieldColour(state.pronouns.PronounField, Black);
 }
 
 void PronounSingular::AfterRightAnswer()
 {
-    awaitingFeedback_ = false;
-    if (ended_)
+    if (!awaitingFeedback_ || ended_)
         return;
+    awaitingFeedback_ = false;
     PronounState &p = state.pronouns;
     setFieldColour(p.PronounField, Black); // the typed form stays in the field
     switch (PronounAfterRight(p)) {
@@ -192,9 +195,9 @@ void PronounSingular::AfterRightAnswer()
 
 void PronounSingular::AfterWrongAnswer()
 {
-    awaitingFeedback_ = false;
-    if (ended_)
+    if (!awaitingFeedback_ || ended_)
         return;
+    awaitingFeedback_ = false;
     field(state.pronouns.PronounField)->clear();
     focusField(state.pronouns.PronounField);
 }

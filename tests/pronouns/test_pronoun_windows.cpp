@@ -80,6 +80,7 @@ public:
         testing::settle();
         QTest::mouseClick(layout::control<QPushButton>(menu, "PronounButton"), Qt::LeftButton);
         testing::settle();
+        QVERIFY(QTest::qWaitForWindowActive(chooser()));
     }
 
     void start(int group)
@@ -90,6 +91,15 @@ public:
         QTest::mouseClick(chooser()->control<QPushButton>(QStringLiteral("PronounChooseOK")), Qt::LeftButton);
         testing::settle();
         group_ = group;
+        waitForDrill();
+    }
+
+    // A real window manager activates the new drill window a moment later.
+    void waitForDrill()
+    {
+        QVERIFY(drill());
+        QVERIFY(QTest::qWaitForWindowActive(drill()));
+        QTRY_VERIFY(focusedField() != 0);
     }
 
     // What the table holds for a field of a pass of the group started last.
@@ -188,7 +198,7 @@ private slots:
         testing::settle();
         QVERIFY(!pupil.drill());
         QVERIFY(pupil.chooser()->isVisible());
-        QCOMPARE(QApplication::activeWindow(), pupil.chooser());
+        QTRY_COMPARE(QApplication::activeWindow(), pupil.chooser());
         QCOMPARE(pupil.list()->currentRow(), 0);
         QVERIFY(!app.windows.mainMenu()->isVisible());
 
@@ -390,6 +400,25 @@ private slots:
         QCOMPARE(app.state.AnswersGiven, 1);
     }
 
+    // A drill started afresh while the feedback for the old one is still on
+    // its way is not moved on by it.
+    void restartWhileFeedbackIsPending()
+    {
+        TestApp app;
+        Pupil pupil(app);
+        pupil.start(1);
+        QWidget *field = QApplication::focusWidget();
+        testing::typeText(field, QStringLiteral("is"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTest::mouseClick(pupil.chooser()->control<QPushButton>(QStringLiteral("PronounChooseOK")), Qt::LeftButton);
+        testing::settle();
+        pupil.waitForDrill();
+        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(focusedField(), 1);
+        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("is"));
+        QVERIFY(pupil.drill()->field(1)->text().isEmpty());
+    }
+
     // Only the asked field takes the keyboard.
     void onlyTheCurrentFieldTakesTheFocus_data()
     {
@@ -461,11 +490,12 @@ private slots:
         testing::settle();
         QVERIFY(!pupil.drill());
         QVERIFY(pupil.chooser()->isVisible());
-        QCOMPARE(QApplication::activeWindow(), pupil.chooser());
+        QTRY_COMPARE(QApplication::activeWindow(), pupil.chooser());
         QCOMPARE(pupil.list()->currentRow(), 2);
 
         QTest::mouseClick(pupil.chooser()->control<QPushButton>(QStringLiteral("PronounChooseOK")), Qt::LeftButton);
         testing::settle();
+        pupil.waitForDrill();
         drill = pupil.drill();
         QVERIFY(drill);
         QCOMPARE(focusedField(), 1);
@@ -517,7 +547,7 @@ private slots:
         testing::settle();
         QVERIFY(!chooser->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
-        QCOMPARE(QApplication::activeWindow(), app.windows.mainMenu());
+        QTRY_COMPARE(QApplication::activeWindow(), app.windows.mainMenu());
         QVERIFY(!pupil.drill());
         QVERIFY(!pointer::isBusy());
     }
@@ -546,7 +576,7 @@ private slots:
             QTest::keyClick(list, Qt::Key_Return);
         }
         testing::settle();
-        QVERIFY(pupil.drill());
+        pupil.waitForDrill();
         QCOMPARE(pupil.drill()->control<QLabel>(QStringLiteral("PronounSingLabel"))->text(),
                  QStringLiteral("Demonstratives: ille-illa-illud (that)"));
         QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("ille"));
