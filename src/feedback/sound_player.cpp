@@ -2,25 +2,27 @@
 
 #include "shell/data_files.h"
 
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
 
 WavePlayer::WavePlayer() = default;
-
-WavePlayer::~WavePlayer()
-{
-    qDeleteAll(effects_);
-}
+WavePlayer::~WavePlayer() = default;
 
 void WavePlayer::play(const QString &fileName)
 {
     const QString path = datafiles::findInWorkingDirectoryOrData(fileName);
     if (path.isEmpty())
         return;
-    QSoundEffect *&effect = effects_[path];
-    if (!effect) {
-        effect = new QSoundEffect;
-        effect->setSource(QUrl::fromLocalFile(path));
+    if (module_ == Module::NotLoaded) {
+        module_ = Module::Missing;
+        const QString file = datafiles::companionModule(QStringLiteral("quintaro-wave"));
+        if (!file.isEmpty()) {
+            QLibrary library(file);
+            if (auto create = reinterpret_cast<Create>(library.resolve(EntryPoint))) {
+                effects_.reset(create());
+                module_ = effects_ ? Module::Loaded : Module::Missing;
+            }
+        }
     }
-    effect->play(); // plays once loaded; a failure to load is simply silent
+    if (effects_)
+        effects_->play(path);
 }

@@ -1,11 +1,9 @@
 #pragma once
 // Plays a short wave file without blocking; every failure (missing file, no
-// sound device) is silent.
+// sound device, no audio libraries) is silent.
 
-#include <QHash>
 #include <QString>
-
-class QSoundEffect;
+#include <memory>
 
 class SoundPlayer {
 public:
@@ -15,14 +13,22 @@ public:
     virtual void play(const QString &fileName) = 0;
 };
 
-// Over QSoundEffect, created on first use so start-up never waits for the
-// audio system. Never waits for the end of playback.
+// The program's player. The audio side (QSoundEffect and the multimedia
+// libraries behind it) lives in a module of its own that is loaded on the
+// first sound, so start-up neither loads nor waits for the audio system, and
+// a machine without it simply stays silent.
 class WavePlayer final : public SoundPlayer {
 public:
     WavePlayer();
     ~WavePlayer() override;
     void play(const QString &fileName) override;
 
+    // The module's entry point: makes the player that plays full paths.
+    static constexpr const char *EntryPoint = "quintaroCreateWavePlayer";
+    using Create = SoundPlayer *(*)();
+
 private:
-    QHash<QString, QSoundEffect *> effects_;
+    enum class Module { NotLoaded, Loaded, Missing };
+    Module module_ = Module::NotLoaded;
+    std::unique_ptr<SoundPlayer> effects_;
 };

@@ -5,12 +5,35 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
 namespace application {
+
+namespace {
+// The program icon, painted at the size asked for when it is first asked for
+// (a window system may never ask), not at start-up.
+class PaintedIcon final : public QIconEngine {
+public:
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    {
+        painter->drawImage(rect, pictures::icon(qMin(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return QPixmap::fromImage(pictures::icon(qMin(size.width(), size.height())));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
+    }
+    QIconEngine *clone() const override { return new PaintedIcon; }
+};
+} // namespace
 
 void configure(QApplication &app)
 {
@@ -22,10 +45,7 @@ void configure(QApplication &app)
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     layout::installFontSubstitutions();
-    QIcon icon;
-    for (int size : {16, 32, 48, 64, 128})
-        icon.addPixmap(QPixmap::fromImage(pictures::icon(size)));
-    app.setWindowIcon(icon);
+    app.setWindowIcon(QIcon(new PaintedIcon));
 }
 
 bool displayAvailable()

@@ -33,3 +33,15 @@ QString companionProgram(const QString &name)
 }
 
 } // namespace datafiles
+
+namespace datafiles {
+
+QString companionModule(const QString &name)
+{
+    const QFileInfo module(QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/')
+                                           + QStringLiteral(QUINTARO_BIN_TO_MODULES) + QStringLiteral("/lib")
+                                           + name + QStringLiteral(".so")));
+    return module.isFile() ? module.absoluteFilePath() : QString();
+}
+
+} // namespace datafiles

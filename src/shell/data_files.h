@@ -1,6 +1,7 @@
 #pragma once
-// Where the program finds its data files (wave files, help document) and its
-// companion programs: beside its own binary, in ../share/quintaro, so the same
+// Where the program finds its data files (wave files, help document), its
+// companion programs and its modules: relative to its own binary
+// (../share/quintaro, ../lib/quintaro), so the same
 // lookup works in the build tree, after installing, and after moving the
 // install directory.
 
@@ -17,5 +18,8 @@ QString findInWorkingDirectoryOrData(const QString &name);
 QString findInData(const QString &name);
 // A companion program beside this one (empty when it does not exist).
 QString companionProgram(const QString &name);
+// A loadable module of the program (lib<name>.so in its module directory;
+// empty when it does not exist).
+QString companionModule(const QString &name);
 
 } // namespace datafiles
