@@ -1,7 +1,274 @@
 #include "quiz/probatio.h"
 
+#include "feedback/bravo.h"
+#include "feedback/pause.h"
+#include "feedback/wrong.h"
+#include "quiz/quiz_item.h"
+#include "quiz/quiz_texts.h"
+#include "shell/main_menu.h"
+#include "shell/pointer.h"
+#include "shell/program_state.h"
+#include "shell/window_set.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+constexpr int HelpTopic = 15;
+constexpr qint64 Green = 0x0000FF00;
+constexpr qint64 LightGrey = 0x00C0C0C0;
+constexpr qint64 Yellow = 0x0000FFFF;
+} // namespace
+
 Probatio::Probatio(AppContext &context)
-    : DialogWindow(context, "Probatio", Leave::ByCommand)
+    : DialogWindow(context, "Probatio", Leave::ByCommand),
+      item_(control<DesignedLabel>(QStringLiteral("QuizItem"))),
+      baseForm_(control<DesignedLabel>(QStringLiteral("QuizBaseForm"))),
+      identify_(control<DesignedLabel>(QStringLiteral("IdentifyLabel"))),
+      panel_(control<DesignedLabel>(QStringLiteral("QuizYourAnswer"))),
+      answerLabel_(control<DesignedLabel>(QStringLiteral("YourAnswerLabel"))),
+      helpLabel_(control<DesignedLabel>(QStringLiteral("HelpLabel"))),
+      question_(control<DesignedLabel>(QStringLiteral("QuizQuestion"))),
+      conjList_(control<QComboBox>(QStringLiteral("QuizConjList"))),
+      tenseList_(control<QComboBox>(QStringLiteral("QuizTenseList"))),
+      first_(control<QRadioButton>(QStringLiteral("QuizFirst"))),
+      second_(control<QRadioButton>(QStringLiteral("QuizSecond"))),
+      third_(control<QRadioButton>(QStringLiteral("QuizThird"))),
+      sing_(control<QRadioButton>(QStringLiteral("QuizSing"))),
+      plural_(control<QRadioButton>(QStringLiteral("QuizPlural"))),
+      ok_(control<QPushButton>(QStringLiteral("QuizOK"))),
+      cancel_(control<QPushButton>(QStringLiteral("QuizCancel")))
 {
-    setHelpTopic(15);
+    setHelpTopic(HelpTopic);
+    // An invisible helper of the design; nothing is ever shown in it.
+    control<DesignedLabel>(QStringLiteral("QuizCorrect"))->hide();
+
+    // Every change of a selection, by the user or by code, recomposes the panel.
+    connect(conjList_, &QComboBox::currentIndexChanged, this, [this] { QuizComposeAnswer(); });
+    connect(tenseList_, &QComboBox::currentIndexChanged, this, [this] { QuizComposeAnswer(); });
+    for (QRadioButton *option : {first_, second_, third_, sing_, plural_})
+        connect(option, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                QuizComposeAnswer();
+        });
+    connect(ok_, &QPushButton::clicked, this, &Probatio::QuizCheckAnswer);
+    connect(cancel_, &QPushButton::clicked, this, &Probatio::QuizLeave);
+    connect(question_, &DesignedLabel::clicked, this, &Probatio::QuizShowSolution);
+
+    QuizCreate();
+}
+
+// Once per run, when the quiz is first opened (the base class has centred it).
+void Probatio::QuizCreate()
+{
+    QuizNewItem(state, ctx.random);
+    showItem();
+    QuizAnalyseItem(state.quiz);
+    first_->setChecked(true);
+    sing_->setChecked(true);
+    state.quiz.QuizSavedConjIndex = 0;
+    state.quiz.QuizSavedTenseIndex = 0;
+}
+
+void Probatio::showItem()
+{
+    const QString form = QuizItemForm(state);
+    const QString infinitive = QuizItemInfinitive(state);
+    item_->setText(form);
+    item_->setAccessibleName(form);
+    baseForm_->setText(infinitive);
+    baseForm_->setAccessibleName(infinitive);
+}
+
+void Probatio::showEvent(QShowEvent *event)
+{
+    DialogWindow::showEvent(event);
+    QuizRebuildTexts();
+}
+
+bool Probatio::event(QEvent *event)
+{
+    // The default pointer whenever the quiz has the focus, except while it
+    // shows the solution (which sets its own).
+    if (event->type() == QEvent::WindowActivate && isVisible() && !ctx.pause.isRunning())
+        pointer::setArrow();
+    return DialogWindow::event(event);
+}
+
+// A feedback window standing above the quiz has gone: the quiz is drawn again.
+bool Probatio::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
+        watched->removeEventFilter(this);
+        feedbackPending_ = false;
+        if (isVisible())
+            QuizRebuildTexts();
+    }
+    return DialogWindow::eventFilter(watched, event);
+}
+
+void Probatio::watchFeedback(QWidget *feedbackWindow)
+{
+    feedbackPending_ = true;
+    feedbackWindow->installEventFilter(this);
+}
+
+// Each time the window is drawn: the texts of the interface language, the
+// lists filled afresh and given back the positions saved at the last check.
+void Probatio::QuizRebuildTexts()
+{
+    pointer::setArrow(); // ends the busy pointer of the main window's opener
+
+    conjList_->clear();
+    tenseList_->clear();
+
+    const quiz::WindowTexts texts = quiz::windowTexts(state.UiLanguage);
+    setWindowTitle(texts.windowTitle);
+    setCaption(answerLabel_, texts.yourAnswer);
+    setCaption(helpLabel_, texts.helpLabel);
+    setCaption(identify_, texts.identifyLabel);
+    setCaption(ok_, texts.ok);
+    setCaption(cancel_, texts.cancel);
+    setCaption(first_, texts.first);
+    setCaption(second_, texts.second);
+    setCaption(third_, texts.third);
+    setCaption(sing_, texts.singular);
+    setCaption(plural_, texts.plural);
+    conjList_->setAccessibleName(texts.conjListName);
+    tenseList_->setAccessibleName(texts.tenseListName);
+    question_->setAccessibleName(texts.questionName);
+
+    conjList_->addItems(quiz::conjugationEntries(state.UiLanguage));
+    tenseList_->addItems(quiz::tenseEntries(state.UiLanguage));
+
+    conjList_->setCurrentIndex(state.quiz.QuizSavedConjIndex);
+    tenseList_->setCurrentIndex(state.quiz.QuizSavedTenseIndex);
+    QuizComposeAnswer(); // also when the restored positions equal the first entries
+}
+
+QuizSelection Probatio::selection() const
+{
+    QuizSelection s;
+    s.person = first_->isChecked() ? 1 : second_->isChecked() ? 2 : third_->isChecked() ? 3 : 0;
+    s.number = sing_->isChecked() ? 1 : plural_->isChecked() ? 2 : 0;
+    s.conjPosition = conjList_->currentIndex();
+    s.tensePosition = tenseList_->currentIndex();
+    return s;
+}
+
+void Probatio::QuizComposeAnswer()
+{
+    const QString text = ::QuizComposeAnswer(state.UiLanguage, selection(),
+                                             tenseList_->currentText(), conjList_->currentText());
+    state.quiz.QuizAnswerText = text;
+    panel_->setText(text);
+    panel_->setAccessibleName(text);
+}
+
+void Probatio::QuizCheckAnswer()
+{
+    // The feedback of the last check has not run yet (a second click queued
+    // behind the first): it would judge the next item with the old selections.
+    if (feedbackPending_)
+        return;
+    state.ExerciseKind = QStringLiteral("Quiz");
+    state.quiz.QuizSavedConjIndex = static_cast<qint16>(conjList_->currentIndex());
+    state.quiz.QuizSavedTenseIndex = static_cast<qint16>(tenseList_->currentIndex());
+    QuizAnalyseItem(state.quiz);
+
+    if (QuizJudge(state.quiz, selection()) == QuizVerdict::Right) {
+        Bravo *bravo = ctx.windows().bravo();
+        watchFeedback(bravo);
+        bravo->showFeedback();
+        QuizNewItem(state, ctx.random);
+        showItem();
+    } else {
+        // The same item stays, and so do the selections.
+        Wrong *wrong = ctx.windows().wrong();
+        watchFeedback(wrong);
+        wrong->showFeedback();
+    }
+}
+
+void Probatio::AfterRightAnswer()
+{
+    feedbackPending_ = false;
+    conjList_->setCurrentIndex(0);
+    tenseList_->setCurrentIndex(0);
+    state.quiz.QuizSavedConjIndex = 0;
+    state.quiz.QuizSavedTenseIndex = 0;
+    first_->setChecked(true);
+    sing_->setChecked(true);
+}
+
+void Probatio::QuizShowSolution()
+{
+    // While a check's feedback is still to come its item may change under
+    // the solution; the question mark waits for it like OK does.
+    if (feedbackPending_)
+        return;
+    QuizAnalyseItem(state.quiz);
+    setPanelColour(Green);
+
+    QStringList tenses, conjugations;
+    for (int i = 0; i < tenseList_->count(); ++i)
+        tenses << tenseList_->itemText(i);
+    for (int i = 0; i < conjList_->count(); ++i)
+        conjugations << conjList_->itemText(i);
+    const QString correct = QuizCorrectText(state.UiLanguage, state.quiz, tenses, conjugations);
+
+    pointer::setBusy();
+    const QString own = panel_->text();
+    const quiz::WindowTexts texts = quiz::windowTexts(state.UiLanguage);
+    setAnswerLabel(texts.correctAnswer, Green);
+    answerLabel_->repaint();
+    panel_->setText(correct);
+    panel_->setAccessibleName(correct);
+
+    // Nothing reacts to input meanwhile; showing the solution is no answer.
+    ctx.pause.wait(QuizSolutionPauseSteps(state.DelayFactor));
+
+    setPanelColour(LightGrey);
+    panel_->setText(own);
+    panel_->setAccessibleName(own);
+    setAnswerLabel(texts.yourAnswer, Yellow);
+    pointer::setArrow();
+}
+
+void Probatio::QuizLeave()
+{
+    hide();
+    if (state.VowelLengthFlag == 0)
+        state.LengthMark.clear();
+    MainMenu *menu = ctx.windows().mainMenu();
+    menu->show();
+    menu->raise();
+    menu->activateWindow();
+}
+
+void Probatio::setCaption(QWidget *control, const QString &caption)
+{
+    if (auto *label = qobject_cast<DesignedLabel *>(control))
+        label->setCaption(caption);
+    else if (auto *button = qobject_cast<QAbstractButton *>(control))
+        button->setText(caption);
+    control->setAccessibleName(layout::plainText(caption));
+}
+
+void Probatio::setPanelColour(qint64 bbggrr)
+{
+    QPalette p = panel_->palette();
+    p.setColor(QPalette::Window, layout::colour(bbggrr));
+    panel_->setPalette(p);
+}
+
+void Probatio::setAnswerLabel(const QString &caption, qint64 bbggrr)
+{
+    QPalette p = answerLabel_->palette();
+    p.setColor(QPalette::WindowText, layout::colour(bbggrr));
+    answerLabel_->setPalette(p);
+    setCaption(answerLabel_, caption);
 }

@@ -1,13 +1,66 @@
 #pragma once
-// The Probatio window. (Its behaviour is built on this designed layout.)
+// The verb-form quiz window: shows one Latin verb form with its infinitive
+// and lets the user name its person, number, conjugation and tense. Created
+// once per run and afterwards only hidden and shown; the item, the option
+// buttons, the block of draws and the saved list positions survive a hiding.
 
 #include "shell/dialog_window.h"
 #include "feedback/exercise.h"
+
+class DesignedLabel;
+class QComboBox;
+class QPushButton;
+class QRadioButton;
+struct QuizSelection;
 
 class Probatio : public DialogWindow, public Exercise {
     Q_OBJECT
 public:
     explicit Probatio(AppContext &ctx);
 
-    void AfterRightAnswer() override {}
+    // Run by the right-answer window after its pause: the selections go back
+    // to their first entries for the new item.
+    void AfterRightAnswer() override;
+
+    void QuizCheckAnswer();
+    void QuizShowSolution();
+    void QuizLeave();
+
+protected:
+    void leaveCommand() override { QuizLeave(); }
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void QuizCreate();
+    void QuizRebuildTexts();
+    void QuizComposeAnswer();
+    void showItem();
+    QuizSelection selection() const;
+    void setCaption(QWidget *control, const QString &caption);
+    void setPanelColour(qint64 bbggrr);
+    void setAnswerLabel(const QString &caption, qint64 bbggrr);
+    void watchFeedback(QWidget *feedbackWindow);
+
+    DesignedLabel *item_;
+    DesignedLabel *baseForm_;
+    DesignedLabel *identify_;
+    DesignedLabel *panel_;
+    DesignedLabel *answerLabel_;
+    DesignedLabel *helpLabel_;
+    DesignedLabel *question_;
+    QComboBox *conjList_;
+    QComboBox *tenseList_;
+    QRadioButton *first_;
+    QRadioButton *second_;
+    QRadioButton *third_;
+    QRadioButton *sing_;
+    QRadioButton *plural_;
+    QPushButton *ok_;
+    QPushButton *cancel_;
+
+    // A feedback window is up for the last check: OK and the question mark
+    // wait for it.
+    bool feedbackPending_ = false;
 };

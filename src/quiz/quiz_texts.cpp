@@ -1,0 +1,175 @@
+#include "quiz/quiz_texts.h"
+
+#include "quiz/quiz_item.h"
+#include "quiz/quiz_state.h"
+
+#include <iterator>
+
+namespace quiz {
+
+namespace {
+
+struct Row {
+    const char16_t *english;
+    const char16_t *german;
+    const char16_t *latin;
+
+    QString in(Column c) const
+    {
+        switch (c) {
+        case Column::German: return QString::fromUtf16(german);
+        case Column::Latin: return QString::fromUtf16(latin);
+        case Column::English: break;
+        }
+        return QString::fromUtf16(english);
+    }
+};
+
+// Captions of the window.
+constexpr Row WindowTitle   = {u"Verb Quiz", u"Verbenprüfung", u"Probatio"};
+constexpr Row YourAnswer    = {u"Your Answer", u"Ihre Antwort", u"Responsum Tuum"};
+constexpr Row CorrectAnswer = {u"Correct Answer", u"Korrekte Antwort", u"Responsum rectum"};
+constexpr Row HelpLabel     = {u"Help=F1", u"Hilfe=F1", u"Auxilium=F1"};
+constexpr Row IdentifyLabel = {u"Identify the grammar of this form:",
+                               u"Geben Sie die grammatischen Einzelheiten der folgenden Form an!",
+                               u"Dona singula grammaticalia verbi sequentis:"};
+constexpr Row OkButton      = {u"&OK", u"&OK", u"&Ita"};
+constexpr Row CancelButton  = {u"&Cancel", u"&Abbruch", u"&Reverte!"};
+constexpr Row FirstOption   = {u"&First Person", u"&Erste Person", u"Persona &prima"};
+constexpr Row SecondOption  = {u"&Second Person", u"&Zweite Person", u"Persona se&cunda"};
+constexpr Row ThirdOption   = {u"&Third Person", u"&Dritte Person", u"Persona &tertia"};
+constexpr Row SingOption    = {u"Sin&gular", u"Ein&zahl", u"Sin&gularis"};
+constexpr Row PluralOption  = {u"&Plural", u"&Mehrzahl", u"&Pluralis"};
+
+// Names for screen readers of the controls that show no caption of their own.
+constexpr Row ConjListName  = {u"Conjugation", u"Konjugation", u"Conjugatio"};
+constexpr Row TenseListName = {u"Tense, mood and voice", u"Tempus, Modus und Genus", u"Tempus, modus, genus"};
+constexpr Row QuestionName  = {u"Show the correct answer", u"Korrekte Antwort zeigen", u"Responsum rectum monstra"};
+
+// QuizConjList, in list order (conjugation 1, 2, 3, 4, 3 -io, esse, velle).
+constexpr Row ConjugationEntries[] = {
+    {u"First Conjugation",       u"1. Konjugation",       u"Conjugation I"},
+    {u"Second Conjugation",      u"2. Konjugation",       u"Conjugatio II"},
+    {u"Third Conjugation",       u"3. Konjugation",       u"Conjugatio III"},
+    {u"Fourth Conjugation",      u"4. Konjugation",       u"Conjugatio IV"},
+    {u"Third Conjugation (-io)", u"3. Konjugation (-io)", u"Conjugatio III (-io)"},
+    {u"Esse (to be)",            u"Esse (sein)",          u"Esse"},
+    {u"Velle (wish, want)",      u"Velle (wollen)",       u"Velle"},
+};
+
+// QuizTenseList, in list order (tense 1 .. 21).
+constexpr Row TenseEntries[] = {
+    {u"Present Indicative",                u"Präsens Indikativ",                u"Praesens Indicativum"},
+    {u"Imperfect Indicative",              u"Imperfekt Indikativ",              u"Imperfectum Indicativum"},
+    {u"Future Indicative",                 u"Futur Indikativ",                  u"Futurum Indicativum"},
+    {u"Perfect Indicative",                u"Perfekt Indikativ",                u"Perfectum Indicativum"},
+    {u"Pluperfect Indicative",             u"Plusquamperfekt Indikativ",        u"Plusquam Perfectum Indicativum"},
+    {u"Future Perfect Indicative",         u"Futur Perfekt Indikativ",          u"Futurum Perfectum Indicativum"},
+    {u"Present Subjunctive",               u"Präsens Konjunktiv",               u"Praesens Subjunctivum"},
+    {u"Imperfect Subjunctive",             u"Imperfekt Konjunktiv",             u"Imperfectum Subjunctivum"},
+    {u"Perfect Subjunctive",               u"Perfekt Konjunktiv",               u"Perfectum Subjunctivum"},
+    {u"Pluperfect Subjunctive",            u"Plusquamperfekt Konjunktiv",       u"Plusquam Perfectum Subjunctivum"},
+    {u"Imperative",                        u"Imperativ",                        u"Imperativus Modus"},
+    {u"Passive Present Indicative",        u"Passiv Präsens Indikativ",         u"Passivum Praesens Indicativum"},
+    {u"Passive Imperfect Indicative",      u"Passiv Imperfekt Indikativ",       u"Passivum Imperfectum Indicativum"},
+    {u"Passive Future Indicative",         u"Passiv Futur Indikativ",           u"Passivum Futurum Indicativum"},
+    {u"Passive Perfect Indicative",        u"Passiv Perfekt Indikativ",         u"Passivum Perfectum Indicativum"},
+    {u"Passive Pluperfect Indicative",     u"Passiv Plusquamperfekt Indikativ", u"Passivum Plusquam Perfectum Indicativum"},
+    {u"Passive Future Perfect Indicative", u"Passiv Futur Perfekt Indikativ",   u"Passivum Futurum Perfectum Indicativum"},
+    {u"Passive Present Subjunctive",       u"Passiv Präsens Konjunktiv",        u"Passivum Praesens Subjunctivum"},
+    {u"Passive Imperfect Subjunctive",     u"Passiv Imperfekt Konjunktiv",      u"Passivum Imperfectum Subjunctivum"},
+    {u"Passive Perfect Subjunctive",       u"Passiv Perfekt Konjunktiv",        u"Passivum Perfectum Subjunctivum"},
+    {u"Passive Pluperfect Subjunctive",    u"Passiv Plusquamperfekt Konjunktiv", u"Passivum Plusquam Perfectum Subjunctivum"},
+};
+
+// Pieces of the identification texts.
+constexpr Row PersonPieces[] = {
+    {u"1st Person ", u"1. Person ", u"Persona i "},
+    {u"2nd Person ", u"2. Person ", u"Persona ii "},
+    {u"3rd Person ", u"3. Person ", u"Persona iii "},
+};
+constexpr Row ComposedSingular = {u"Sing, ", u"Sing., ", u"Sing., "};
+constexpr Row ComposedPlural   = {u"Plur, ", u"Plur., ", u"Plur., "};
+constexpr Row CorrectSingular  = {u"Sing., ", u"Sing., ", u"Sing., "};
+constexpr Row CorrectPlural    = {u"Plur., ", u"Plur., ", u"Plur., "};
+constexpr Row Separator        = {u", ", u", ", u", "};
+
+template <std::size_t N>
+QStringList entries(const Row (&rows)[N], Column c)
+{
+    QStringList out;
+    out.reserve(qsizetype(N));
+    for (const Row &row : rows)
+        out << row.in(c);
+    return out;
+}
+
+QString personPiece(int person, Column c)
+{
+    if (person < 1 || person > int(std::size(PersonPieces)))
+        return {};
+    return PersonPieces[person - 1].in(c);
+}
+
+} // namespace
+
+Column column(const QString &uiLanguage)
+{
+    if (uiLanguage == QLatin1String("German"))
+        return Column::German;
+    if (uiLanguage == QLatin1String("Latin"))
+        return Column::Latin;
+    return Column::English;
+}
+
+WindowTexts windowTexts(const QString &uiLanguage)
+{
+    const Column c = column(uiLanguage);
+    return WindowTexts{
+        WindowTitle.in(c),   YourAnswer.in(c),   CorrectAnswer.in(c), HelpLabel.in(c),
+        IdentifyLabel.in(c), OkButton.in(c),     CancelButton.in(c),  FirstOption.in(c),
+        SecondOption.in(c),  ThirdOption.in(c),  SingOption.in(c),    PluralOption.in(c),
+        ConjListName.in(c),  TenseListName.in(c), QuestionName.in(c),
+    };
+}
+
+QStringList conjugationEntries(const QString &uiLanguage)
+{
+    return entries(ConjugationEntries, column(uiLanguage));
+}
+
+QStringList tenseEntries(const QString &uiLanguage)
+{
+    return entries(TenseEntries, column(uiLanguage));
+}
+
+} // namespace quiz
+
+QString QuizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
+                          const QString &tenseText, const QString &conjText)
+{
+    using namespace quiz;
+    const Column c = column(uiLanguage);
+    QString text = personPiece(selection.person, c);
+    if (selection.number == 1)
+        text += ComposedSingular.in(c);
+    else if (selection.number == 2)
+        text += ComposedPlural.in(c);
+    text += tenseText;
+    text += Separator.in(c);
+    text += conjText;
+    return text;
+}
+
+QString QuizCorrectText(const QString &uiLanguage, const QuizState &quiz,
+                        const QStringList &tenseEntries, const QStringList &conjEntries)
+{
+    using namespace quiz;
+    const Column c = column(uiLanguage);
+    QString text = personPiece(quiz.QuizPerson, c);
+    text += quiz.QuizNumber == QLatin1String("Plural") ? CorrectPlural.in(c) : CorrectSingular.in(c);
+    text += tenseEntries.value(quiz.QuizTenseIndex);
+    text += Separator.in(c);
+    text += conjEntries.value(quiz.QuizConjugation - 1);
+    return text;
+}

@@ -1,0 +1,149 @@
+// The quiz's texts by language (German, Latin, and English for every other
+// value), the user's composed identification and the correct one, which
+// differ in the English number piece.
+
+#include "quiz/quiz_item.h"
+#include "quiz/quiz_state.h"
+#include "quiz/quiz_texts.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(QuizSelection)
+
+class TestQuizTexts : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsByLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("singular");
+        QTest::addColumn<QString>("correctAnswer");
+        QTest::newRow("English") << "English" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
+        QTest::newRow("German") << "German" << QString::fromUtf8("Verbenprüfung") << "&Abbruch" << "&Zweite Person" << "Ein&zahl" << "Korrekte Antwort";
+        QTest::newRow("Latin") << "Latin" << "Probatio" << "&Reverte!" << "Persona se&cunda" << "Sin&gularis" << "Responsum rectum";
+        QTest::newRow("Spanish gives English") << "Spanish" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
+        QTest::newRow("French gives English") << "French" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
+        QTest::newRow("lower-case german gives English") << "german" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
+    }
+
+    void captionsByLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, title);
+        QFETCH(QString, cancel);
+        QFETCH(QString, second);
+        QFETCH(QString, singular);
+        QFETCH(QString, correctAnswer);
+        const quiz::WindowTexts texts = quiz::windowTexts(language);
+        QCOMPARE(texts.windowTitle, title);
+        QCOMPARE(texts.cancel, cancel);
+        QCOMPARE(texts.second, second);
+        QCOMPARE(texts.singular, singular);
+        QCOMPARE(texts.correctAnswer, correctAnswer);
+    }
+
+    void listEntries_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("firstConjugation");
+        QTest::addColumn<QString>("conjugationIo");
+        QTest::addColumn<QString>("velle");
+        QTest::addColumn<QString>("imperative");
+        QTest::addColumn<QString>("lastTense");
+        QTest::newRow("English") << "English" << "First Conjugation" << "Third Conjugation (-io)" << "Velle (wish, want)"
+                                 << "Imperative" << "Passive Pluperfect Subjunctive";
+        QTest::newRow("German") << "German" << "1. Konjugation" << "3. Konjugation (-io)" << "Velle (wollen)"
+                                << "Imperativ" << "Passiv Plusquamperfekt Konjunktiv";
+        // The first Latin entry is spelled unlike the other six.
+        QTest::newRow("Latin") << "Latin" << "Conjugation I" << "Conjugatio III (-io)" << "Velle"
+                               << "Imperativus Modus" << "Passivum Plusquam Perfectum Subjunctivum";
+        QTest::newRow("Italian gives English") << "Italian" << "First Conjugation" << "Third Conjugation (-io)"
+                                               << "Velle (wish, want)" << "Imperative" << "Passive Pluperfect Subjunctive";
+    }
+
+    void listEntries()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, firstConjugation);
+        QFETCH(QString, conjugationIo);
+        QFETCH(QString, velle);
+        QFETCH(QString, imperative);
+        QFETCH(QString, lastTense);
+        const QStringList conjugations = quiz::conjugationEntries(language);
+        const QStringList tenses = quiz::tenseEntries(language);
+        QCOMPARE(conjugations.size(), 7);
+        QCOMPARE(tenses.size(), 21);
+        QCOMPARE(conjugations.at(0), firstConjugation);
+        QCOMPARE(conjugations.at(4), conjugationIo);
+        QCOMPARE(conjugations.at(6), velle);
+        QCOMPARE(tenses.at(10), imperative);
+        QCOMPARE(tenses.at(20), lastTense);
+    }
+
+    void composedAnswer_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QuizSelection>("selection");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English, the selections after a right answer")
+            << "English" << QuizSelection{1, 1, 0, 0} << "1st Person Sing, Present Indicative, First Conjugation";
+        QTest::newRow("English plural")
+            << "English" << QuizSelection{2, 2, 5, 3} << "2nd Person Plur, Perfect Indicative, Esse (to be)";
+        QTest::newRow("German third plural")
+            << "German" << QuizSelection{3, 2, 4, 13} << "3. Person Plur., Passiv Futur Indikativ, 3. Konjugation (-io)";
+        QTest::newRow("Latin")
+            << "Latin" << QuizSelection{2, 1, 0, 10} << "Persona ii Sing., Imperativus Modus, Conjugation I";
+        QTest::newRow("Spanish gives English")
+            << "Spanish" << QuizSelection{3, 1, 6, 1} << "3rd Person Sing, Imperfect Indicative, Velle (wish, want)";
+        QTest::newRow("lists without a selection")
+            << "English" << QuizSelection{1, 1, -1, -1} << "1st Person Sing, , ";
+    }
+
+    void composedAnswer()
+    {
+        QFETCH(QString, language);
+        QFETCH(QuizSelection, selection);
+        QFETCH(QString, expected);
+        const QString tense = quiz::tenseEntries(language).value(selection.tensePosition);
+        const QString conjugation = quiz::conjugationEntries(language).value(selection.conjPosition);
+        QCOMPARE(QuizComposeAnswer(language, selection, tense, conjugation), expected);
+    }
+
+    void correctText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("English singular has its full stop")
+            << "English" << 1 << 62 << "2nd Person Sing., Imperative, First Conjugation";
+        QTest::newRow("English plural has its full stop")
+            << "English" << 5 << 100 << "1st Person Plur., Passive Future Perfect Indicative, Third Conjugation (-io)";
+        QTest::newRow("German")
+            << "German" << 6 << 8 << QString::fromUtf8("2. Person Sing., Imperfekt Indikativ, Esse (sein)");
+        QTest::newRow("Latin")
+            << "Latin" << 7 << 60 << "Persona iii Plur., Plusquam Perfectum Subjunctivum, Velle";
+        QTest::newRow("French gives English")
+            << "French" << 4 << 1 << "1st Person Sing., Present Indicative, Fourth Conjugation";
+    }
+
+    void correctText()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, conjugation);
+        QFETCH(int, form);
+        QFETCH(QString, expected);
+        QuizState quiz;
+        quiz.QuizConjugation = static_cast<qint16>(conjugation);
+        quiz.QuizFormNumber = static_cast<qint16>(form);
+        QuizAnalyseItem(quiz);
+        QCOMPARE(QuizCorrectText(language, quiz, quiz::tenseEntries(language), quiz::conjugationEntries(language)),
+                 expected);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestQuizTexts)
+#include "test_quiz_texts.moc"
