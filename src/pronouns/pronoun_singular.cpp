@@ -92,9 +92,17 @@ void PronounSingular::askCurrentField()
 {
     if (ended_)
         return;
-    if (const int skipped = PronounPrepareField(state.pronouns))
-        field(skipped)->setText(PronounPlaceholder);
+    prepareCurrentField();
     focusField(state.pronouns.PronounField);
+}
+
+// Returns whether a cell without a form was passed over.
+bool PronounSingular::prepareCurrentField()
+{
+    const int skipped = PronounPrepareField(state.pronouns);
+    if (skipped)
+        field(skipped)->setText(PronounPlaceholder);
+    return skipped != 0;
 }
 
 void PronounSingular::focusField(int i)
@@ -116,11 +124,10 @@ bool PronounSingular::PronounFieldFocus(int i)
 {
     if (ended_ || showingAnswer_)
         return false;
-    if (i != state.pronouns.PronounField) {
+    if (i != state.pronouns.PronounField || prepareCurrentField()) {
         focusField(state.pronouns.PronounField);
         return true;
     }
-    askCurrentField();
     return false;
 }
 

@@ -48,6 +48,7 @@ private:
     void PronounDrillCreate();
     bool PronounFieldFocus(int i);
     void askCurrentField();
+    bool prepareCurrentField();
     void focusField(int i);
     void setFieldColour(int i, qint64 bbggrr);
     void showHeadings();
