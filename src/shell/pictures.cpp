@@ -191,9 +191,6 @@ const Picture Pictures[] = {
     {"Conjugation",       "Image1",          Kind::Banner,    "CONIVGATIO"},
     {"DeclinationChoose", "Image1",          Kind::Tablet,    "ROSA ROSAE|ROSAE ROSARVM|ROSAE ROSIS"},
     {"Declination",       "Picture1",        Kind::Banner,    "DECLINATIO"},
-    {"PronounChooser",    "Image1",          Kind::Banner,    "EGO · TV · NOS"},
-    {"PronounSingular",   "SingularPicture", Kind::Banner,    "SINGVLARIS"},
-    {"PronounSingular",   "PluralPicture",   Kind::Tablet,    "NOS|VOS"},
     {"Probatio",          "Image1",          Kind::Laurel,    ""},
     {"DelayInterval",     "Image1",          Kind::Hourglass, ""},
 };

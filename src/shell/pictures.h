@@ -1,7 +1,8 @@
 #pragma once
 // The pictures of the windows, painted in code: a scroll, stone tablets and
 // banners with Latin words, a laurel wreath, an hourglass, and the program
-// icon. The layout builder gives every designed picture box its picture.
+// icon. The layout builder gives the designed picture boxes their pictures
+// (the pronoun windows draw their own figures, src/pronouns/pronoun_pictures.h).
 
 #include <QImage>
 #include <QSize>
