@@ -33,7 +33,10 @@ int main(int argc, char *argv[])
     WindowSet windows(ctx);
 
     MainMenu *main = windows.mainMenu();
-    QObject::connect(main, &MainMenu::programEnding, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit(), not quit(): quit() first asks every open window to close, and the
+    // dialogs refuse (their close box runs their own command), so an open
+    // about window or delay dialog would keep the program running.
+    QObject::connect(main, &MainMenu::programEnding, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
 #ifdef QUINTARO_STARTUP_PROBE
     startupprobe::install(main);
 #endif
