@@ -8,6 +8,7 @@
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "shell/main_menu.h"
+#include "shell/pointer.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/grammar_labels.h"
@@ -190,6 +191,7 @@ private slots:
         QCOMPARE(caption(drill, "CScore"), QString());
         QCOMPARE(drill->answerBox(0)->accessibleName(), QStringLiteral("1st person singular"));
         QCOMPARE(drill->answerBox(5)->accessibleName(), QStringLiteral("3rd person plural"));
+        QVERIFY(!pointer::isBusy());
     }
 
     // Every form of the verb, right at the first try, then the chooser again.
@@ -360,6 +362,7 @@ private slots:
         QCOMPARE(app.state.TenseMode, qint16(tenseDrill ? 1 : 0));
         QCOMPARE(app.state.AnswersGiven, 3); // the score is kept
         QCOMPARE(app.state.RightAnswers, 2);
+        QVERIFY(!pointer::isBusy());
 
         // And a fresh drill starts at the beginning.
         pressEnter();
@@ -369,6 +372,41 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), next->answerBox(0));
         QCOMPARE(next->answerBox(0)->text(), QString());
         QCOMPARE(caption(next, "CScore"), QString());
+    }
+
+    // Enter twice, or Quit, before the feedback window has had its turn:
+    // one answer is counted, and a drill that is gone takes no call back.
+    void inputBeforeTheFeedbackStep_data()
+    {
+        QTest::addColumn<bool>("quit");
+        QTest::newRow("second Enter") << false;
+        QTest::newRow("Quit") << true;
+    }
+
+    void inputBeforeTheFeedbackStep()
+    {
+        QFETCH(bool, quit);
+        TestApp app;
+        Conjugation *drill = openDrill(app, 0);
+        QVERIFY(drill);
+        QLineEdit *box = drill->answerBox(0);
+        testing::typeText(box, QStringLiteral("laudo"));
+        QTest::keyClick(box, Qt::Key_Return);
+        if (quit)
+            layout::control<QPushButton>(drill, QStringLiteral("Cquit"))->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+        testing::settle();
+        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.RightAnswers, 1);
+        if (quit) {
+            QVERIFY(activeNow(app.windows.conjugationChoose()));
+            QVERIFY(!app.windows.conjugation());
+            QCOMPARE(app.state.FormOffset, qint16(0));
+        } else {
+            QCOMPARE(app.state.FormOffset, qint16(1));
+            QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
+        }
     }
 
     void onlyTheAskedBoxTakesInput()
@@ -753,11 +791,26 @@ private slots:
         }
     }
 
+    void cancelBackToTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "button";
+        QTest::newRow("Escape") << "escape";
+        QTest::newRow("close box") << "close";
+    }
+
     void cancelBackToTheMainWindow()
     {
+        QFETCH(QString, how);
         TestApp app;
         QVERIFY(openVerbs(app));
-        layout::control<QPushButton>(app.windows.conjugationChoose(), QStringLiteral("Command2"))->click();
+        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        if (how == QLatin1String("button"))
+            layout::control<QPushButton>(chooser, QStringLiteral("Command2"))->click();
+        else if (how == QLatin1String("escape"))
+            QTest::keyClick(conjugationList(app), Qt::Key_Escape);
+        else
+            chooser->close();
         QVERIFY(activeNow(app.windows.mainMenu()));
         QVERIFY(!app.windows.conjugationChoose()->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
