@@ -14,6 +14,7 @@
 #include "shell/main_menu.h"
 #include "shell/pointer.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -214,6 +215,32 @@ private slots:
         quiz.tenseList()->setFocus();
         QTest::keyClick(quiz.tenseList(), Qt::Key_End);
         QCOMPARE(quiz.panel(), QStringLiteral("1st Person Plur, Passive Pluperfect Subjunctive, Second Conjugation"));
+    }
+
+    // Without a mouse: Alt and the underlined letter choose the options, the
+    // arrow keys the list entries, Enter checks.
+    void answerByKeyboard()
+    {
+        TestApp app;
+        app.random.setValues(item(1, 21));
+        Quiz quiz(app);
+        Probatio *w = quiz.open();
+        QCOMPARE(QApplication::focusWidget(), quiz.conjList());
+
+        // An accelerator presses its button with a short animation.
+        QTest::keyClick(w, Qt::Key_T, Qt::AltModifier);
+        QTRY_VERIFY(quiz.person(3)->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::AltModifier);
+        QTRY_VERIFY(quiz.number(true)->isChecked());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY(quiz.number(false)->isChecked());
+        quiz.tenseList()->setFocus();
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(quiz.tenseList(), Qt::Key_Down);
+        QCOMPARE(quiz.panel(), QStringLiteral("3rd Person Sing, Perfect Indicative, First Conjugation"));
+        QTest::keyClick(quiz.tenseList(), Qt::Key_Return);
+        testing::settle();
+        QCOMPARE(app.state.RightAnswers, 1);
     }
 
     // The correct text on green under "Correct Answer" for three times the
