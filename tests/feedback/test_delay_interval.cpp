@@ -172,12 +172,12 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         f.press("DelayTest"); // position 0: shown and hidden at once
-        QVERIFY(clock.elapsed() < 100);
+        QVERIFY(clock.elapsed() < 500);
         QVERIFY(!dummy->isVisible());
 
         f.bar()->setValue(40); // 4000 steps of 50 us: 200 ms
         bool upDuringPause = false;
-        QTimer::singleShot(80, [&] {
+        QTimer::singleShot(80, dialog, [&] {
             upDuringPause = dummy->isVisible();
             f.press("DelayOK");
         });

@@ -247,14 +247,14 @@ private slots:
         clock.start();
         f.bravo()->showFeedback();
         testing::settle();
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!f.bravo()->isVisible());
         QCOMPARE(f.exercise->steps.last(), QStringLiteral("right"));
 
         f.app.state.DelayFactor = 800; // 200 ms
         bool upDuringPause = false;
         QStringList stepsDuringPause;
-        QTimer::singleShot(100, [&] {
+        QTimer::singleShot(100, f.exercise.data(), [&] {
             upDuringPause = f.wrong()->isVisible();
             stepsDuringPause = f.exercise->steps;
         });

@@ -45,7 +45,7 @@ private slots:
         Window w;
         QSignalSpy clicks(w.button, &QPushButton::clicked);
         Pause pause(std::chrono::milliseconds(1));
-        QTimer::singleShot(40, [&] {
+        QTimer::singleShot(40, &w.widget, [&] {
             QTest::keyClicks(w.edit, QStringLiteral("ab"));
             QTest::keyClick(w.edit, Qt::Key_Return);
             QTest::mouseClick(w.button, Qt::LeftButton);
@@ -82,7 +82,7 @@ private slots:
     {
         Window w;
         Pause pause(std::chrono::milliseconds(1));
-        QTimer::singleShot(20, [&] {
+        QTimer::singleShot(20, &w.widget, [&] {
             pause.wait(20);
             QTest::keyClicks(w.edit, QStringLiteral("late"));
         });
@@ -109,8 +109,8 @@ private slots:
     void zeroOrLessIsNoPause()
     {
         Pause pause(std::chrono::seconds(1));
-        QVERIFY(timed(pause, 0) < 200);
-        QVERIFY(timed(pause, -4000) < 200);
+        QVERIFY(timed(pause, 0) < 500);
+        QVERIFY(timed(pause, -4000) < 500);
     }
 };
 

@@ -95,7 +95,7 @@ private slots:
         QWidget window;
         window.show();
         QString message;
-        QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, &window, [&] {
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
                 message = box->text();
                 box->accept();
