@@ -168,6 +168,7 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         if (c.fore != NoColour)
             p.setColor(QPalette::ButtonText, colour(c.fore));
         combo->setPalette(p);
+        combo->view()->setPalette(p); // the open list has the designed colours too
         w = combo;
         break;
     }

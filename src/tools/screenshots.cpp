@@ -45,6 +45,16 @@ public:
     void showTopic(int, QWidget *) override {}
 };
 
+void settle()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The window as a pupil first sees it; drills are started through their
+// choosers, so they show a real question.
 QWidget *windowFor(WindowSet &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
@@ -52,11 +62,29 @@ QWidget *windowFor(WindowSet &w, const char *name)
     if (is("About")) return w.about();
     if (is("ConjugationChoose")) return w.conjugationChoose();
     if (is("TenseMoodChooser")) return w.tenseMoodChooser();
-    if (is("Conjugation")) return w.newConjugation();
+    if (is("Conjugation")) {
+        w.mainMenu()->openConjugation();
+        settle(); // the chooser is up and active before the pupil picks a row
+        w.conjugationChoose()->AcceptConjugation();
+        settle();
+        return w.conjugation();
+    }
     if (is("DeclinationChoose")) return w.declinationChoose();
-    if (is("Declination")) return w.newDeclination();
+    if (is("Declination")) {
+        w.mainMenu()->openDeclension();
+        settle(); // the chooser is up and active before the pupil picks a row
+        w.declinationChoose()->AcceptDeclension();
+        settle();
+        return w.declination();
+    }
     if (is("PronounChooser")) return w.pronounChooser();
-    if (is("PronounSingular")) return w.newPronounSingular();
+    if (is("PronounSingular")) {
+        w.mainMenu()->openPronouns();
+        settle(); // the chooser is up and active before the pupil picks a row
+        w.pronounChooser()->PronounStartGroup();
+        settle();
+        return w.pronounSingular();
+    }
     if (is("Probatio")) return w.probatio();
     if (is("Bravo")) return w.bravo();
     if (is("Wrong")) return w.wrong();
@@ -112,11 +140,14 @@ int main(int argc, char *argv[])
         if (!w)
             continue;
         w->show();
-        QCoreApplication::processEvents();
+        settle();
         const QString file = out.filePath(QString::fromUtf8(design.name) + QStringLiteral(".png"));
         if (!w->grab().save(file))
             err << "could not write " << file << "\n";
         w->hide();
+        windows.mainMenu()->hide();
+        for (QWidget *top : QApplication::topLevelWidgets())
+            top->hide();
     }
     return 0;
 }
