@@ -114,7 +114,7 @@ int main(int argc, char *argv[])
         err << "usage: quintaro-screenshots <directory> [language]\n";
         return 2;
     }
-    QDir out(args.at(0));
+    QDir out(QDir(args.at(0)).absolutePath());
     if (!out.mkpath(QStringLiteral(".")))
         return 1;
     // Windows read the working directory's settings file; keep it out of the way.
