@@ -1,5 +1,7 @@
 #include "nouns/noun_paradigms.h"
 
+#include "shell/colon_notation.h"
+
 #include "shell/random_source.h"
 
 #include <algorithm>
@@ -121,7 +123,7 @@ bool usesObliqueStem(int nounClass, int slot)
 
 QString dictionaryForm(int nounClass, const NounEntry &e, const QString &mark)
 {
-    const QString stem = withLengthMark(e.stem, mark);
+    const QString stem = colon::marked(e.stem, mark);
     switch (nounClass) {
     case 1: return stem + QLatin1String("a");
     case 2: return stem + QLatin1String("us");
@@ -131,7 +133,7 @@ QString dictionaryForm(int nounClass, const NounEntry &e, const QString &mark)
     case 6: return stem + QLatin1String("u -us");
     case 7: return stem + QLatin1String("es"); // the form itself is re:s; the dictionary form carries no mark
     default:
-        return withLengthMark(e.nominative, mark) + QLatin1Char('-') + withLengthMark(e.obliqueStem, mark)
+        return colon::marked(e.nominative, mark) + QLatin1Char('-') + colon::marked(e.obliqueStem, mark)
                + QLatin1String("is");
     }
 }
@@ -165,19 +167,6 @@ QString heading(int nounClass, const NounEntry &e, TextLanguage language)
 
 } // namespace
 
-QString withLengthMark(const QString &colonText, const QString &LengthMark)
-{
-    QString out;
-    out.reserve(colonText.size() + colonText.count(QLatin1Char(':')) * (LengthMark.size() - 1));
-    for (const QChar c : colonText) {
-        if (c == QLatin1Char(':'))
-            out += LengthMark;
-        else
-            out += c;
-    }
-    return out;
-}
-
 ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark)
 {
     ComposedNoun noun;
@@ -185,11 +174,11 @@ ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, c
         return noun;
     const NounEntry e = nounEntry(nounClass, number);
     const bool third = nounClass >= 8;
-    noun.stem = withLengthMark(third ? e.nominative : e.stem, LengthMark);
+    noun.stem = colon::marked(third ? e.nominative : e.stem, LengthMark);
     if (third)
-        noun.obliqueStem = withLengthMark(e.obliqueStem, LengthMark);
+        noun.obliqueStem = colon::marked(e.obliqueStem, LengthMark);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        noun.endings[slot] = withLengthMark(endingPattern(nounClass, e, slot), LengthMark);
+        noun.endings[slot] = colon::marked(endingPattern(nounClass, e, slot), LengthMark);
         const QString &base = usesObliqueStem(nounClass, slot) ? noun.obliqueStem : noun.stem;
         noun.forms[slot - 1] = base + noun.endings[slot];
     }

@@ -19,9 +19,6 @@ inline constexpr int BoxCount = 10;  // answer boxes 0..9; box k asks slot k + 1
 // number goes to which class).
 inline constexpr std::array<int, ClassCount> DrawOrder{1, 2, 3, 4, 8, 9, 5, 6, 7};
 
-// Puts LengthMark where the colon notation has a colon, once per text.
-QString withLengthMark(const QString &colonText, const QString &LengthMark);
-
 // Everything the drill shows of one noun.
 struct ComposedNoun {
     QString stem;        // classes 1-7 the stem, classes 8 and 9 the nominative

@@ -1,5 +1,7 @@
 #include "pronouns/pronoun_table.h"
 
+#include "shell/colon_notation.h"
+
 namespace {
 
 using Row = const char *const[PronounCells<QString>::Forms];
@@ -30,18 +32,6 @@ const Row Pronouns[PronounCells<QString>::Rows] = {
 
 // clang-format on
 
-QString compose(const char *colonText, const QString &lengthMark)
-{
-    QString form;
-    for (const char *c = colonText; *c; ++c) {
-        if (*c == ':')
-            form += lengthMark;
-        else
-            form += QLatin1Char(*c);
-    }
-    return form;
-}
-
 } // namespace
 
 void FillPronounTable(PronounState &pronouns, const QString &LengthMark)
@@ -49,7 +39,7 @@ void FillPronounTable(PronounState &pronouns, const QString &LengthMark)
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row) {
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form) {
             const char *colonText = Pronouns[row - 1][form - 1];
-            pronouns.PronounTable(row, form) = compose(colonText, LengthMark);
+            pronouns.PronounTable(row, form) = colon::marked(colonText, LengthMark);
             if (*colonText == '\0')
                 pronouns.PronounMissing(row, form) = 1;
         }

@@ -2,7 +2,7 @@
 
 #include "shell/program_state.h"
 #include "shell/random_source.h"
-#include "verbs/length_mark.h"
+#include "shell/colon_notation.h"
 #include "verbs/translation.h"
 
 #include <algorithm>

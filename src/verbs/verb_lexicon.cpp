@@ -2,7 +2,7 @@
 
 #include "shell/program_state.h"
 #include "shell/random_source.h"
-#include "verbs/length_mark.h"
+#include "shell/colon_notation.h"
 
 #include <algorithm>
 #include <iterator>
@@ -150,11 +150,11 @@ void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice)
         const VerbEntry &verb = c.entries[entry - 1];
         CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
         slot.Entry = entry;
-        slot.PresentStem = marked(verb.PresentStem, mark);
-        slot.PerfectStem = marked(verb.PerfectStem, mark);
-        slot.ParticipleStem = marked(verb.ParticipleStem, mark);
+        slot.PresentStem = colon::marked(verb.PresentStem, mark);
+        slot.PerfectStem = colon::marked(verb.PerfectStem, mark);
+        slot.ParticipleStem = colon::marked(verb.ParticipleStem, mark);
         slot.Infinitive = slot.PresentStem;
-        appendMarked(slot.Infinitive, c.infinitiveEnding, mark);
+        colon::appendMarked(slot.Infinitive, c.infinitiveEnding, mark);
         copyGloss(slot.Gloss, german ? verb.GermanGloss : verb.EnglishGloss);
     }
 
