@@ -38,7 +38,6 @@ public:
 void configure(QApplication &app)
 {
     app.setApplicationName(QStringLiteral("quintaro"));
-    app.setApplicationDisplayName(QStringLiteral("Quintaro"));
     app.setOrganizationName(QStringLiteral("Quintaro"));
     app.setApplicationVersion(QStringLiteral(QUINTARO_VERSION));
     app.setQuitOnLastWindowClosed(false);

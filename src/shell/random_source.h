@@ -3,7 +3,8 @@
 // clock-seeded generator; tests script the sequence.
 
 #include <QList>
-#include <random>
+#include <array>
+#include <cstdint>
 
 class RandomSource {
 public:
@@ -16,8 +17,10 @@ public:
     int draw(int count) { return static_cast<int>(next() * count) + 1; }
 };
 
-// Reseeding mixes the clock into the generator's running state instead of
-// replacing it, so two reseeds within one clock tick never repeat a sequence.
+// xoshiro256** seeded through splitmix64. Reseeding mixes the clock into the
+// generator's running state instead of replacing it, so two reseeds within
+// one clock tick never repeat a sequence; it costs a few nanoseconds, which
+// matters because every paradigm build reseeds five times.
 class ClockRandom final : public RandomSource {
 public:
     ClockRandom();
@@ -25,7 +28,9 @@ public:
     double next() override;
 
 private:
-    std::mt19937_64 generator_;
+    void seed(std::uint64_t value);
+    std::uint64_t nextBits();
+    std::array<std::uint64_t, 4> state_{};
 };
 
 // Returns the scripted values in turn, starting again at the front when they
