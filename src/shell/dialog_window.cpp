@@ -10,9 +10,14 @@ DialogWindow::DialogWindow(AppContext &context, const char *design, Leave leave,
     : QDialog(nullptr), ctx(context), state(context.state), leave_(leave)
 {
     setModal(false);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    // A window one cannot leave (the feedback windows, the delay test window)
+    // has no title bar at all, so it offers no close box and cannot be
+    // dragged away in the middle of a pause.
+    Qt::WindowFlags flags = Qt::Dialog;
     if (leave == Leave::ByCommand)
-        flags |= Qt::WindowCloseButtonHint;
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    else
+        flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     layout::build(this, this, layout::window(design));
     if (placement == Placement::Centred)

@@ -297,6 +297,10 @@ void build(QWidget *window, QWidget *client, const Window &design)
                      [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabbed.size(); ++i)
         QWidget::setTabOrder(tabbed[i - 1].second, tabbed[i].second);
+    // The window opens with the keyboard on its first control in tab order,
+    // not on whichever control happened to be created first.
+    if (!tabbed.empty())
+        tabbed.front().second->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace layout

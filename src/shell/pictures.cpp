@@ -179,7 +179,8 @@ struct Picture {
     const char *window;
     const char *control;
     Kind kind;
-    const char *text; // lines separated by '|'
+    const char *text;      // lines separated by '|'
+    double height = 1.0;   // share of the box drawn in, from the top (the rest lies behind buttons)
 };
 
 // clang-format off
@@ -189,7 +190,7 @@ const Picture Pictures[] = {
     {"ConjugationChoose", "Image1",          Kind::Tablet,    "AMO|AMAS|AMAT|AMAMVS|AMATIS|AMANT"},
     {"TenseMoodChooser",  "Image1",          Kind::Banner,    "TEMPORA ET MODI"},
     {"Conjugation",       "Image1",          Kind::Banner,    "CONIVGATIO"},
-    {"DeclinationChoose", "Image1",          Kind::Tablet,    "ROSA ROSAE|ROSAE ROSARVM|ROSAE ROSIS"},
+    {"DeclinationChoose", "Image1",          Kind::Tablet,    "ROSA ROSAE|ROSAE ROSARVM|ROSAE ROSIS", 0.68},
     {"Declination",       "Picture1",        Kind::Banner,    "DECLINATIO"},
     {"Probatio",          "Image1",          Kind::Laurel,    ""},
     {"DelayInterval",     "Image1",          Kind::Hourglass, ""},
@@ -222,7 +223,7 @@ QImage forControl(const char *window, const char *control, QSize size, qreal dpr
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        const QRectF r(QPointF(0, 0), QSizeF(size));
+        const QRectF r(QPointF(0, 0), QSizeF(size.width(), size.height() * pic.height));
         const QStringList lines = QString::fromUtf8(pic.text).split(QLatin1Char('|'), Qt::SkipEmptyParts);
         switch (pic.kind) {
         case Kind::Scroll: scroll(p, r); break;

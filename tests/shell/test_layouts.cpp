@@ -170,6 +170,30 @@ private slots:
         }
     }
 
+    // A window opens with the keyboard on its first control in tab order.
+    void firstTabControlHasTheFocus_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::newRow("main window") << "MainMenu" << "DeclensionButton";
+        QTest::newRow("declension chooser") << "DeclinationChoose" << "DeclinationList";
+        QTest::newRow("pronoun chooser") << "PronounChooser" << "PronounChooseList";
+        QTest::newRow("tense chooser") << "TenseMoodChooser" << "TenseMood";
+    }
+
+    void firstTabControlHasTheFocus()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QDialog dialog;
+        build(&dialog, &dialog, layout::window(window.toUtf8().constData()));
+        dialog.show();
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->objectName(), control);
+    }
+
     // A handful of rows read straight off the design tables, so a wrong row in
     // the data cannot pass by agreeing with itself.
     void spotChecks_data()
