@@ -7,6 +7,7 @@
 #include "nouns/declension_drill.h"
 #include "nouns/declination_choose.h"
 #include "nouns/declination_texts.h"
+#include "shell/answer_box.h"
 #include "shell/pointer.h"
 #include "shell/program_state.h"
 #include "shell/window_set.h"
@@ -17,26 +18,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-
-namespace {
-const QColor AnswerShown(255, 0, 0);
-const QColor Typing(0, 0, 0);
-const QColor Answered(0, 0, 255);
-
-void setTextColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, colour);
-    box->setPalette(p);
-}
-
-// "?" and "/" ask for the answer instead of being typed.
-bool asksForAnswer(const QKeyEvent *key)
-{
-    const QString text = key->text();
-    return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
-}
-} // namespace
 
 Declination::Declination(AppContext &context)
     : DialogWindow(context, "Declination", Leave::ByCommand),
@@ -136,7 +117,7 @@ bool Declination::eventFilter(QObject *watched, QEvent *event)
         answerBoxFocused(box);
         return false;
     }
-    if (event->type() == QEvent::KeyPress && asksForAnswer(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::KeyPress && answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
         ShowDeclAnswer();
         return true;
     }
@@ -191,7 +172,7 @@ void Declination::ShowDeclAnswer()
         return;
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
-    setTextColour(box, AnswerShown);
+    answerbox::setTextColour(box, answerbox::Red);
     box->setText(state.nouns.DeclAnswer);
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
 
@@ -200,7 +181,7 @@ void Declination::ShowDeclAnswer()
     if (!self)
         return;
 
-    setTextColour(box, Typing);
+    answerbox::setTextColour(box, answerbox::Black);
     box->clear();
     showingAnswer_ = false;
     focusCurrentBox();
@@ -211,7 +192,7 @@ void Declination::AfterRightAnswer()
     if (ended_)
         return;
     awaitingFeedback_ = false;
-    setTextColour(currentBox(), Answered); // the right form stays, in blue
+    answerbox::setTextColour(currentBox(), answerbox::Blue); // the right form stays, in blue
     if (nouns::advance(state.nouns)) {
         finish();
         return;

@@ -90,8 +90,5 @@ void DeclinationChoose::cancel()
     // Unloaded: the next showing loads the window again.
     loaded_ = false;
     hide();
-    MainMenu *menu = ctx.windows().mainMenu();
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+    ctx.windows().mainMenu()->bringToFront();
 }

@@ -74,10 +74,7 @@ void PronounChooser::cancel()
     if (PronounSingular *drill = ctx.windows().pronounSingular())
         drill->discard();
     hide();
-    MainMenu *menu = ctx.windows().mainMenu();
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+    ctx.windows().mainMenu()->bringToFront();
     pointer::setArrow();
 }
 

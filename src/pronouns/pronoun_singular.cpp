@@ -8,6 +8,7 @@
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_table.h"
 #include "pronouns/pronoun_texts.h"
+#include "shell/answer_box.h"
 #include "shell/layout_builder.h"
 #include "shell/main_menu.h"
 #include "shell/pointer.h"
@@ -21,11 +22,9 @@
 #include <QPointer>
 #include <QPushButton>
 
-namespace {
-constexpr qint64 Blue = 0x00FF0000;
-constexpr qint64 Red = 0x000000FF;
-constexpr qint64 Black = 0x00000000;
-} // namespace
+using answerbox::Black;
+using answerbox::Blue;
+using answerbox::Red;
 
 PronounSingular::PronounSingular(AppContext &context)
     : DialogWindow(context, "PronounSingular", Leave::ByCommand),
@@ -241,10 +240,7 @@ void PronounSingular::setFieldColour(int i, qint64 bbggrr)
 {
     if (i < 1 || i > PronounFieldCount)
         return;
-    QLineEdit *f = field(i);
-    QPalette palette = f->palette();
-    palette.setColor(QPalette::Text, layout::colour(bbggrr));
-    f->setPalette(palette);
+    answerbox::setTextColour(field(i), bbggrr);
 }
 
 void PronounSingular::showHeadings()
@@ -281,9 +277,7 @@ bool PronounSingular::eventFilter(QObject *watched, QEvent *event)
                 continue;
             if (event->type() == QEvent::FocusIn)
                 return PronounFieldFocus(i); // a field passed over never shows a cursor
-            // "?" and "/" ask for the expected form; they are never typed.
-            const QString text = static_cast<QKeyEvent *>(event)->text();
-            if (text == QLatin1String("?") || text == QLatin1String("/")) {
+            if (answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
                 PronounShowAnswer();
                 return true;
             }

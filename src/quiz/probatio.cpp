@@ -243,10 +243,7 @@ void Probatio::QuizLeave()
     hide();
     if (state.VowelLengthFlag == 0)
         state.LengthMark.clear();
-    MainMenu *menu = ctx.windows().mainMenu();
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+    ctx.windows().mainMenu()->bringToFront();
 }
 
 void Probatio::setCaption(QWidget *control, const QString &caption)

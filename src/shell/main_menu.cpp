@@ -126,6 +126,13 @@ void MainMenu::buildMenus()
     connect(entry(help, "MainABout", "&About"), &QAction::triggered, this, [this] { openAbout(true); });
 }
 
+void MainMenu::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void MainMenu::setCaption(const char *control, const QString &text)
 {
     const QString name = QString::fromUtf8(control);

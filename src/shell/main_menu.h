@@ -19,6 +19,8 @@ public:
     explicit MainMenu(AppContext &ctx);
 
     void ApplyInterfaceTexts();
+    // Shown again, in front, with the keyboard (a chooser's or the quiz's way back).
+    void bringToFront();
 
     // The commands, as the buttons and menu entries run them.
     void openDeclension();

@@ -3,6 +3,7 @@
 #include "feedback/bravo.h"
 #include "feedback/pause.h"
 #include "feedback/wrong.h"
+#include "shell/answer_box.h"
 #include "shell/pointer.h"
 #include "shell/program_state.h"
 #include "shell/window_set.h"
@@ -20,26 +21,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-
-namespace {
-const QColor AnswerShown(0xFF, 0, 0); // &H000000FF&
-const QColor Typing(0, 0, 0);         // &H00000000&
-const QColor Answered(0, 0, 0xFF);    // &H00FF0000&
-
-void setTextColour(QLineEdit *box, const QColor &colour)
-{
-    QPalette p = box->palette();
-    p.setColor(QPalette::Text, colour);
-    box->setPalette(p);
-}
-
-// "?" and "/" ask for the answer instead of being typed.
-bool asksForAnswer(const QKeyEvent *key)
-{
-    const QString text = key->text();
-    return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
-}
-} // namespace
 
 Conjugation::Conjugation(AppContext &context)
     : DialogWindow(context, "Conjugation", Leave::ByCommand),
@@ -193,7 +174,7 @@ bool Conjugation::eventFilter(QObject *watched, QEvent *event)
         OnAnswerBoxFocus(box);
         return false;
     }
-    if (event->type() == QEvent::KeyPress && asksForAnswer(static_cast<QKeyEvent *>(event))) {
+    if (event->type() == QEvent::KeyPress && answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
         ShowAnswerHelp();
         return true; // the key itself is never typed
     }
@@ -249,7 +230,7 @@ void Conjugation::ShowAnswerHelp()
         return;
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
-    setTextColour(box, AnswerShown);
+    answerbox::setTextColour(box, answerbox::Red);
     box->setText(drill_.ExpectedAnswer);
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
 
@@ -258,7 +239,7 @@ void Conjugation::ShowAnswerHelp()
     if (!self)
         return;
 
-    setTextColour(box, Typing);
+    answerbox::setTextColour(box, answerbox::Black);
     box->clear();
     showingAnswer_ = false;
     focusAnswerBox(state.PersonIndex);
@@ -280,7 +261,7 @@ void Conjugation::AfterRightAnswer()
     awaitingFeedback_ = false;
     // The right form stays in its box, in blue (also in later tenses: only
     // showing an answer turns a box black again).
-    setTextColour(currentBox(), Answered);
+    answerbox::setTextColour(currentBox(), answerbox::Blue);
     const verbs::AfterRight step = verbs::advanceAfterRightAnswer(state, drill_);
     if (step.emptyBoxes)
         emptyBoxes();

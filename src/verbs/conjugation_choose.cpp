@@ -97,9 +97,6 @@ void ConjugationChoose::cancel()
 {
     pointer::setBusy();
     hide();
-    MainMenu *menu = ctx.windows().mainMenu();
-    menu->show();
-    menu->raise();
-    menu->activateWindow();
+    ctx.windows().mainMenu()->bringToFront();
     pointer::setArrow();
 }

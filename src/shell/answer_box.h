@@ -1,0 +1,22 @@
+#pragma once
+// What the three drills' answer boxes share: their text colours and the two
+// keys that ask for the expected form instead of being typed.
+
+#include <QtGlobal>
+
+class QKeyEvent;
+class QLineEdit;
+
+namespace answerbox {
+
+// &H00BBGGRR& colours of the answer text.
+inline constexpr qint64 Black = 0x00000000; // typing
+inline constexpr qint64 Red = 0x000000FF;   // the expected form, shown for a moment
+inline constexpr qint64 Blue = 0x00FF0000;  // a right answer, left in its box
+
+void setTextColour(QLineEdit *box, qint64 bbggrr);
+
+// "?" and "/" show the expected form; they are never typed.
+bool asksForAnswer(const QKeyEvent *key);
+
+} // namespace answerbox
