@@ -277,8 +277,9 @@ void build(QWidget *window, QWidget *client, const Window &design)
         if (c.kind == Kind::Image)
             static_cast<PictureControl *>(w)->setImage(
                 pictures::forControl(design.name, c.name, w->size(), window->devicePixelRatioF()));
-        const QString name = plainText(QString::fromUtf8(c.text));
-        w->setAccessibleName(name.isEmpty() ? w->objectName() : name);
+        // No accessible name is fixed here: buttons, labels and frames are read
+        // out by their current captions, whatever language set them; boxes and
+        // lists are named by their windows, after what they ask or offer.
         if (!c.visible)
             w->setVisible(false);
         made.push_back(w);

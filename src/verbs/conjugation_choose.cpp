@@ -20,6 +20,7 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
       cancel_(control<QPushButton>(QStringLiteral("Command2")))
 {
     setHelpTopic(6);
+    list_->setAccessibleName(QStringLiteral("conjugations"));
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(selectedRow() >= 0); });

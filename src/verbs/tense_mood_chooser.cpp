@@ -21,6 +21,7 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       cancel_(control<QPushButton>(QStringLiteral("TenseMoodCancel"))),
       heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel")))
 {
+    list_->setAccessibleName(QStringLiteral("tenses and moods"));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);

@@ -154,7 +154,6 @@ private slots:
             if (c.fore != NoColour && c.kind != Kind::Line)
                 QCOMPARE(w->palette().color(foreRole), colour(c.fore));
             QCOMPARE(w->isVisibleTo(&dialog), c.visible && (!c.parent || expectedParent->isVisibleTo(&dialog)));
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(name));
             if (c.tab != NoTab && w->focusPolicy() != Qt::NoFocus)
                 tabbed.emplace_back(c.tab, w);
         }

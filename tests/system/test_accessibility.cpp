@@ -261,17 +261,6 @@ private slots:
                 }
             }
         }
-        // Known faults, left for the windows to mend.
-        if (window == QLatin1String("MainMenu") && language != QLatin1String("Latin"))
-            QEXPECT_FAIL("", "MainMenu: the five buttons keep their designed (Latin) texts as accessible names; "
-                             "the interface language's captions do not reach them", Continue);
-        if (window == QLatin1String("ConjugationChoose"))
-            QEXPECT_FAIL("", "ConjugationChoose: the list ConjugationList has no accessible name of its own", Continue);
-        if (window == QLatin1String("TenseMoodChooser"))
-            QEXPECT_FAIL("", "TenseMoodChooser: the list TenseMood has no accessible name of its own", Continue);
-        if (window == QLatin1String("DelayInterval") && language != QLatin1String("English"))
-            QEXPECT_FAIL("", "DelayInterval: OK, Cancel and Test keep their English accessible names "
-                             "in German and Latin", Continue);
         QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
     }
 
