@@ -44,6 +44,8 @@ void configure(QApplication &app)
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         app.setStyle(fusion);
     layout::installFontSubstitutions();
+    // Menus, message boxes and list pop-ups in the windows' own font.
+    QApplication::setFont(layout::font(layout::Font{}));
     app.setWindowIcon(QIcon(new PaintedIcon));
 }
 
