@@ -207,7 +207,7 @@ void MainMenu::toggleSound()
     updateOptionMarks();
 }
 
-void MainMenu::openChooser(const QString &kind, QWidget *chooser)
+void MainMenu::openChooser(const QString &kind, DialogWindow *chooser)
 {
     ProgramState &s = ctx.state;
     pointer::setBusy();
@@ -220,9 +220,7 @@ void MainMenu::openChooser(const QString &kind, QWidget *chooser)
         s.LengthMark = mark;
     }
     hide();
-    chooser->show();
-    chooser->raise();
-    chooser->activateWindow();
+    chooser->bringToFront();
 }
 
 void MainMenu::openDeclension()

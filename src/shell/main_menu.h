@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <functional>
 
+class DialogWindow;
 class QAction;
 class QMenu;
 
@@ -55,7 +56,7 @@ private:
     void setCaption(const char *control, const QString &text);
     void updateOptionMarks();
     void setLanguageMark(const QString &language);
-    void openChooser(const QString &kind, QWidget *chooser);
+    void openChooser(const QString &kind, DialogWindow *chooser);
 
     AppContext &ctx;
     QWidget *client_ = nullptr;
