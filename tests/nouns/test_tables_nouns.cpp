@@ -1,30 +1,8 @@
 // quintaro-tables nouns: the printed table of every noun, and the usage exit.
 
-#include <QProcess>
+#include "support/tables_run.h"
+
 #include <QTest>
-
-namespace {
-struct Run {
-    int status = -1;
-    QStringList lines;
-    QByteArray err;
-};
-
-Run tables(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUINTARO_TABLES_BIN), args);
-    Run run;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = p.exitCode();
-    run.lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!run.lines.isEmpty() && run.lines.last().isEmpty())
-        run.lines.removeLast();
-    run.err = p.readAllStandardError();
-    return run;
-}
-} // namespace
 
 class TestTablesNouns : public QObject {
     Q_OBJECT
@@ -65,9 +43,9 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QStringList, rows);
         QFETCH(QString, lastLine);
-        const Run run = tables(QStringList{QStringLiteral("nouns")} + args);
+        const TablesRun run = runTables(QStringList{QStringLiteral("nouns")} + args);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.errors, QString());
         QCOMPARE(run.lines.value(0), QStringLiteral("class\tentry\tkind\tslot\ttext"));
         QCOMPARE(run.lines.size(), 1 + 55 * 12);
         for (const QString &row : rows)
@@ -89,10 +67,10 @@ private slots:
     void wrongArguments()
     {
         QFETCH(QStringList, args);
-        const Run run = tables(QStringList{QStringLiteral("nouns")} + args);
+        const TablesRun run = runTables(QStringList{QStringLiteral("nouns")} + args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.lines.isEmpty());
-        QVERIFY(run.err.startsWith("usage: quintaro-tables"));
+        QVERIFY(run.errors.startsWith(QLatin1String("usage: quintaro-tables")));
     }
 };
 

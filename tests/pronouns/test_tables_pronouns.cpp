@@ -1,31 +1,9 @@
 // quintaro-tables pronouns: the printed pronoun table, and the usage exit.
 
-#include <QProcess>
+#include "support/tables_run.h"
+
 #include <QRegularExpression>
 #include <QTest>
-
-namespace {
-struct Run {
-    int status = -1;
-    QStringList lines;
-    QByteArray err;
-};
-
-Run tables(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(QUINTARO_TABLES_BIN), args);
-    Run run;
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit)
-        return run;
-    run.status = p.exitCode();
-    run.lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
-    if (!run.lines.isEmpty() && run.lines.last().isEmpty())
-        run.lines.removeLast();
-    run.err = p.readAllStandardError();
-    return run;
-}
-} // namespace
 
 class TestTablesPronouns : public QObject {
     Q_OBJECT
@@ -46,9 +24,9 @@ private slots:
     {
         QFETCH(QStringList, args);
         QFETCH(QStringList, rows);
-        const Run run = tables(QStringList{QStringLiteral("pronouns")} + args);
+        const TablesRun run = runTables(QStringList{QStringLiteral("pronouns")} + args);
         QCOMPARE(run.status, 0);
-        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.errors, QString());
         QCOMPARE(run.lines.value(0), QStringLiteral("row\tform\ttext\tmissing"));
         QCOMPARE(run.lines.size(), 1 + 150);
         QCOMPARE(run.lines.value(1).section(QLatin1Char('\t'), 0, 1), QStringLiteral("1\t1"));
@@ -68,10 +46,10 @@ private slots:
     void wrongArguments()
     {
         QFETCH(QStringList, args);
-        const Run run = tables(QStringList{QStringLiteral("pronouns")} + args);
+        const TablesRun run = runTables(QStringList{QStringLiteral("pronouns")} + args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.lines.isEmpty());
-        QVERIFY(run.err.startsWith("usage: quintaro-tables"));
+        QVERIFY(run.errors.startsWith(QLatin1String("usage: quintaro-tables")));
     }
 };
 

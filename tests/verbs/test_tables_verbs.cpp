@@ -1,31 +1,10 @@
 // The verb subcommands of quintaro-tables, run as the teacher runs them.
 
-#include <QProcess>
+#include "support/tables_run.h"
+
 #include <QTest>
 
 namespace {
-struct Run {
-    int status = -1;
-    QStringList lines; // standard output, split at line ends (the last one is dropped)
-    QString errors;
-};
-
-Run run(const QStringList &args)
-{
-    QProcess process;
-    process.start(QStringLiteral(QUINTARO_TABLES_BIN), args);
-    Run result;
-    if (!process.waitForFinished(30000))
-        return result;
-    result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    const QString out = QString::fromUtf8(process.readAllStandardOutput());
-    result.lines = out.split(u'\n');
-    if (result.lines.last().isEmpty())
-        result.lines.removeLast();
-    result.errors = QString::fromUtf8(process.readAllStandardError());
-    return result;
-}
-
 // The text of the first row that starts with `key` + tab, or "<missing>".
 QString cell(const QStringList &lines, const QString &key)
 {
@@ -41,7 +20,7 @@ class TestTablesVerbs : public QObject {
 private slots:
     void verbs()
     {
-        const Run marked = run({"verbs", "--marks"});
+        const TablesRun marked = runTables({"verbs", "--marks"});
         QCOMPARE(marked.status, 0);
         QCOMPARE(marked.lines.first(), QStringLiteral("conjugation\tentry\tform\ttext"));
         // 31 lexicon verbs, esse and velle, 126 forms each.
@@ -59,7 +38,7 @@ private slots:
         QCOMPARE(marked.lines.last(), QStringLiteral("7\t1\t126\t"));
         QCOMPARE(cell(marked.lines, "5\t7\t1"), QStringLiteral("<missing>"));
 
-        const Run plain = run({"verbs"});
+        const TablesRun plain = runTables({"verbs"});
         QCOMPARE(plain.status, 0);
         QCOMPARE(plain.lines.size(), marked.lines.size());
         QVERIFY(!plain.lines.join(u'\n').contains(u':'));
@@ -68,26 +47,26 @@ private slots:
 
     void infinitives()
     {
-        const Run marked = run({"infinitives", "--marks"});
+        const TablesRun marked = runTables({"infinitives", "--marks"});
         QCOMPARE(marked.status, 0);
         QCOMPARE(marked.lines.first(), QStringLiteral("conjugation\tentry\ttext"));
         QCOMPARE(marked.lines.size(), 1 + 33);
         QCOMPARE(marked.lines.at(1), QStringLiteral("1\t1\tlauda:re"));
         QCOMPARE(cell(marked.lines, "3\t4"), QStringLiteral("trahe:scere"));
         QCOMPARE(marked.lines.mid(32), (QStringList{"6\t1\tesse", "7\t1\tvelle"}));
-        QCOMPARE(cell(run({"infinitives"}).lines, "2\t5"), QStringLiteral("parere"));
+        QCOMPARE(cell(runTables({"infinitives"}).lines, "2\t5"), QStringLiteral("parere"));
     }
 
     void translations()
     {
-        const Run english = run({"translations", "--language", "English"});
+        const TablesRun english = runTables({"translations", "--language", "English"});
         QCOMPARE(english.status, 0);
         QCOMPARE(english.lines.first(), QStringLiteral("conjugation\tentry\ttense\tperson\ttext"));
         QCOMPARE(english.lines.size(), 1 + 33 * 21 * 6);
         QCOMPARE(cell(english.lines, "1\t1\t15\t3"), QStringLiteral("he, she, it  was praised,  has been  praised"));
         QCOMPARE(cell(english.lines, "1\t2\t11\t1"), QString());
 
-        const Run german = run({"translations", "--language", "German"});
+        const TablesRun german = runTables({"translations", "--language", "German"});
         QCOMPARE(german.status, 0);
         QCOMPARE(german.lines.size(), english.lines.size());
         QCOMPARE(cell(german.lines, "2\t2\t1\t3"), QStringLiteral("er/ sie/ es sieht"));
@@ -110,7 +89,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, conjugation1);
         QFETCH(QString, tense7);
-        const Run r = run({"labels", "--language", language});
+        const TablesRun r = runTables({"labels", "--language", language});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.lines.first(), QStringLiteral("kind\tnumber\ttext"));
         QCOMPARE(r.lines.size(), 1 + 5 + 21);
@@ -135,7 +114,7 @@ private slots:
     void wrongArguments()
     {
         QFETCH(QStringList, args);
-        const Run r = run(args);
+        const TablesRun r = runTables(args);
         QCOMPARE(r.status, 2);
         QVERIFY(r.lines.isEmpty());
         QVERIFY(r.errors.startsWith(QLatin1String("usage: quintaro-tables")));
