@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6svg6
+  libqt6sql6-sqlite
   fonts-liberation
   xvfb xauth openbox xdotool x11-utils
   desktop-file-utils appstream dpkg-dev

@@ -1,5 +1,7 @@
 #include "tools/tables.h"
 
+#include "record/class_report.h"
+
 #include <QCoreApplication>
 #include <cstdio>
 
@@ -12,7 +14,8 @@ int usage(QTextStream &err)
            "       quintaro-tables translations --language English|German\n"
            "       quintaro-tables labels --language L\n"
            "       quintaro-tables nouns [--marks] [--language L]\n"
-           "       quintaro-tables pronouns [--marks]\n";
+           "       quintaro-tables pronouns [--marks]\n"
+           "       quintaro-tables progress FOLDER...\n";
     err.flush();
     return 2;
 }
@@ -34,6 +37,7 @@ int main(int argc, char *argv[])
     const struct { const char *name; Command run; } commands[] = {
         {"verbs", tables::verbs},   {"infinitives", tables::infinitives}, {"translations", tables::translations},
         {"labels", tables::labels}, {"nouns", tables::nouns},             {"pronouns", tables::pronouns},
+        {"progress", record::classReport},
     };
     for (const auto &c : commands) {
         if (command == QLatin1String(c.name)) {
