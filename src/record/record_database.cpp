@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QUrl>
 #include <QVariant>
 #include <map>
 
@@ -232,8 +233,18 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
         db.setDatabaseName(path_);
         QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs);
-        if (mode == Mode::ReadOnly)
+        if (mode == Mode::ReadOnly) {
             connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
+            // A reader of a WAL file creates its -wal and -shm files and,
+            // being read-only, cannot remove them. When there is no -wal
+            // (no copy of the program has the record open) every answer is
+            // in the file itself, which is then read as it stands.
+            if (!QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
+                db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
+                                   + QStringLiteral("?immutable=1"));
+                connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");
+            }
+        }
         db.setConnectOptions(connectOptions);
         if (!db.open()) {
             fail(mode == Mode::ReadOnly ? Problem::Failed : Problem::ReadOnly, QStringLiteral("cannot open"),

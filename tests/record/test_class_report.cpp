@@ -1,0 +1,89 @@
+// quintaro-tables progress: the class report over two pupils' folders, read
+// without changing them, and a folder that has no record.
+
+#include "record/record_database.h"
+#include "record_fixture.h"
+#include "support/tables_run.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace record;
+using fixture::answer;
+
+class TestClassReport : public QObject {
+    Q_OBJECT
+
+    static QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files); }
+
+private slots:
+    void twoPupils()
+    {
+        QTemporaryDir anna;
+        QTemporaryDir ben;
+        {
+            RecordDatabase db(anna.path());
+            QVERIFY(db.open());
+            // Tense 1 twice right, tense 3 missed once then right; a noun of
+            // class 2 right; due long ago, so due on every day.
+            for (const JudgedAnswer &a : {answer(Conjugation, itemKey(1, 4), 1, true, "2000-01-02T09:00:00Z"),
+                                          answer(Conjugation, itemKey(1, 4), 2, true, "2000-01-02T09:01:00Z"),
+                                          answer(Conjugation, itemKey(1, 4), 13, false, "2000-01-02T09:02:00Z"),
+                                          answer(Conjugation, itemKey(1, 4), 13, true, "2000-01-02T09:03:00Z"),
+                                          answer(Declination, itemKey(2, 5), 3, true, "2000-01-03T09:00:00Z")})
+                QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+        }
+        // Ben's program is still running: its record is open, the answers
+        // partly in the WAL only.
+        RecordDatabase running(ben.path());
+        QVERIFY(running.open());
+        for (const JudgedAnswer &a : {answer(Pronouns, itemKey(4), 12, false, "2000-02-01T09:00:00Z"),
+                                      answer(Pronouns, itemKey(4), 12, true, "2000-02-01T09:00:10Z"),
+                                      answer(Pronouns, itemKey(4), 13, true, "2000-02-01T09:00:20Z")})
+            QCOMPARE(running.record(a), RecordDatabase::Written::Yes);
+        const QStringList annaFiles = filesIn(anna.path());
+        const QStringList benFiles = filesIn(ben.path());
+        const QByteArray annaBytes = fixture::bytes(anna.filePath(FileName));
+
+        const TablesRun run = runTables({QStringLiteral("progress"), anna.path(), ben.path()});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        const QString a = anna.path() + QLatin1Char('\t');
+        const QString b = ben.path() + QLatin1Char('\t');
+        QCOMPARE(run.lines, QStringList({
+                                "folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer",
+                                a + "Conjugation\tall\t4\t66.7\t1\t2000-01-02",
+                                a + "Conjugation\ttense 1\t2\t100.0\t0\t2000-01-02",
+                                a + "Conjugation\ttense 3\t2\t0.0\t1\t2000-01-02",
+                                a + "Declination\tall\t1\t100.0\t0\t2000-01-03",
+                                a + "Declination\tclass 2\t1\t100.0\t0\t2000-01-03",
+                                a + "Review\tall\t0\t\t1\t",
+                                b + "Pronouns\tall\t3\t50.0\t1\t2000-02-01",
+                                b + "Pronouns\tgroup 4\t3\t50.0\t1\t2000-02-01",
+                                b + "Review\tall\t0\t\t1\t",
+                            }));
+        QCOMPARE(filesIn(anna.path()), annaFiles);
+        QCOMPARE(filesIn(ben.path()), benFiles);
+        QCOMPARE(fixture::bytes(anna.filePath(FileName)), annaBytes);
+    }
+
+    void folderWithoutRecord()
+    {
+        QTemporaryDir empty;
+        const TablesRun run = runTables({QStringLiteral("progress"), empty.path()});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.lines.size(), 1); // the header only
+        QVERIFY(run.errors.contains(empty.path()));
+        QVERIFY(QDir(empty.path()).isEmpty());
+    }
+
+    void usage()
+    {
+        const TablesRun run = runTables({QStringLiteral("progress")});
+        QCOMPARE(run.status, 2);
+        QVERIFY(run.errors.startsWith(QLatin1String("usage: quintaro-tables progress")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClassReport)
+#include "test_class_report.moc"
