@@ -64,9 +64,16 @@ QString areaSql(const QString &exercise)
         .arg(exercise);
 }
 
-QString partSql(const QString &exercise)
+// The same in C++, for the daily tallies written with each answer.
+std::pair<int, int> areaOf(const QString &exercise, const QString &item, int form)
 {
-    return QStringLiteral("CASE %1 WHEN 'Declination' THEN (form - 1) % 5 + 1 ELSE 0 END").arg(exercise);
+    if (exercise == Conjugation || exercise == Quiz)
+        return {(form - 1) / 6 + 1, 0};
+    if (exercise == Declination)
+        return {item.section(QLatin1Char(' '), 0, 0).toInt(), (form - 1) % 5 + 1};
+    if (exercise == Pronouns)
+        return {item.section(QLatin1Char(' '), 0, 0).toInt(), 0};
+    return {0, 0};
 }
 
 const QStringList &exerciseOrder()
@@ -98,8 +105,7 @@ const char *const Schema[] = {
     " language TEXT NOT NULL,"
     " attempt INTEGER NOT NULL DEFAULT 1)",
     "CREATE INDEX IF NOT EXISTS answers_at ON answers (at)",
-    "CREATE INDEX IF NOT EXISTS answers_wrong ON answers (origin, item, form) WHERE correct = 0 AND shown = 0",
-    "CREATE INDEX IF NOT EXISTS answers_area ON answers (exercise, item, form, attempt, correct, shown, at)",
+    "CREATE INDEX IF NOT EXISTS answers_wrong ON answers (origin, item, form, at) WHERE correct = 0 AND shown = 0",
     "CREATE TABLE IF NOT EXISTS review ("
     " origin TEXT NOT NULL,"
     " item TEXT NOT NULL,"
@@ -112,6 +118,16 @@ const char *const Schema[] = {
     " moved TEXT NOT NULL,"
     " PRIMARY KEY (origin, item, form)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS review_due ON review (due) WHERE box <= 5",
+    "CREATE TABLE IF NOT EXISTS daily ("
+    " exercise TEXT NOT NULL,"
+    " area INTEGER NOT NULL,"
+    " part INTEGER NOT NULL,"
+    " day TEXT NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " questions INTEGER NOT NULL,"
+    " right_first INTEGER NOT NULL,"
+    " last_at TEXT,"
+    " PRIMARY KEY (exercise, area, part, day)) WITHOUT ROWID",
 };
 
 QString nextConnectionName()
@@ -168,6 +184,7 @@ void RecordDatabase::close()
     insert_.reset();
     boxOf_.reset();
     putInBox_.reset();
+    tally_.reset();
     if (QSqlDatabase::contains(connection_))
         QSqlDatabase::database(connection_, false).close();
     open_ = false;
@@ -344,7 +361,14 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     insert_ = std::make_unique<QSqlQuery>(db);
     boxOf_ = std::make_unique<QSqlQuery>(db);
     putInBox_ = std::make_unique<QSqlQuery>(db);
-    if (!insert_->prepare(QStringLiteral(
+    tally_ = std::make_unique<QSqlQuery>(db);
+    if (!tally_->prepare(QStringLiteral(
+            "INSERT INTO daily (exercise, area, part, day, answers, questions, right_first, last_at)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, area, part, day) DO UPDATE SET"
+            " answers = answers + excluded.answers, questions = questions + excluded.questions,"
+            " right_first = right_first + excluded.right_first,"
+            " last_at = CASE WHEN excluded.last_at > ifnull(last_at, '') THEN excluded.last_at ELSE last_at END"))
+        || !insert_->prepare(QStringLiteral(
             "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown, marks,"
             " language, attempt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
         || !boxOf_->prepare(QStringLiteral("SELECT box FROM review WHERE origin = ? AND item = ? AND form = ?"))
@@ -472,6 +496,19 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
     if (!insert.exec())
         return failed(insert);
 
+    const auto [area, part] = areaOf(answer.exercise, answer.item, answer.form);
+    QSqlQuery &tally = *tally_;
+    tally.bindValue(0, text(answer.exercise));
+    tally.bindValue(1, area);
+    tally.bindValue(2, part);
+    tally.bindValue(3, at.date().toString(Qt::ISODate));
+    tally.bindValue(4, answer.shown ? 0 : 1);
+    tally.bindValue(5, attempt == 1 ? 1 : 0);
+    tally.bindValue(6, attempt == 1 && correct ? 1 : 0);
+    tally.bindValue(7, answer.shown ? QVariant() : QVariant(atText));
+    if (!tally.exec())
+        return failed(tally);
+
     const leitner::Event event = leitner::eventFor(answer.exercise == Review, origin == Quiz, correct, attempt);
     if (event != leitner::Event::DrillRight && event != leitner::Event::QuizAnswer
         && event != leitner::Event::ReviewRightAfterMiss) {
@@ -576,16 +613,16 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
         return figures;
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
 
-    // The finest level (exercise, area, part) from SQL; the totals above it
-    // are sums.
+    // The finest level (exercise, area, part) from the daily tallies; the
+    // totals above it are sums.
     using Key = std::tuple<int, QString, int, int>; // exercise rank, exercise, area, part
     std::map<Key, Tally> parts;
+    const QDate today = now.date();
+    const QDate firstDay = today.addDays(-13);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT exercise, %1 AS area, %2 AS part, SUM(shown = 0), SUM(attempt = 1),"
-                                   " SUM(attempt = 1 AND correct = 1), MAX(CASE WHEN shown = 0 THEN at END)"
-                                   " FROM answers GROUP BY exercise, area, part")
-                        .arg(areaSql(QStringLiteral("exercise")), partSql(QStringLiteral("exercise")))))
+    if (!query.exec(QStringLiteral("SELECT exercise, area, part, SUM(answers), SUM(questions), SUM(right_first),"
+                                   " MAX(last_at) FROM daily GROUP BY exercise, area, part")))
         return figures;
     while (query.next()) {
         const QString exercise = query.value(0).toString();
@@ -595,25 +632,15 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
         tally.rightFirstTry = query.value(5).toLongLong();
         tally.lastAnswer = query.value(6).toString();
     }
-
-    // The last fourteen days, in the days of `now`'s time zone.
-    const int offset = now.offsetFromUtc();
-    const QDate today = now.date();
-    const QDate firstDay = today.addDays(-13);
-    const QString from = QDateTime(firstDay, QTime(0, 0), Qt::OffsetFromUTC, offset).toUTC().toString(Qt::ISODateWithMs);
     query = QSqlQuery(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT exercise, %1 AS area, %2 AS part, date(at, ?) AS day, COUNT(*)"
-                                 " FROM answers WHERE at >= ? AND shown = 0 GROUP BY exercise, area, part, day")
-                      .arg(areaSql(QStringLiteral("exercise")), partSql(QStringLiteral("exercise"))));
-    query.bindValue(0, QString::asprintf("%+d seconds", offset));
-    query.bindValue(1, from);
+    query.prepare(QStringLiteral("SELECT exercise, area, part, day, answers FROM daily WHERE day >= ? AND day <= ?"));
+    query.bindValue(0, firstDay.toString(Qt::ISODate));
+    query.bindValue(1, today.toString(Qt::ISODate));
     if (query.exec()) {
         while (query.next()) {
             const QString exercise = query.value(0).toString();
             const qint64 day = firstDay.daysTo(QDate::fromString(query.value(3).toString(), Qt::ISODate));
-            if (day < 0 || day > 13)
-                continue;
             parts[{exerciseRank(exercise), exercise, query.value(1).toInt(), query.value(2).toInt()}]
                 .lastDays[size_t(day)] += query.value(4).toLongLong();
         }
@@ -634,16 +661,33 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
         figures.areas.append({exercise, area, part, tally});
     }
 
-    // The forms most often wrong; bare columns take the latest wrong row.
+    // The forms most often wrong, from the index alone; then the lemma and
+    // the expected form of each one's latest wrong answer.
     query = QSqlQuery(db);
     query.setForwardOnly(true);
-    if (query.exec(QStringLiteral("SELECT origin, item, form, lemma, expected, COUNT(*) AS wrong, MAX(at) AS latest"
-                                  " FROM answers WHERE correct = 0 AND shown = 0 AND origin <> 'Quiz'"
+    if (query.exec(QStringLiteral("SELECT origin, item, form, COUNT(*) AS wrong, MAX(at) AS latest FROM answers"
+                                  " WHERE correct = 0 AND shown = 0 AND origin <> 'Quiz'"
                                   " GROUP BY origin, item, form ORDER BY wrong DESC, latest DESC LIMIT 10"))) {
+        QStringList latest;
         while (query.next()) {
             figures.mostWrong.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                                      query.value(3).toString(), query.value(4).toString(),
-                                      query.value(5).toLongLong()});
+                                      QString(), QString(), query.value(3).toLongLong()});
+            latest.append(query.value(4).toString());
+        }
+        QSqlQuery names(db);
+        names.prepare(QStringLiteral("SELECT lemma, expected FROM answers WHERE origin = ? AND item = ? AND form = ?"
+                                     " AND at = ? AND correct = 0 AND shown = 0"));
+        for (qsizetype i = 0; i < figures.mostWrong.size(); ++i) {
+            WrongForm &form = figures.mostWrong[i];
+            names.bindValue(0, form.origin);
+            names.bindValue(1, form.item);
+            names.bindValue(2, form.form);
+            names.bindValue(3, latest[i]);
+            if (names.exec() && names.next()) {
+                form.lemma = names.value(0).toString();
+                form.expected = names.value(1).toString();
+            }
+            names.finish();
         }
     }
     figures.due = dueCount(today);

@@ -53,8 +53,8 @@ public:
     QList<ReviewForm> dueForms(const QDate &today, int limit = -1);
     qint64 dueCount(const QDate &today);
 
-    // Figures of the progress window as at `now` (its date and its offset
-    // from UTC define the last fourteen days).
+    // Figures of the progress window as at `now` (its date ends the last
+    // fourteen days; an answer counts on the date of its own `at`).
     ProgressFigures figures(const QDateTime &now);
 
     // Forms due on `today` per exercise and area (as in AreaTally; a total
@@ -93,6 +93,7 @@ private:
     std::unique_ptr<QSqlQuery> insert_;
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
+    std::unique_ptr<QSqlQuery> tally_;
 
     // The last question of each exercise, to tell a second try from a new question.
     struct LastQuestion {

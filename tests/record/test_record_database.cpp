@@ -47,6 +47,14 @@ private slots:
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
                  QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
                               "correct", "shown", "marks", "language", "attempt"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
+                 QStringList({"answers", "daily", "review"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
+                 QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
+                              "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
+                              "Pronouns|3|0|2026-12-20|1|1|1|2026-12-20T10:00:00.000Z",
+                              "Quiz|21|0|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
+                              "Review|0|0|2026-12-20|1|1|1|2026-12-20T10:00:00.000Z"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('review')")),
                  QStringList({"origin", "item", "form", "lemma", "expected", "marks", "box", "due", "moved"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM answers ORDER BY id")),

@@ -65,6 +65,13 @@ private slots:
             answer(Pronouns, itemKey(2), 1, true, "2026-12-19T23:30:00Z"),
             answer(Pronouns, itemKey(2), 2, false, "2026-12-19T23:31:00Z"),
             answer(Pronouns, itemKey(2), 2, true, "2026-12-19T23:32:00Z"),
+            // An answer given at half past midnight an hour east of UTC
+            // counts on the pupil's day, not on UTC's.
+            [] {
+                JudgedAnswer a = answer(Pronouns, itemKey(5), 1, true);
+                a.at = QDateTime::fromString(QStringLiteral("2026-12-20T00:30:00+01:00"), Qt::ISODate);
+                return a;
+            }(),
             // The quiz: counted, but never among the forms to review.
             answer(Quiz, verb, 8, false, "2026-12-20T10:00:00Z"),
             // The review of the noun.
@@ -89,8 +96,9 @@ private slots:
                             "Declination 1 1: 2 answers, 2/2 first",
                             "Declination 9 0: 3 answers, 0/1 first",
                             "Declination 9 2: 3 answers, 0/1 first",
-                            "Pronouns 0 0: 3 answers, 1/2 first",
+                            "Pronouns 0 0: 4 answers, 2/3 first",
                             "Pronouns 2 0: 3 answers, 1/2 first",
+                            "Pronouns 5 0: 1 answers, 1/1 first",
                             "Quiz 0 0: 1 answers, 0/1 first",
                             "Quiz 2 0: 1 answers, 0/1 first",
                             "Review 0 0: 1 answers, 1/1 first",
@@ -108,13 +116,12 @@ private slots:
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("conjugation");
         QTest::addColumn<QString>("pronouns");
-        QTest::newRow("UTC") << "2026-12-20T12:00:00Z" << "0 0 0 0 0 0 0 0 0 0 0 0 1 3"
-                             << "0 0 0 0 0 0 0 0 0 0 0 0 3 0";
-        // An hour east of UTC the pronouns of 23:30 UTC were done on the 20th.
-        QTest::newRow("UTC+1") << "2026-12-20T12:00:00+01:00" << "0 0 0 0 0 0 0 0 0 0 0 0 1 3"
-                               << "0 0 0 0 0 0 0 0 0 0 0 0 0 3";
+        QTest::newRow("today") << "2026-12-20T12:00:00Z" << "0 0 0 0 0 0 0 0 0 0 0 0 1 3"
+                               << "0 0 0 0 0 0 0 0 0 0 0 0 3 1";
         QTest::newRow("a week later") << "2026-12-27T08:00:00Z" << "0 0 0 0 0 1 3 0 0 0 0 0 0 0"
-                                      << "0 0 0 0 0 3 0 0 0 0 0 0 0 0";
+                                      << "0 0 0 0 0 3 1 0 0 0 0 0 0 0";
+        QTest::newRow("two weeks later") << "2027-01-03T08:00:00Z" << "0 0 0 0 0 0 0 0 0 0 0 0 0 0"
+                                         << "0 0 0 0 0 0 0 0 0 0 0 0 0 0";
     }
 
     void lastFourteenDays()
@@ -125,7 +132,7 @@ private slots:
         const ProgressFigures figures =
             db_->figures(QDateTime::fromString(now, Qt::ISODate));
         QCOMPARE(days(figures.find(Conjugation)->tally), conjugation);
-        QCOMPARE(days(figures.find(Pronouns, 2)->tally), pronouns);
+        QCOMPARE(days(figures.find(Pronouns)->tally), pronouns);
     }
 
     void mostWrongAndDue()
