@@ -1,8 +1,9 @@
-// record_writer FOLDER NAME COUNT [direct]: a second program writing into a
-// pupil's record, as another copy of Quintaro would. Writes COUNT wrong
-// answers whose typed text is NAME and the answer's number, through
-// ProgressRecord, or with "direct" straight through RecordDatabase, printing
-// each number once its answer is committed (for the killed-program case).
+// record_writer FOLDER NAME COUNT [direct|nodriver]: a second program
+// writing into a pupil's record, as another copy of Quintaro would. Writes
+// COUNT wrong answers whose typed text is NAME and the answer's number,
+// through ProgressRecord, or with "direct" straight through RecordDatabase,
+// printing each number once its answer is committed (for the killed-program
+// case). "nodriver" hides Qt's plugins and prints the problem's name.
 
 #include "record/progress_record.h"
 
@@ -33,6 +34,15 @@ int main(int argc, char *argv[])
     const QString folder = args[1];
     const QString name = args[2];
     const int count = args[3].toInt();
+    if (args.value(4) == QLatin1String("nodriver")) {
+        QCoreApplication::setLibraryPaths({});
+        ProgressRecord progress(folder);
+        progress.open();
+        progress.record(numbered(name, 0));
+        progress.flush();
+        std::printf("%s\n", qPrintable(problemName(progress.problem())));
+        return progress.state() == ProgressRecord::State::NoRecord ? 0 : 1;
+    }
     if (args.value(4) == QLatin1String("direct")) {
         RecordDatabase db(folder);
         if (!db.open())

@@ -83,6 +83,51 @@ private slots:
         QCOMPARE(fixture::bytes(progress.setAsidePath()), QByteArray(3000, '\x07'));
     }
 
+    void withoutTheDriver()
+    {
+        QTemporaryDir dir;
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "1", "nodriver"});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(writer.readAllStandardOutput(), QByteArray("no SQLite driver\n"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void drillMistakesComeBackInTheReview()
+    {
+        // A drill of five forms: two missed (one of them revealed with "?"
+        // first), each then typed right; the review asks exactly those two.
+        QTemporaryDir dir;
+        ProgressRecord progress(dir.path());
+        progress.open();
+        const QString verb = itemKey(1, 4);
+        const QList<JudgedAnswer> drill{
+            answer(Conjugation, verb, 1, true),
+            answer(Conjugation, verb, 2, false),
+            answer(Conjugation, verb, 2, true),
+            answer(Conjugation, verb, 3, true),
+            fixture::shown(answer(Conjugation, verb, 4, true)),
+            answer(Conjugation, verb, 4, true),
+            answer(Conjugation, verb, 5, true),
+            answer(Quiz, verb, 6, false), // the quiz's misses are not reviewed
+        };
+        for (const JudgedAnswer &a : drill)
+            progress.record(a);
+        const QDate today = fixture::utc("2026-12-20T10:00:00Z").date();
+        QList<int> asked;
+        for (const ReviewForm &form : progress.dueForms(today))
+            asked << form.form;
+        QCOMPARE(asked, QList<int>({2, 4}));
+        QCOMPARE(progress.dueCount(today), 2);
+
+        // Both right in the review: nothing is due until tomorrow.
+        for (const ReviewForm &form : progress.dueForms(today))
+            progress.record(fixture::reviewed(answer(form.origin, form.item, form.form, true, "2026-12-20T11:00:00Z")));
+        QCOMPARE(progress.dueCount(today), 0);
+        QCOMPARE(progress.dueCount(today.addDays(1)), 2);
+    }
+
     void twoCopiesInOneFolder_data()
     {
         QTest::addColumn<QString>("how");
