@@ -136,6 +136,17 @@ QString nextConnectionName()
     return QStringLiteral("quintaro-record-%1").arg(counter.fetchAndAddRelaxed(1));
 }
 
+// True when the file's header says WAL (file format versions 2 at offsets 18
+// and 19).
+bool isWalFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && header.startsWith("SQLite format 3") && header[18] == 2 && header[19] == 2;
+}
+
 // SQLite keeps a null text as NULL, which the columns do not take.
 QString text(const QString &value)
 {
@@ -255,8 +266,9 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
             // A reader of a WAL file creates its -wal and -shm files and,
             // being read-only, cannot remove them. When there is no -wal
             // (no copy of the program has the record open) every answer is
-            // in the file itself, which is then read as it stands.
-            if (!QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
+            // in the file itself, which is then read as it stands. A file
+            // with the rollback journal is read with the usual locks.
+            if (isWalFile(path_) && !QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
                 db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
                                    + QStringLiteral("?immutable=1"));
                 connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");

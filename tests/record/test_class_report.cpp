@@ -41,15 +41,28 @@ private slots:
                                       answer(Pronouns, itemKey(4), 12, true, "2000-02-01T09:00:10Z"),
                                       answer(Pronouns, itemKey(4), 13, true, "2000-02-01T09:00:20Z")})
             QCOMPARE(running.record(a), RecordDatabase::Written::Yes);
+        // Cara's record lives on a share, with the rollback journal.
+        QTemporaryDir cara;
+        {
+            RecordDatabase::Options share;
+            share.networkFileSystem = 1;
+            RecordDatabase db(cara.path(), share);
+            QVERIFY(db.open());
+            QCOMPARE(db.record(answer(Quiz, itemKey(6, 1), 126, true, "2000-03-01T09:00:00Z")),
+                     RecordDatabase::Written::Yes);
+        }
+        const QStringList caraFiles = filesIn(cara.path());
+        QCOMPARE(caraFiles, QStringList{FileName});
         const QStringList annaFiles = filesIn(anna.path());
         const QStringList benFiles = filesIn(ben.path());
         const QByteArray annaBytes = fixture::bytes(anna.filePath(FileName));
 
-        const TablesRun run = runTables({QStringLiteral("progress"), anna.path(), ben.path()});
+        const TablesRun run = runTables({QStringLiteral("progress"), anna.path(), ben.path(), cara.path()});
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.status, 0);
         const QString a = anna.path() + QLatin1Char('\t');
         const QString b = ben.path() + QLatin1Char('\t');
+        const QString c = cara.path() + QLatin1Char('\t');
         QCOMPARE(run.lines, QStringList({
                                 "folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer",
                                 a + "Conjugation\tall\t4\t66.7\t1\t2000-01-02",
@@ -61,9 +74,12 @@ private slots:
                                 b + "Pronouns\tall\t3\t50.0\t1\t2000-02-01",
                                 b + "Pronouns\tgroup 4\t3\t50.0\t1\t2000-02-01",
                                 b + "Review\tall\t0\t\t1\t",
+                                c + "Quiz\tall\t1\t100.0\t0\t2000-03-01",
+                                c + "Quiz\ttense 21\t1\t100.0\t0\t2000-03-01",
                             }));
         QCOMPARE(filesIn(anna.path()), annaFiles);
         QCOMPARE(filesIn(ben.path()), benFiles);
+        QCOMPARE(filesIn(cara.path()), caraFiles);
         QCOMPARE(fixture::bytes(anna.filePath(FileName)), annaBytes);
     }
 
