@@ -70,9 +70,9 @@ std::pair<int, int> areaOf(const QString &exercise, const QString &item, int for
     if (exercise == Conjugation || exercise == Quiz)
         return {(form - 1) / 6 + 1, 0};
     if (exercise == Declination)
-        return {item.section(QLatin1Char(' '), 0, 0).toInt(), (form - 1) % 5 + 1};
+        return {itemNumbers(item).first, (form - 1) % 5 + 1};
     if (exercise == Pronouns)
-        return {item.section(QLatin1Char(' '), 0, 0).toInt(), 0};
+        return {itemNumbers(item).first, 0};
     return {0, 0};
 }
 

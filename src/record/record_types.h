@@ -8,6 +8,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <utility>
 
 namespace record {
 
@@ -26,6 +27,10 @@ inline const QString Review = QStringLiteral("Review");
 // that a spreadsheet reading the exported rows keeps them as text.
 QString itemKey(int classNumber, int entry);
 QString itemKey(int group);
+
+// The numbers of an item key: {class, entry} or {group, 0}; {0, 0} when
+// `item` is not a key.
+std::pair<int, int> itemNumbers(const QString &item);
 
 // One judged answer, as a drill hands it over.
 struct JudgedAnswer {

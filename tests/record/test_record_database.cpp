@@ -72,6 +72,27 @@ private slots:
                  QStringList({"Conjugation|2 1|3|1|2026-12-20", "Declination|9 2|7|2|2026-12-21"}));
     }
 
+    void itemKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("verb or noun") << itemKey(3, 12) << 3 << 12;
+        QTest::newRow("pronoun group") << itemKey(5) << 5 << 0;
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("three numbers") << "1 2 3" << 0 << 0;
+        QTest::newRow("not numbers") << "a b" << 0 << 0;
+        QTest::newRow("zero") << "0 4" << 0 << 0;
+    }
+
+    void itemKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QCOMPARE(itemNumbers(item), std::pair(first, second));
+    }
+
     void attempts_data()
     {
         QTest::addColumn<QList<JudgedAnswer>>("answers");
