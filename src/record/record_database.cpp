@@ -5,6 +5,7 @@
 
 #include <QAtomicInt>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -12,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
+#include <QThread>
 #include <QUrl>
 #include <QVariant>
 #include <map>
@@ -332,8 +334,20 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     const bool network = options_.networkFileSystem < 0 ? isOnNetworkFileSystem(folder_)
                                                         : options_.networkFileSystem > 0;
     const QString wanted = network ? QStringLiteral("delete") : QStringLiteral("wal");
-    if (!query.exec(QStringLiteral("PRAGMA journal_mode = ") + wanted) || !query.next()) {
+    // Changing the journal needs the file to itself and does not wait for
+    // SQLite's busy handler, so a second copy opening at the same moment
+    // tries again here for as long as a write would wait.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (query.exec(QStringLiteral("PRAGMA journal_mode = ") + wanted) && query.next())
+            break;
         const int code = sqliteCode(query);
+        if ((code == SqliteBusy || code == SqliteLocked) && waited.elapsed() < options_.busyTimeoutMs) {
+            query.finish();
+            QThread::msleep(10);
+            continue;
+        }
         failSql(QStringLiteral("cannot set the journal"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }

@@ -45,8 +45,10 @@ int main(int argc, char *argv[])
     }
     if (args.value(4) == QLatin1String("direct")) {
         RecordDatabase db(folder);
-        if (!db.open())
+        if (!db.open()) {
+            std::fprintf(stderr, "%s\n", qPrintable(db.reason()));
             return 1;
+        }
         for (int n = 0; n < count; ++n) {
             while (db.record(numbered(name, n)) == RecordDatabase::Written::Busy) {
             }
@@ -60,5 +62,9 @@ int main(int argc, char *argv[])
     for (int n = 0; n < count; ++n)
         progress.record(numbered(name, n));
     progress.flush();
-    return progress.state() == ProgressRecord::State::Open ? 0 : 1;
+    if (progress.state() != ProgressRecord::State::Open) {
+        std::fprintf(stderr, "%s\n", qPrintable(progress.reason()));
+        return 1;
+    }
+    return 0;
 }

@@ -10,6 +10,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 using namespace record;
 using fixture::answer;
@@ -137,22 +139,28 @@ private slots:
 
     void twoCopiesInOneFolder()
     {
+        // Three copies started at once on a folder without a record: they
+        // race to create it and to switch it to WAL, then write in turns.
         QFETCH(QString, how);
         QTemporaryDir dir;
         constexpr int Each = 300;
-        QProcess first;
-        QProcess second;
-        first.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "first", QString::number(Each), how});
-        second.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "second", QString::number(Each), how});
-        QVERIFY(first.waitForFinished(60000));
-        QVERIFY(second.waitForFinished(60000));
-        QCOMPARE(first.exitCode(), 0);
-        QCOMPARE(second.exitCode(), 0);
+        const QStringList names{"first", "secnd", "third"};
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (const QString &name : names) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), name, QString::number(Each), how});
+        }
+        for (auto &copy : copies) {
+            QVERIFY(copy->waitForFinished(60000));
+            QCOMPARE(copy->readAllStandardError(), QByteArray());
+            QCOMPARE(copy->exitCode(), 0);
+        }
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.rows(QStringLiteral("SELECT substr(typed, 1, 5), count(DISTINCT typed) FROM answers"
                                           " GROUP BY 1 ORDER BY 1")),
-                 QStringList({"first|300", "secon|300"}));
-        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("600"));
+                 QStringList({"first|300", "secnd|300", "third|300"}));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("900"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT sum(answers) FROM daily")), QStringLiteral("900"));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
