@@ -18,6 +18,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/xattr.h>
 #include <thread>
 #include <unistd.h>
 
@@ -86,6 +87,38 @@ public:
 private:
     bool active_;
 };
+
+// An access list in the kernel's own form (what setfacl writes): the owner
+// and the given user may read and write, group and others read.
+QByteArray accessList(uid_t user)
+{
+    QByteArray acl;
+    const auto put = [&acl](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i)
+            acl += char((value >> (8 * i)) & 0xff);
+    };
+    put(2, 4); // version
+    const struct { quint16 tag, perm; quint32 id; } entries[] = {
+        {0x01, 6, 0xffffffff}, // owner: rw
+        {0x02, 6, user},       // that user: rw
+        {0x04, 4, 0xffffffff}, // group: r
+        {0x10, 6, 0xffffffff}, // mask: rw
+        {0x20, 4, 0xffffffff}, // others: r
+    };
+    for (const auto &e : entries) {
+        put(e.tag, 2);
+        put(e.perm, 2);
+        put(e.id, 4);
+    }
+    return acl;
+}
+
+QByteArray accessListOf(const QString &path)
+{
+    QByteArray acl(256, '\0');
+    const ssize_t n = ::lgetxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", acl.data(), acl.size());
+    return n < 0 ? QByteArray() : acl.left(n);
+}
 
 // Gives a folder back its permissions, so that the temporary folder can be removed.
 struct OpenAgain {
@@ -307,7 +340,7 @@ private slots:
         QTest::newRow("read-only file in a read-only folder: refused")
             << FileCase::ReadOnlyFolderAndFile << latin << F::None << F::NoPermission;
         QTest::newRow("hard link stays shared") << FileCase::HardLink << latin << F::None << F::None;
-        QTest::newRow("permissions kept") << FileCase::Permissions << latin << F::None << F::None;
+        QTest::newRow("permissions and access list kept") << FileCase::Permissions << latin << F::None << F::None;
         QTest::newRow("owner kept (root saving a pupil's file)") << FileCase::Owner << latin << F::None << F::None;
         QTest::newRow("owner that cannot be given: written in place")
             << FileCase::OthersFileInSharedFolder << latin << F::None << F::None;
@@ -366,10 +399,15 @@ private slots:
             writeBytes(path, old);
             QCOMPARE(::link(c(path).constData(), c(other).constData()), 0);
             break;
-        case FileCase::Permissions:
+        case FileCase::Permissions: {
+            // The teacher's account may write the pupil's file too.
             writeBytes(path, old);
-            QCOMPARE(::chmod(c(path).constData(), 02640), 0);
+            QCOMPARE(::chmod(c(path).constData(), 0640), 0);
+            const QByteArray acl = accessList(Pupil);
+            if (::lsetxattr(c(path).constData(), "system.posix_acl_access", acl.constData(), size_t(acl.size()), 0) != 0)
+                QSKIP("this file system keeps no access lists");
             break;
+        }
         case FileCase::Owner:
             writeBytes(path, old);
             QCOMPARE(::chown(c(path).constData(), Pupil, Pupil), 0);
@@ -449,7 +487,8 @@ private slots:
             break;
         case FileCase::Permissions:
             QCOMPARE(readBytes(path), written);
-            QCOMPARE(after.st_mode & 07777, mode_t(02640));
+            QCOMPARE(accessListOf(path), accessList(Pupil));
+            QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
             break;
         case FileCase::Owner:
         case FileCase::OthersFileInSharedFolder:
