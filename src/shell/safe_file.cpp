@@ -1,6 +1,7 @@
 #include "shell/safe_file.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -157,13 +158,20 @@ int writeAll(int fd, const QByteArray &bytes, qint64 *written)
     return 0;
 }
 
-// A new file beside `name`, open for writing, readable only by its owner
-// until it is finished.
-int createBeside(const QByteArray &name, QByteArray *tempName)
+// A new file beside `name`, open for writing, created with `mode` (less the
+// user's umask).
+int createBeside(const QByteArray &name, mode_t mode, QByteArray *tempName)
 {
     const qsizetype slash = name.lastIndexOf('/');
-    *tempName = name.left(slash + 1) + '.' + name.mid(slash + 1) + QByteArrayLiteral(".XXXXXX");
-    return ::mkostemp(tempName->data(), O_CLOEXEC);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *tempName = name.left(slash + 1) + '.' + name.mid(slash + 1) + '.'
+                    + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        const int fd = ::open(tempName->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // Gives the new file the old one's owner, group and permissions; false when
@@ -290,13 +298,10 @@ Result saveFileSafely(const QString &path, const QByteArray &bytes)
 
     QByteArray temp;
     if (!exists) {
-        Fd fd(createBeside(name, &temp));
+        // The permissions any new file of this user gets.
+        Fd fd(createBeside(name, 0666, &temp));
         if (!fd.valid())
             return systemFailure(errno);
-        // The permissions a newly created file gets.
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        ::fchmod(fd.get(), 0666 & ~mask);
         return finishAndRename(fd, temp, name, bytes);
     }
     if (!S_ISREG(st.st_mode))
@@ -310,7 +315,8 @@ Result saveFileSafely(const QString &path, const QByteArray &bytes)
     // allows no new file at all.
     const bool hasAccessList = ::lgetxattr(name.constData(), "system.posix_acl_access", nullptr, 0) >= 0;
     if (st.st_nlink == 1 && !hasAccessList) {
-        Fd fd(createBeside(name, &temp));
+        // Private until it has the old file's owner and permissions.
+        Fd fd(createBeside(name, 0600, &temp));
         if (fd.valid()) {
             struct stat now {};
             // Still the file looked at above (not replaced or linked meanwhile).

@@ -238,6 +238,10 @@ private slots:
         QVERIFY2(saved.ok(), qPrintable(saved.error));
         QCOMPARE(readBytes(path), settingsfile::format(settings));
         QCOMPARE(settingsfile::read(path), settings);
+        // A new file gets the permissions of any new file of the user.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(statOf(path).st_mode & 07777, 0666 & ~mask);
     }
 
     void fifthLineIsNotWrittenBack()
