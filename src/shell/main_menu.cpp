@@ -1,4 +1,5 @@
 #include "shell/main_menu.h"
+#include "shell/main_menu_design.h"
 
 #include "feedback/delay_interval.h"
 #include "feedback/sound_player.h"
@@ -35,7 +36,7 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
     client_ = new QWidget(this);
     setCentralWidget(client_);
     // Built before the menus, so the window's font is set once, not re-resolved through every menu.
-    layout::build(this, client_, layout::window("MainMenu"));
+    layout::build(this, client_, mainMenuDesign());
     buildMenus();
     client_->installEventFilter(this);
     installEventFilter(this);
