@@ -3,6 +3,7 @@
 // (0 is the contents). One viewer serves every request of a user: when one
 // is already running, a new start hands it the topic and ends.
 
+#include "build_config.h"
 #include "help/help_viewer.h"
 
 #include <QApplication>
