@@ -13,7 +13,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2
 deb=$(ls "$work"/quintaro_*.deb)
 
 status=0
-lintian --fail-on error,warning --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || status=$?
+lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || status=$?
 cat "$work/lintian.log"
 [ "$status" -eq 0 ] || { echo "lintian found errors or warnings"; exit 1; }
 

@@ -1,8 +1,11 @@
 // The three programs answer --help and --version on standard output with
 // status 0 and refuse anything else with one line on standard error and
-// status 2, all without a display.
+// status 2, all without a display; each manual page names every option its
+// program's --help names.
 
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestCommandLine : public QObject {
@@ -74,6 +77,36 @@ private slots:
             const QString name = program.section(QLatin1Char('/'), -1);
             QVERIFY2(err.startsWith(name + QStringLiteral(": ")) && err.count(QLatin1Char('\n')) == 1, qPrintable(err));
         }
+    }
+
+    void manualPagesNameEveryOption_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("quintaro") << QStringLiteral(QUINTARO_BIN);
+        QTest::newRow("quintaro-help") << QStringLiteral(QUINTARO_HELP_BIN);
+        QTest::newRow("quintaro-tables") << QStringLiteral(QUINTARO_TABLES_BIN);
+    }
+    void manualPagesNameEveryOption()
+    {
+        QFETCH(QString, program);
+        const QString name = program.section(QLatin1Char('/'), -1);
+        QFile page(QStringLiteral(QUINTARO_MAN_DIR "/%1.1").arg(name));
+        QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
+        const QString text = QString::fromUtf8(page.readAll()).replace(QLatin1String("\\-"), QLatin1String("-"));
+        QVERIFY(QFile::exists(page.fileName() + QStringLiteral(".gz")));
+        QProcess process;
+        process.start(program, {QStringLiteral("--help")});
+        QVERIFY(process.waitForFinished(20000));
+        const QString usage = QString::fromUtf8(process.readAllStandardOutput());
+        QStringList options;
+        for (const QRegularExpressionMatch &m : QRegularExpression(QStringLiteral("--[a-z][a-z-]*")).globalMatch(usage))
+            options << m.captured();
+        QVERIFY(options.contains(QLatin1String("--version")));
+        for (const QString &option : options)
+            QVERIFY2(text.contains(option), qPrintable(option));
+        QVERIFY(text.contains(QLatin1String(".SH EXIT STATUS")));
+        QVERIFY(text.contains(QLatin1String(".SH FILES")));
+        QVERIFY(text.contains(QLatin1String("quintaro.ini")));
     }
 };
 
