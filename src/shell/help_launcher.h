@@ -22,7 +22,8 @@ public:
 class ViewerLauncher final : public HelpLauncher {
 public:
     // By default the viewer beside the program and the document in the data
-    // directory; a test may name others.
+    // directory, which is the one the viewer shows (the launcher only checks
+    // that it is there); a test may name others.
     explicit ViewerLauncher(QString viewer = {}, QString document = {})
         : viewer_(std::move(viewer)), document_(std::move(document)) {}
 
