@@ -117,7 +117,9 @@ private slots:
         const TablesRun r = runTables(args);
         QCOMPARE(r.status, 2);
         QVERIFY(r.lines.isEmpty());
-        QVERIFY(r.errors.startsWith(QLatin1String("usage: quintaro-tables")));
+        // one line naming the program
+        QVERIFY2(r.errors.startsWith(QLatin1String("quintaro-tables: ")) && r.errors.count(QLatin1Char('\n')) == 1,
+                 qPrintable(r.errors));
     }
 };
 
