@@ -9,7 +9,7 @@ packages=(
   libqt6sql6-sqlite
   fonts-liberation
   xvfb xauth openbox xdotool x11-utils
-  desktop-file-utils appstream dpkg-dev
+  desktop-file-utils appstream dpkg-dev lintian
   clang
 )
 

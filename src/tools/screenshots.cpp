@@ -6,6 +6,7 @@
 
 #include "feedback/pause.h"
 #include "feedback/sound_player.h"
+#include "tools/all_designs.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/help_launcher.h"
@@ -135,7 +136,8 @@ int main(int argc, char *argv[])
     state.UiLanguage = language;
     windows.mainMenu()->selectLanguage(language);
 
-    for (const layout::Window &design : layout::windows()) {
+    for (const layout::Window *designPtr : allDesigns()) {
+        const layout::Window &design = *designPtr;
         QWidget *w = windowFor(windows, design.name);
         if (!w)
             continue;

@@ -93,11 +93,26 @@ private slots:
         QVERIFY(QDir(empty.path()).isEmpty());
     }
 
-    void usage()
+    void commandLine_data()
     {
-        const TablesRun run = runTables({QStringLiteral("progress")});
-        QCOMPARE(run.status, 2);
-        QVERIFY(run.errors.startsWith(QLatin1String("usage: quintaro-tables progress")));
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("errorStart");
+        QTest::newRow("no folder") << QStringList{} << 2 << "quintaro-tables: progress needs at least one pupil folder";
+        QTest::newRow("unknown option") << QStringList{"--marks", "."} << 2 << "quintaro-tables: ";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "";
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, errorStart);
+        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + args);
+        QCOMPARE(run.status, status);
+        QVERIFY2(run.errors.startsWith(errorStart), qPrintable(run.errors));
+        if (status == 0)
+            QVERIFY(run.lines.contains(QStringLiteral("  progress FOLDER...              the class report: per pupil folder and area the")));
     }
 };
 
