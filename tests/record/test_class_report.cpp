@@ -110,7 +110,7 @@ private slots:
         QFETCH(QString, errorStart);
         const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + args);
         QCOMPARE(run.status, status);
-        QVERIFY2(run.errors.startsWith(errorStart), qPrintable(run.errors));
+        QVERIFY2(errorStart.isEmpty() ? run.errors.isEmpty() : run.errors.startsWith(errorStart), qPrintable(run.errors));
         if (status == 0)
             QVERIFY(run.lines.contains(QStringLiteral("  progress FOLDER...              the class report: per pupil folder and area the")));
     }
