@@ -355,6 +355,8 @@ private slots:
     // palette: none may be left unset.
     void noDesktopColourShowsThrough()
     {
+        QApplication::setPalette(QPalette());
+        application::configure(*qApp);
         const QPalette ours = QApplication::palette();
         QCOMPARE(ours.resolve(desktopPalette(true)), ours);
     }
