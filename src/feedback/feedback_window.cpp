@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -70,8 +72,18 @@ void FeedbackWindow::placeBeside(QWidget *owner)
 {
     const QRect o = owner->frameGeometry();
     const int gap = width() / 10;
-    const int left = verdict_ == Verdict::Right ? o.right() + 1 + gap : o.left() - width() - gap;
-    move(left, owner->geometry().top() + static_cast<int>(std::lround(owner->height() / 1.5)));
+    const bool right = verdict_ == Verdict::Right;
+    const int top = static_cast<int>(std::lround(owner->height() / 1.5));
+    move(right ? o.right() + 1 + gap : o.left() - width() - gap, owner->geometry().top() + top);
+    // Newer Qt versions hand the compositor the side to keep to, so that it
+    // puts the window on the other side rather than off the screen.
+    if (QWindow *handle = windowHandle()) {
+        handle->setProperty("_q_waylandPopupAnchorRect", QRect(-gap, top, owner->width() + 2 * gap, 1));
+        handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(right ? Qt::RightEdge : Qt::LeftEdge)));
+        handle->setProperty("_q_waylandPopupGravity",
+                            QVariant::fromValue(Qt::Edges(Qt::BottomEdge | (right ? Qt::RightEdge : Qt::LeftEdge))));
+        handle->setProperty("_q_waylandPopupConstraintAdjustment", 1u | 2u | 4u); // slide x, slide y, flip x
+    }
 }
 
 void FeedbackWindow::showFeedback()
