@@ -1,7 +1,9 @@
 #include "shell/dialog_window.h"
 
 #include "shell/help_launcher.h"
+#include "shell/main_menu.h"
 #include "shell/program_state.h"
+#include "shell/window_set.h"
 #include "shell/window_system.h"
 
 #include <QApplication>
@@ -55,13 +57,17 @@ void DialogWindow::closeEvent(QCloseEvent *event)
 void DialogWindow::showEvent(QShowEvent *event)
 {
     // Under a compositor, a window opened from one that stays on the screen
-    // (the about window, the delay dialog) has that one as its owner, so the
-    // compositor centres it there. The feedback and test windows name their
-    // owners themselves. Window managers keep the program's own placement.
-    QWidget *from = QApplication::activeWindow();
-    if (windowsystem::compositorPlaces() && leave_ == Leave::ByCommand && from && from != this
-        && from->isVisible())
-        windowsystem::setOwner(this, from);
+    // (the about window and the delay dialog, from the main window) has that
+    // one as its owner, so the compositor centres it there. The feedback and
+    // test windows name their owners themselves. Window managers keep the
+    // program's own placement.
+    if (windowsystem::compositorPlaces() && leave_ == Leave::ByCommand) {
+        QWidget *from = QApplication::activeWindow();
+        if (!from || from == this || !from->isVisible())
+            from = ctx.windows().isCreated("MainMenu") ? ctx.windows().mainMenu() : nullptr;
+        if (from && from != this && from->isVisible())
+            windowsystem::setOwner(this, from);
+    }
     windowsystem::showTitle(this);
     QDialog::showEvent(event);
 }

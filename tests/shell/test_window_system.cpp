@@ -36,7 +36,11 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWindow>
 #include <cmath>
@@ -167,12 +171,34 @@ QList<Text> textsOf(QWidget *top)
                               [a, t](bool x) { a->setText(x ? QStringLiteral(" ") : t); }});
             }
         } else if (auto *browser = qobject_cast<QTextBrowser *>(w)) {
-            const QString html = browser->toHtml();
-            texts.append({name, w, place(browser->viewport()), [browser, html](bool x) {
-                              const int at = browser->verticalScrollBar()->value();
-                              browser->setHtml(x ? QString() : html);
-                              browser->verticalScrollBar()->setValue(at);
-                          }});
+            // Each paragraph in view: a heading, a link and body text each
+            // have their own colour. Taken away by drawing it transparent.
+            QTextDocument *doc = browser->document();
+            const QPoint scrolled(browser->horizontalScrollBar()->value(), browser->verticalScrollBar()->value());
+            for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+                const QRect r = doc->documentLayout()->blockBoundingRect(block).toRect().translated(-scrolled)
+                                    .intersected(browser->viewport()->rect());
+                if (r.height() < 8 || block.text().trimmed().isEmpty())
+                    continue;
+                const QString html = browser->toHtml();
+                const int position = block.position(), length = block.length() - 1;
+                texts.append({QStringLiteral("%1 \"%2\"").arg(name, block.text().left(20)), w,
+                              QRect(browser->viewport()->mapTo(top, r.topLeft()), r.size()),
+                              [browser, html, position, length, scrolled](bool x) {
+                                  if (x) {
+                                      QTextCursor c(browser->document());
+                                      c.setPosition(position);
+                                      c.setPosition(position + length, QTextCursor::KeepAnchor);
+                                      QTextCharFormat clear;
+                                      clear.setForeground(Qt::transparent);
+                                      c.mergeCharFormat(clear);
+                                  } else {
+                                      browser->setHtml(html);
+                                  }
+                                  browser->horizontalScrollBar()->setValue(scrolled.x());
+                                  browser->verticalScrollBar()->setValue(scrolled.y());
+                              }});
+            }
         }
     }
     return texts;
@@ -414,6 +440,35 @@ private slots:
             QVERIFY2(!drill->answerBox(i)->text().contains(QLatin1String("zz")), "typed during the pause");
         if (onWayland())
             QVERIFY2(!feedbackAt.intersects(drillAt), "the feedback window covers the drill");
+    }
+
+    // Under a compositor a dialog opened from a window that stays up belongs
+    // to it, so that the compositor places it there.
+    void dialogsBelongToTheWindowTheyAreOpenedFrom_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("About") << QStringLiteral("About");
+        QTest::newRow("DelayInterval") << QStringLiteral("DelayInterval");
+    }
+    void dialogsBelongToTheWindowTheyAreOpenedFrom()
+    {
+        QFETCH(QString, name);
+        if (!onWayland())
+            QSKIP("window managers keep the program's own placement");
+        TestApp app;
+        MainMenu *main = app.windows.mainMenu();
+        main->show();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        QWidget *dialog = nullptr;
+        if (name == QLatin1String("About")) {
+            main->openAbout(false);
+            dialog = app.windows.about();
+        } else {
+            main->openDelayDialog();
+            dialog = app.windows.delayInterval();
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QCOMPARE(dialog->windowHandle()->transientParent(), main->windowHandle());
     }
 
     // The desktop entry and the windows name each other.
