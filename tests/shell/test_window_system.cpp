@@ -315,7 +315,7 @@ private slots:
         } else if (!onWayland()) {
             w->showMinimized();
         } else {
-            QSKIP("a Wayland compositor minimises nothing on its own");
+            QSKIP("a Wayland client cannot tell whether the compositor has minimised it");
         }
         QTRY_VERIFY_WITH_TIMEOUT(!w->isMinimized() && w->isVisible(), 3000);
         if (onX11())
