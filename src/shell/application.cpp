@@ -76,7 +76,11 @@ void configure(QApplication &app)
     // Menus, message boxes and list pop-ups in the windows' own font.
     QApplication::setFont(layout::font(layout::Font{}));
     app.setWindowIcon(QIcon(new PaintedIcon));
-    app.installEventFilter(new KeepDialogsOnScreen(&app));
+    if (!app.findChild<QObject *>(QStringLiteral("KeepDialogsOnScreen"), Qt::FindDirectChildrenOnly)) {
+        auto *keep = new KeepDialogsOnScreen(&app);
+        keep->setObjectName(QStringLiteral("KeepDialogsOnScreen"));
+        app.installEventFilter(keep);
+    }
 }
 
 bool displayAvailable()
