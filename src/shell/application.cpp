@@ -4,13 +4,17 @@
 
 #include "shell/layout_builder.h"
 #include "shell/pictures.h"
+#include "shell/program_look.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -35,6 +39,32 @@ public:
     }
     QIconEngine *clone() const override { return new PaintedIcon; }
 };
+// Dialogs (every window but the main window, and the message boxes) offer no
+// minimise button; a window manager that offers one all the same finds the
+// window back at once. Their owners are hidden or they are short-lived, so a
+// minimised one would leave nothing of the program on the screen.
+class KeepDialogsOnScreen final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowStateChange) {
+            auto *dialog = qobject_cast<QDialog *>(watched);
+            if (dialog && dialog->isWindow() && dialog->isMinimized()) {
+                QPointer<QDialog> window(dialog);
+                QTimer::singleShot(0, this, [window] {
+                    if (window && window->isMinimized() && window->isVisible()) {
+                        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+                        window->show();
+                        window->raise();
+                        window->activateWindow();
+                    }
+                });
+            }
+        }
+        return false;
+    }
+};
 } // namespace
 
 void configure(QApplication &app)
@@ -43,12 +73,16 @@ void configure(QApplication &app)
     app.setOrganizationName(QStringLiteral("Quintaro"));
     app.setApplicationVersion(QStringLiteral(QUINTARO_VERSION));
     app.setQuitOnLastWindowClosed(false);
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    programlook::apply(app);
     layout::installFontSubstitutions();
     // Menus, message boxes and list pop-ups in the windows' own font.
     QApplication::setFont(layout::font(layout::Font{}));
     app.setWindowIcon(QIcon(new PaintedIcon));
+    if (!app.findChild<QObject *>(QStringLiteral("KeepDialogsOnScreen"), Qt::FindDirectChildrenOnly)) {
+        auto *keep = new KeepDialogsOnScreen(&app);
+        keep->setObjectName(QStringLiteral("KeepDialogsOnScreen"));
+        app.installEventFilter(keep);
+    }
 }
 
 bool displayAvailable()

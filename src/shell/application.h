@@ -5,7 +5,7 @@ class QApplication;
 
 namespace application {
 
-// Style, font substitutions, and no automatic quit when for a moment no
+// Style and palette, desktop file name, font substitutions, and no automatic quit when for a moment no
 // window is visible (a drill closes before its chooser shows again).
 void configure(QApplication &app);
 
