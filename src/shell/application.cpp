@@ -4,34 +4,135 @@
 #include "shell/pictures.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 
 namespace application {
 
 namespace {
-// The program icon, painted at the size asked for when it is first asked for
-// (a window system may never ask), not at start-up.
-class PaintedIcon final : public QIconEngine {
+// The program icon. The window system is offered the sizes of the desktop
+// icons, which lie pre-rendered in the resources (the same pictures that
+// pictures::icon() paints, made by quintaro-screenshots --icons): painting
+// them would cost more than all else before the main window is mapped.
+// Other sizes are painted when asked for.
+class ProgramIcon final : public QIconEngine {
 public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode, QIcon::State) override
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
     {
-        painter->drawImage(rect, pictures::icon(qMin(rect.width(), rect.height())));
+        painter->drawPixmap(rect, pixmap(rect.size(), mode, state));
     }
     QPixmap pixmap(const QSize &size, QIcon::Mode, QIcon::State) override
     {
-        return QPixmap::fromImage(pictures::icon(qMin(size.width(), size.height())));
+        const int pixels = qMin(size.width(), size.height());
+        QPixmap &made = made_[pixels];
+        if (made.isNull()) {
+            const QImage image = pictures::readPng(QStringLiteral(":/icons/%1x%1.png").arg(pixels), {pixels, pixels});
+            made = QPixmap::fromImage(image.isNull() ? pictures::icon(pixels) : image);
+        }
+        return made;
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
     {
         return {{16, 16}, {32, 32}, {48, 48}, {64, 64}, {128, 128}};
     }
-    QIconEngine *clone() const override { return new PaintedIcon; }
+    QIconEngine *clone() const override { return new ProgramIcon(*this); }
+
+private:
+    std::map<int, QPixmap> made_;
+};
+
+// Gives the program its icon once the first window has been painted. A window
+// takes its icon along when it is created, and reading it then would only put
+// off the first window; the window manager shows it a moment later.
+class IconAfterFirstPaint final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && !painted_) {
+            painted_ = true;
+            // Queued: runs once the whole window has been painted and shown.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    qApp->removeEventFilter(this);
+                    QGuiApplication::setWindowIcon(QIcon(new ProgramIcon));
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    bool painted_ = false;
+};
+
+// Fusion, with the icons of the tool bar and menu bar extension buttons made
+// when they are first drawn. The style's icons are image files, and reading
+// the first of them makes Qt load every image-format plugin (SVG with
+// QtSvg, GIF, ICO, JPEG with libjpeg); every menu bar asks for its extension
+// button's icon when it is created, although the button shows only when the
+// menus do not fit.
+class Style final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    QIcon standardIcon(StandardPixmap which, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (which == SP_ToolBarHorizontalExtensionButton || which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(new DeferredIcon(baseStyle(), which));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+
+private:
+    class DeferredIcon final : public QIconEngine {
+    public:
+        DeferredIcon(const QStyle *style, StandardPixmap which) : style_(style), which_(which) {}
+        void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+        {
+            icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+        }
+        QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().pixmap(size, mode, state);
+        }
+        QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+        {
+            return icon().pixmap(size, scale, mode, state);
+        }
+        QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().actualSize(size, mode, state);
+        }
+        QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+        {
+            return icon().availableSizes(mode, state);
+        }
+        bool isNull() override { return icon().isNull(); }
+        QIconEngine *clone() const override { return new DeferredIcon(style_, which_); }
+
+    private:
+        const QIcon &icon()
+        {
+            if (!made_) {
+                icon_ = style_->standardIcon(which_);
+                made_ = true;
+            }
+            return icon_;
+        }
+        const QStyle *style_;
+        StandardPixmap which_;
+        QIcon icon_;
+        bool made_ = false;
+    };
 };
 } // namespace
 
@@ -42,11 +143,11 @@ void configure(QApplication &app)
     app.setApplicationVersion(QStringLiteral(QUINTARO_VERSION));
     app.setQuitOnLastWindowClosed(false);
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+        app.setStyle(new Style(fusion));
     layout::installFontSubstitutions();
     // Menus, message boxes and list pop-ups in the windows' own font.
     QApplication::setFont(layout::font(layout::Font{}));
-    app.setWindowIcon(QIcon(new PaintedIcon));
+    app.installEventFilter(new IconAfterFirstPaint(&app));
 }
 
 bool displayAvailable()

@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -210,7 +211,37 @@ QImage icon(int pixels)
     return image;
 }
 
+QImage readPng(const QString &file, QSize size)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (size.isValid() && reader.size() != size)
+        return {};
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const std::vector<Prerendered> &prerendered()
+{
+    static const std::vector<Prerendered> list = {{"MainMenu", "Reader"}};
+    return list;
+}
+
 QImage forControl(const char *window, const char *control, QSize size, qreal dpr)
+{
+    if (dpr == 1.0) {
+        for (const Prerendered &pre : prerendered()) {
+            if (std::strcmp(pre.window, window) != 0 || std::strcmp(pre.control, control) != 0)
+                continue;
+            const QImage image = readPng(
+                QStringLiteral(":/pictures/%1-%2.png").arg(QLatin1String(window), QLatin1String(control)), size);
+            if (!image.isNull())
+                return image;
+        }
+    }
+    return paint(window, control, size, dpr);
+}
+
+QImage paint(const char *window, const char *control, QSize size, qreal dpr)
 {
     for (const Picture &pic : Pictures) {
         if (std::strcmp(pic.window, window) != 0 || std::strcmp(pic.control, control) != 0)
