@@ -1,0 +1,76 @@
+// The pre-rendered pictures: each is exactly what the painting code draws,
+// and it is used only where it fits; the desktop icons are the painted icon.
+
+#include "shell/layout_builder.h"
+#include "shell/layout_design.h"
+#include "shell/pictures.h"
+
+#include <QImage>
+#include <QTest>
+
+namespace {
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void prerenderedPictureIsThePainting_data()
+    {
+        QTest::addColumn<QByteArray>("window");
+        QTest::addColumn<QByteArray>("control");
+        for (const pictures::Prerendered &pre : pictures::prerendered())
+            QTest::addRow("%s %s", pre.window, pre.control) << QByteArray(pre.window) << QByteArray(pre.control);
+    }
+    void prerenderedPictureIsThePainting()
+    {
+        QFETCH(QByteArray, window);
+        QFETCH(QByteArray, control);
+        const layout::Control *box = layout::findControl(layout::window(window), QString::fromLatin1(control));
+        QVERIFY(box);
+        const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
+        const QString file = QStringLiteral(":/pictures/%1-%2.png").arg(QLatin1String(window), QLatin1String(control));
+
+        const QImage stored = pictures::readPng(file, size);
+        QVERIFY2(!stored.isNull(), "missing or of another size: quintaro-screenshots --pictures src/shell/prerendered");
+        const QImage painted = pictures::paint(window, control, size);
+        QVERIFY2(stored == painted, "differs from the painting: quintaro-screenshots --pictures src/shell/prerendered");
+        QCOMPARE(pictures::forControl(window, control, size), painted);
+
+        // Another box size or pixel ratio is painted.
+        const QImage sharp = pictures::forControl(window, control, size, 2.0);
+        QCOMPARE(sharp.devicePixelRatio(), 2.0);
+        QCOMPARE(sharp.size(), size * 2);
+        QCOMPARE(pictures::forControl(window, control, size - QSize(10, 10)).size(), size - QSize(10, 10));
+    }
+
+    void desktopIconIsThePaintedIcon_data()
+    {
+        QTest::addColumn<int>("pixels");
+        for (int pixels : {16, 24, 32, 48, 64, 128, 256})
+            QTest::addRow("%d", pixels) << pixels;
+    }
+    void desktopIconIsThePaintedIcon()
+    {
+        QFETCH(int, pixels);
+        const QString file = QStringLiteral(QUINTARO_SOURCE_DIR "/packaging/icons/%1x%1.png").arg(pixels);
+        const QImage stored = pictures::readPng(file, {pixels, pixels});
+        QVERIFY(!stored.isNull());
+        QVERIFY2(stored == premultiplied(pictures::icon(pixels)),
+                 "differs from the painting: quintaro-screenshots --icons packaging/icons");
+    }
+
+    void readPngNeedsThePngAndItsSize()
+    {
+        QVERIFY(pictures::readPng(QStringLiteral(":/pictures/none.png")).isNull());
+        QVERIFY(pictures::readPng(QStringLiteral(":/icons/16x16.png"), {32, 32}).isNull());
+        QCOMPARE(pictures::readPng(QStringLiteral(":/icons/16x16.png")).size(), QSize(16, 16));
+    }
+};
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
