@@ -9,6 +9,7 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <cstdio>
@@ -18,11 +19,11 @@
 namespace application {
 
 namespace {
-// The program icon. The window system is offered the sizes of the desktop
-// icons, which lie pre-rendered in the resources (the same pictures that
-// pictures::icon() paints, made by quintaro-screenshots --icons): painting
-// them would cost more than all else before the main window is mapped.
-// Other sizes are painted when asked for.
+// The program icon. The sizes offered to the window system lie pre-rendered
+// in the resources (the desktop icons, the same pictures that pictures::icon()
+// paints, made by quintaro-screenshots --icons): painting all five was a sixth
+// of the work before the main window appeared. Other sizes are painted when
+// asked for.
 class ProgramIcon final : public QIconEngine {
 public:
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -123,12 +124,13 @@ private:
         const QIcon &icon()
         {
             if (!made_) {
-                icon_ = style_->standardIcon(which_);
+                // The style that handed out this icon, or the one in use now.
+                icon_ = (style_ ? style_.data() : QApplication::style())->standardIcon(which_);
                 made_ = true;
             }
             return icon_;
         }
-        const QStyle *style_;
+        QPointer<const QStyle> style_;
         StandardPixmap which_;
         QIcon icon_;
         bool made_ = false;

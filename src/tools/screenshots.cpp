@@ -119,6 +119,8 @@ int main(int argc, char *argv[])
             return 1;
         for (const pictures::Prerendered &pre : pictures::prerendered()) {
             const layout::Control *box = layout::findControl(layout::window(pre.window), QString::fromUtf8(pre.control));
+            if (!box)
+                return 1;
             const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
             const QString file = QStringLiteral("%1-%2.png").arg(QLatin1String(pre.window), QLatin1String(pre.control));
             if (!pictures::paint(pre.window, pre.control, size).save(pictures.filePath(file)))
