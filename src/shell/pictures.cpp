@@ -1,5 +1,7 @@
 #include "shell/pictures.h"
 
+#include "shell/prerendered_pixels.h"
+
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -229,13 +231,12 @@ const std::vector<Prerendered> &prerendered()
 QImage forControl(const char *window, const char *control, QSize size, qreal dpr)
 {
     if (dpr == 1.0) {
-        for (const Prerendered &pre : prerendered()) {
-            if (std::strcmp(pre.window, window) != 0 || std::strcmp(pre.control, control) != 0)
-                continue;
-            const QImage image = readPng(
-                QStringLiteral(":/pictures/%1-%2.png").arg(QLatin1String(window), QLatin1String(control)), size);
-            if (!image.isNull())
-                return image;
+        for (const PrerenderedPixels *pre = prerenderedPixels; pre->window; ++pre) {
+            if (std::strcmp(pre->window, window) == 0 && std::strcmp(pre->control, control) == 0 &&
+                QSize(pre->width, pre->height) == size)
+                // Drawn straight from the program's own data: nothing decoded or copied.
+                return QImage(reinterpret_cast<const uchar *>(pre->pixels), pre->width, pre->height,
+                              pre->width * 4, QImage::Format_ARGB32_Premultiplied);
         }
     }
     return paint(window, control, size, dpr);

@@ -19,10 +19,11 @@ QImage forControl(const char *window, const char *control, QSize size, qreal dpr
 // The same picture, always painted.
 QImage paint(const char *window, const char *control, QSize size, qreal dpr = 1.0);
 
-// The pictures that lie pre-rendered in the resources, as
-// ":/pictures/<window>-<control>.png", painted at their boxes' designed size
-// (quintaro-screenshots --pictures writes them). Only what the first paint
-// of the main window needs: painting its letters takes a font of its own.
+// The pictures that are pre-rendered, painted at their boxes' designed size:
+// src/shell/prerendered/<window>-<control>.png (quintaro-screenshots
+// --pictures writes them), built into the program as pixels. Only what the
+// first paint of the main window needs: painting its letters takes a font
+// of its own, and even decoding a PNG takes as long as painting.
 struct Prerendered {
     const char *window;
     const char *control;

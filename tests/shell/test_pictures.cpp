@@ -33,13 +33,17 @@ private slots:
         const layout::Control *box = layout::findControl(layout::window(window), QString::fromLatin1(control));
         QVERIFY(box);
         const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
-        const QString file = QStringLiteral(":/pictures/%1-%2.png").arg(QLatin1String(window), QLatin1String(control));
+        const QString file = QStringLiteral(QUINTARO_SOURCE_DIR "/src/shell/prerendered/%1-%2.png")
+                                 .arg(QLatin1String(window), QLatin1String(control));
 
         const QImage stored = pictures::readPng(file, size);
         QVERIFY2(!stored.isNull(), "missing or of another size: quintaro-screenshots --pictures src/shell/prerendered");
         const QImage painted = pictures::paint(window, control, size);
         QVERIFY2(stored == painted, "differs from the painting: quintaro-screenshots --pictures src/shell/prerendered");
-        QCOMPARE(pictures::forControl(window, control, size), painted);
+        // Built in as pixels: drawn from the program's data, not decoded.
+        const QImage shown = pictures::forControl(window, control, size);
+        QCOMPARE(shown, painted);
+        QCOMPARE(pictures::forControl(window, control, size).constBits(), shown.constBits());
 
         // Another box size or pixel ratio is painted.
         const QImage sharp = pictures::forControl(window, control, size, 2.0);
@@ -66,7 +70,7 @@ private slots:
 
     void readPngNeedsThePngAndItsSize()
     {
-        QVERIFY(pictures::readPng(QStringLiteral(":/pictures/none.png")).isNull());
+        QVERIFY(pictures::readPng(QStringLiteral(":/icons/none.png")).isNull());
         QVERIFY(pictures::readPng(QStringLiteral(":/icons/16x16.png"), {32, 32}).isNull());
         QCOMPARE(pictures::readPng(QStringLiteral(":/icons/16x16.png")).size(), QSize(16, 16));
     }
