@@ -18,7 +18,8 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 echo "== build and test (offscreen)"
-scripts/build.sh
+# Warnings fail the build here, as in CI.
+QUINTARO_CMAKE_ARGS="-DQUINTARO_WERROR=ON ${QUINTARO_CMAKE_ARGS:-}" scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs" "$@"
 
 [ "$quick" = yes ] && exit 0
@@ -33,5 +34,5 @@ fi
 
 echo "== build and test with sanitizers"
 QUINTARO_BUILD_DIR=build-asan QUINTARO_CMAKE_ARGS="-DQUINTARO_SANITIZE=ON -DQUINTARO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug" scripts/build.sh
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE benchmark "$@"

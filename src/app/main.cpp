@@ -5,6 +5,7 @@
 #include "feedback/sound_player.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
+#include "shell/command_line.h"
 #include "shell/help_launcher.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
@@ -15,6 +16,9 @@
 
 int main(int argc, char *argv[])
 {
+    commandline::Given none;
+    if (const std::optional<int> status = commandline::read(commandline::Quintaro, argc, argv, 1, {}, none))
+        return *status;
     if (!application::displayAvailable())
         return 1;
     QApplication app(argc, argv);

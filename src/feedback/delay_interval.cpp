@@ -1,4 +1,5 @@
 #include "feedback/delay_interval.h"
+#include "feedback/delay_interval_design.h"
 
 #include "feedback/delay_factor.h"
 #include "feedback/dummy.h"
@@ -12,7 +13,7 @@
 #include <QScrollBar>
 
 DelayInterval::DelayInterval(AppContext &context)
-    : DialogWindow(context, "DelayInterval", Leave::ByCommand),
+    : DialogWindow(context, delayIntervalDesign(), Leave::ByCommand),
       scroll_(control<QScrollBar>(QStringLiteral("DelayScroll"))),
       display_(control<DesignedLabel>(QStringLiteral("DelayDisplay")))
 {

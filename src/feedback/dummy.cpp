@@ -1,4 +1,6 @@
 #include "feedback/dummy.h"
+#include "feedback/delay_interval_design.h"
+#include "feedback/dummy_design.h"
 
 #include "feedback/delay_factor.h"
 #include "feedback/pause.h"
@@ -9,13 +11,13 @@
 #include <QScreen>
 
 Dummy::Dummy(AppContext &context)
-    : DialogWindow(context, "Dummy", Leave::NotAtAll, Placement::OwnRule),
+    : DialogWindow(context, dummyDesign(), Leave::NotAtAll, Placement::OwnRule),
       word_(control<DesignedLabel>(QStringLiteral("Label1")))
 {
     setHelpTopic(0);
     // The dialog's size, not this window's own: the two top-left corners meet.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        const layout::Window &dialog = layout::window("DelayInterval");
+        const layout::Window &dialog = delayIntervalDesign();
         const QRect s = screen->geometry();
         move(s.left() + s.width() / 2 - layout::twipsToPixels(dialog.width) / 2,
              s.top() + s.height() / 2 - layout::twipsToPixels(dialog.height) / 2);

@@ -19,7 +19,7 @@ constexpr double TwipsPerPixel = 15.0;
 const QString Quiz = QStringLiteral("Quiz");
 }
 
-FeedbackWindow::FeedbackWindow(AppContext &context, const char *design, Verdict verdict,
+FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design, Verdict verdict,
                                const char *captionControl,
                                std::optional<QString> (*captionFor)(const QString &), QString soundFile)
     : DialogWindow(context, design, Leave::NotAtAll, Placement::OwnRule),

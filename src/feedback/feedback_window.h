@@ -31,7 +31,7 @@ public:
 protected:
     enum class Verdict { Right, Wrong };
 
-    FeedbackWindow(AppContext &ctx, const char *design, Verdict verdict, const char *captionControl,
+    FeedbackWindow(AppContext &ctx, const layout::Window &design, Verdict verdict, const char *captionControl,
                    std::optional<QString> (*captionFor)(const QString &language), QString soundFile);
 
 private:

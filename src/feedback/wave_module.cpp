@@ -32,6 +32,9 @@ private:
 
 } // namespace
 
+// The module's one entry point, looked up by name when the first sound plays.
+extern "C" Q_DECL_EXPORT SoundPlayer *quintaroCreateWavePlayer();
+
 extern "C" Q_DECL_EXPORT SoundPlayer *quintaroCreateWavePlayer()
 {
     return new EffectPlayer;

@@ -1,6 +1,7 @@
 #include "help/help_viewer.h"
 
 #include <QAction>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QScrollBar>
@@ -34,12 +35,14 @@ int topicOfBlock(const QTextBlock &block)
 }
 } // namespace
 
-HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent), browser_(new QTextBrowser(this))
+HelpViewer::HelpViewer(const QString &document, QWidget *parent)
+    : QMainWindow(parent), browser_(new QTextBrowser(this)), document_(QFileInfo(document).absoluteFilePath())
 {
     setObjectName(QStringLiteral("HelpViewer"));
     setWindowTitle(QStringLiteral("Quintaro Help"));
     browser_->setObjectName(QStringLiteral("HelpText"));
-    browser_->setOpenExternalLinks(true);
+    browser_->setOpenLinks(false);
+    connect(browser_, &QTextBrowser::anchorClicked, this, &HelpViewer::follow);
     browser_->setAccessibleName(QStringLiteral("Help text"));
     setCentralWidget(browser_);
     resize(660, 720);
@@ -49,7 +52,7 @@ HelpViewer::HelpViewer(QWidget *parent) : QMainWindow(parent), browser_(new QTex
     bar->setMovable(false);
     QAction *contents = bar->addAction(QStringLiteral("&Contents"));
     contents->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Home));
-    connect(contents, &QAction::triggered, this, [this] { showTopic(document_, 0); });
+    connect(contents, &QAction::triggered, this, [this] { showTopic(0); });
     QAction *back = bar->addAction(QStringLiteral("&Back"));
     back->setShortcut(QKeySequence::Back);
     back->setEnabled(false);
@@ -82,18 +85,30 @@ QString HelpViewer::anchorFor(int topic)
     return TopicPrefix + QString::number(topic);
 }
 
-bool HelpViewer::showTopic(const QString &document, int topic)
+bool HelpViewer::showTopic(int topic)
 {
-    const QFileInfo file(document);
+    const QFileInfo file(document_);
     if (!file.isFile() || !file.isReadable())
         return false;
-    document_ = file.absoluteFilePath();
     QUrl url = QUrl::fromLocalFile(document_);
     url.setFragment(anchorFor(topic));
     browser_->setSource(url);
     makeRoomBelow();
     browser_->scrollToAnchor(anchorFor(topic));
     return true;
+}
+
+void HelpViewer::follow(const QUrl &link)
+{
+    const QUrl target = browser_->source().resolved(link);
+    if (!target.isLocalFile()) {
+        QDesktopServices::openUrl(target);
+        return;
+    }
+    if (target.adjusted(QUrl::RemoveFragment) != QUrl::fromLocalFile(document_))
+        return; // not this document
+    browser_->setSource(target);
+    browser_->scrollToAnchor(target.fragment());
 }
 
 // Room after the last section, so that every topic, the last ones too, can

@@ -1,47 +1,43 @@
-// quintaro-help [--topic N] [document]: the help viewer. Quintaro starts it
-// with the help document and the topic number of the window that asked
-// (0 is the contents). One viewer serves every request of a user: when one
-// is already running, a new start hands it the topic and ends.
+// quintaro-help [--topic N]: the help viewer. Quintaro starts it with the
+// topic number of the window that asked (0 is the contents); it shows its own
+// help document, installed beside the program's data. One viewer serves every
+// request of a user on a display: when one is already open there, a new start
+// hands it the topic and ends.
 
+#include "build_config.h"
+#include "help/help_channel.h"
 #include "help/help_viewer.h"
+#include "shell/command_line.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QDir>
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMessageBox>
-#include <QTextStream>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
 
-struct Request {
-    int topic = 0;
-    QString document;
-};
-
-QByteArray encode(const Request &r)
-{
-    return QByteArray::number(r.topic) + '\n' + r.document.toUtf8() + '\n';
-}
-
-// Hands the request to a running viewer; false when there is none.
-bool forward(const QString &instance, const Request &request)
-{
-    QLocalSocket socket;
-    socket.connectToServer(instance);
-    if (!socket.waitForConnected(500))
-        return false;
-    socket.write(encode(request));
-    const bool sent = socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
-    return sent;
-}
+const commandline::Program Program{
+    "quintaro-help",
+    "Usage: quintaro-help [--topic N]\n"
+    "\n"
+    "Shows the Quintaro help at topic N (0, the contents, when no topic is given\n"
+    "or the help has no such topic). When a help viewer is already open for this\n"
+    "user on this display, it shows the topic and this start ends at once.\n"
+    "\n"
+    "Options:\n"
+    "  --topic N  the topic to show: 0 contents, 2 declension drill, 3 declension\n"
+    "             chooser, 4 wrong-answer window, 5 conjugation drill, 6 conjugation\n"
+    "             chooser, 7 tense and mood chooser, 8 pronoun drill, 9 pronoun\n"
+    "             chooser, 14 delay dialog, 15 quiz, 20 about Quintaro\n"
+    "  --help     show this text and end\n"
+    "  --version  show the version and end\n"
+    "\n"
+    "The help document is share/quintaro/quintaro-help.html beside the program's\n"
+    "folder. The viewer reads no settings file (quintaro.ini is Quintaro's own).\n"};
 
 void report(HelpViewer &viewer)
 {
@@ -53,6 +49,22 @@ void report(HelpViewer &viewer)
 
 int main(int argc, char *argv[])
 {
+    commandline::Given given;
+    // --print-topic (print the topic at the top of the view and end) and
+    // --report-topics (print every topic shown, and keep running) are for tests.
+    if (const std::optional<int> status = commandline::read(
+            Program, argc, argv, 1, {{"--topic", "N"}, {"--print-topic", {}}, {"--report-topics", {}}}, given))
+        return *status;
+    int topic = 0;
+    if (given.has("--topic")) {
+        const std::optional<int> number = helpchannel::parseRequest(QByteArray::fromStdString(given.value("--topic")));
+        if (!number)
+            return commandline::fail(Program, "the topic must be a number, not '" + given.value("--topic") + "'");
+        topic = *number;
+    }
+    const bool printOnce = given.has("--print-topic");
+    const bool reportEach = given.has("--report-topics");
+
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("quintaro-help"));
     app.setApplicationDisplayName(QStringLiteral("Quintaro Help"));
@@ -60,49 +72,17 @@ int main(int argc, char *argv[])
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Shows the Quintaro help document at a topic."));
-    parser.addHelpOption();
-    const QCommandLineOption topicOption(QStringLiteral("topic"), QStringLiteral("The topic number to show (0: contents)."),
-                                         QStringLiteral("number"), QStringLiteral("0"));
-    // For tests: print the topic at the top of the view and end ...
-    QCommandLineOption printOption(QStringLiteral("print-topic"), QStringLiteral("Print the shown topic and end."));
-    // ... or print every topic shown, and keep running.
-    QCommandLineOption reportOption(QStringLiteral("report-topics"), QStringLiteral("Print each topic shown."));
-    // The name under which the running viewer takes further requests.
-    QCommandLineOption instanceOption(QStringLiteral("instance"), QStringLiteral("Name of the viewer instance."),
-                                      QStringLiteral("name"));
-    for (QCommandLineOption *hidden : {&printOption, &reportOption, &instanceOption})
-        hidden->setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(topicOption);
-    parser.addOption(printOption);
-    parser.addOption(reportOption);
-    parser.addOption(instanceOption);
-    parser.addPositionalArgument(QStringLiteral("document"), QStringLiteral("The help document (HTML)."));
-    parser.process(app);
-
-    Request request;
-    request.topic = parser.value(topicOption).toInt();
-    const QStringList positional = parser.positionalArguments();
-    request.document = positional.isEmpty()
-        ? QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/" QUINTARO_BIN_TO_DATA
-                                                                                  "/quintaro-help.html"))
-        : positional.first();
-
-    const bool printOnce = parser.isSet(printOption);
-    const bool reportEach = parser.isSet(reportOption);
-    const QString instance = parser.isSet(instanceOption)
-        ? parser.value(instanceOption)
-        : QStringLiteral("quintaro-help-") + qEnvironmentVariable("USER", QStringLiteral("user"));
-
-    if (!printOnce && forward(instance, request))
+    const QString channel = helpchannel::socketPath();
+    if (!printOnce && helpchannel::send(channel, topic))
         return 0;
 
-    HelpViewer viewer;
+    const QString document = QDir::cleanPath(QCoreApplication::applicationDirPath()
+                                             + QStringLiteral("/" QUINTARO_BIN_TO_DATA "/quintaro-help.html"));
+    HelpViewer viewer(document);
     viewer.show();
-    if (!viewer.showTopic(request.document, request.topic)) {
+    if (!viewer.showTopic(topic)) {
         const QString problem = QStringLiteral("The help document \"%1\" could not be opened.")
-                                    .arg(QDir::toNativeSeparators(request.document));
+                                    .arg(QDir::toNativeSeparators(document));
         if (printOnce || reportEach) {
             std::fprintf(stderr, "quintaro-help: %s\n", qPrintable(problem));
         } else {
@@ -123,27 +103,30 @@ int main(int argc, char *argv[])
     // Later starts hand their topic to this window.
     QLocalServer server;
     server.setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(instance); // a name left behind by a viewer that crashed
-    server.listen(instance);
+    if (!channel.isEmpty()) {
+        QLocalServer::removeServer(channel); // a socket left behind by a viewer that crashed
+        server.listen(channel);
+    }
+    const auto show = [&](int requested) {
+        if (!viewer.showTopic(requested))
+            return;
+        viewer.showNormal();
+        viewer.raise();
+        viewer.activateWindow();
+        if (reportEach)
+            report(viewer);
+    };
     QObject::connect(&server, &QLocalServer::newConnection, &viewer, [&] {
         while (QLocalSocket *client = server.nextPendingConnection()) {
             QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            QObject::connect(client, &QLocalSocket::readyRead, &viewer, [&, client] {
-                if (!client->canReadLine())
-                    return;
-                QByteArray all = client->peek(client->bytesAvailable());
-                if (all.count('\n') < 2)
-                    return;
-                const int topic = client->readLine().trimmed().toInt();
-                const QString document = QString::fromUtf8(client->readLine().chopped(1));
-                if (viewer.showTopic(document, topic)) {
-                    viewer.showNormal();
-                    viewer.raise();
-                    viewer.activateWindow();
-                    if (reportEach)
-                        report(viewer);
-                }
-            });
+            if (!helpchannel::peerIsThisUser(*client)) {
+                client->abort();
+                continue;
+            }
+            client->setReadBufferSize(helpchannel::MaxLine);
+            QObject::connect(client, &QLocalSocket::readyRead, &viewer,
+                             [client, show] { helpchannel::readRequests(*client, show); });
+            helpchannel::readRequests(*client, show); // what came with the connection
         }
     });
     return app.exec();

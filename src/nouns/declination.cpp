@@ -1,4 +1,5 @@
 #include "nouns/declination.h"
+#include "nouns/declination_design.h"
 
 #include "feedback/bravo.h"
 #include "feedback/pause.h"
@@ -20,7 +21,7 @@
 #include <QPushButton>
 
 Declination::Declination(AppContext &context)
-    : DialogWindow(context, "Declination", Leave::ByCommand),
+    : DialogWindow(context, declinationDesign(), Leave::ByCommand),
       parking_(control<QLineEdit>(QStringLiteral("DDummy"))),
       score_(control<QLabel>(QStringLiteral("NScore")))
 {

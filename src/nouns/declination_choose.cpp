@@ -1,4 +1,5 @@
 #include "nouns/declination_choose.h"
+#include "nouns/declination_choose_design.h"
 
 #include "nouns/declension_drill.h"
 #include "nouns/declination.h"
@@ -13,7 +14,7 @@
 #include <QPushButton>
 
 DeclinationChoose::DeclinationChoose(AppContext &context)
-    : DialogWindow(context, "DeclinationChoose", Leave::ByCommand),
+    : DialogWindow(context, declinationChooseDesign(), Leave::ByCommand),
       list_(control<QListWidget>(QStringLiteral("DeclinationList"))),
       ok_(control<QPushButton>(QStringLiteral("SdeclOK"))),
       cancel_(control<QPushButton>(QStringLiteral("Command2")))

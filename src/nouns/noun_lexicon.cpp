@@ -52,13 +52,13 @@ const GenderedRow FirstDeclension[] = {
     {"puell",           "f",    "girl",          "Mädchen"},
     {"port",            "f",    "door",          "Tür"},
     {"fortu:n",         "f",    "luck",          "Glück"},
-    {"luxuri",          "f",    "decadance",     "Dekadenz"},
+    {"luxuri",          "f",    "decadence",     "Dekadenz"},
     {"fo:rm",           "f",    "form, image",   "Form, Bild"},
     {"vi:t",            "f",    "life",          "Leben"},
     {"ava:riti",        "f",    "greed",         "Gier"},
     {"de",              "f",    "goddess",       "Göttin"},
     {"misericordi",     "f",    "mercy",         "Barmherzigkeit"},
-    {"po:et",           "m",    "poet",          "Dichter"},
+    {"poe:t",           "m",    "poet",          "Dichter"},
 };
 
 // Class 2, second declension -us (dictionary form: stem + "us").
@@ -105,7 +105,7 @@ const GenderedRow FourthDeclensionUs[] = {
     {"fru:ct",          "m",    "fruit",         "fruit"},
     {"man",             "f",    "hand",          "Hand"},
     {"met",             "m",    "fear",          "Furcht"},
-    {"pass",            "m",    "step",          "Treppe"},
+    {"pass",            "m",    "step",          "Schritt"},
     {"vers",            "m",    "a verse",       "ein Vers"},
 };
 
@@ -117,17 +117,17 @@ const StemRow FourthDeclensionNeuter[] = {
     {"gen",             "knee",          "Knie"},
 };
 
-// Class 7, fifth declension (dictionary form: stem + "es", no length mark); all feminine.
-const char *const FifthDeclensionGender = "f";
-const StemRow FifthDeclension[] = {
-    //  stem            English          German
-    {"r",               "thing",         "Ding, Sache"},
-    {"di",              "day",           "Tag"},
-    {"sp",              "hope",          "Hoffnung"},
-    {"fid",             "faith",         "Glaube"},
-    {"speci",           "sight; beauty", "Sicht, Schönheit"},
-    {"qui",             "quiet",         "Ruhe"},
-    {"requi",           "rest",          "Rast"},
+// Class 7, fifth declension (dictionary form: stem + "es", no length mark);
+// feminine but for die:s.
+const GenderedRow FifthDeclension[] = {
+    //  stem            gender  English          German
+    {"r",               "f",    "thing",         "Ding, Sache"},
+    {"di",              "m",    "day",           "Tag"},
+    {"sp",              "f",    "hope",          "Hoffnung"},
+    {"fid",             "f",    "faith",         "Glaube"},
+    {"speci",           "f",    "sight; beauty", "Sicht, Schönheit"},
+    {"faci",            "f",    "face",          "Gesicht"},
+    {"requi",           "f",    "rest",          "Rast"},
 };
 
 // Class 8, third declension masculine and feminine
@@ -137,9 +137,9 @@ const ThirdRow ThirdDeclension[] = {
     {"re:x",            "re:g",       "m",    "king",      "König"},
     {"virtu:s",         "virtu:t",    "f",    "courage",   "Mut"},
     {"homo:",           "homin",      "m",    "man",       "Mann"},
-    {"civita:s",        "civita:t",   "f",    "city",      "Stadt"},
+    {"ci:vita:s",       "ci:vita:t",  "f",    "city",      "Stadt"},
     {"mo:s",            "mo:r",       "m",    "custom",    "Sitte"},
-    {"flo:s",           "flo:r",      "f",    "flower",    "Blume"},
+    {"flo:s",           "flo:r",      "m",    "flower",    "Blume"},
 };
 
 // Class 9, third declension neuter
@@ -268,7 +268,7 @@ NounEntry nounEntry(int nounClass, int number)
         break;
     case 7:
         if (inList(FifthDeclension, number))
-            return fromRow(FifthDeclension[i], FifthDeclensionGender);
+            return fromRow(FifthDeclension[i]);
         break;
     case 8:
         if (inList(ThirdDeclension, number))

@@ -1,4 +1,6 @@
 #include "pronouns/pronoun_chooser.h"
+#include "shell/main_menu_design.h"
+#include "pronouns/pronoun_chooser_design.h"
 
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_singular.h"
@@ -15,7 +17,7 @@
 #include <QScreen>
 
 PronounChooser::PronounChooser(AppContext &context)
-    : DialogWindow(context, "PronounChooser", Leave::ByCommand, Placement::OwnRule),
+    : DialogWindow(context, pronounChooserDesign(), Leave::ByCommand, Placement::OwnRule),
       list_(control<QListWidget>(QStringLiteral("PronounChooseList")))
 {
     setHelpTopic(9);
@@ -55,7 +57,7 @@ void PronounChooser::place()
     const QRect s = screen->geometry();
     const int mainHeight = ctx.windows().isCreated("MainMenu")
                                ? ctx.windows().mainMenu()->frameGeometry().height()
-                               : layout::twipsToPixels(layout::window("MainMenu").height);
+                               : layout::twipsToPixels(mainMenuDesign().height);
     move(s.left() + (s.width() - width()) / 2, s.top() + mainHeight / 2);
 }
 

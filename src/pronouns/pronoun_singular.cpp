@@ -1,4 +1,5 @@
 #include "pronouns/pronoun_singular.h"
+#include "pronouns/pronoun_singular_design.h"
 
 #include "feedback/bravo.h"
 #include "feedback/pause.h"
@@ -27,7 +28,7 @@ using answerbox::Blue;
 using answerbox::Red;
 
 PronounSingular::PronounSingular(AppContext &context)
-    : DialogWindow(context, "PronounSingular", Leave::ByCommand),
+    : DialogWindow(context, pronounSingularDesign(), Leave::ByCommand),
       dummy_(control<QLineEdit>(QStringLiteral("Pdummy"))),
       title_(control<DesignedLabel>(QStringLiteral("PronounSingLabel")))
 {

@@ -1,4 +1,5 @@
 #include "quiz/probatio.h"
+#include "quiz/probatio_design.h"
 
 #include "feedback/bravo.h"
 #include "feedback/pause.h"
@@ -24,7 +25,7 @@ constexpr qint64 Yellow = 0x0000FFFF;
 } // namespace
 
 Probatio::Probatio(AppContext &context)
-    : DialogWindow(context, "Probatio", Leave::ByCommand),
+    : DialogWindow(context, probatioDesign(), Leave::ByCommand),
       item_(control<DesignedLabel>(QStringLiteral("QuizItem"))),
       baseForm_(control<DesignedLabel>(QStringLiteral("QuizBaseForm"))),
       identify_(control<DesignedLabel>(QStringLiteral("IdentifyLabel"))),

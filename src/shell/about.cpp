@@ -1,4 +1,5 @@
 #include "shell/about.h"
+#include "shell/about_design.h"
 
 #include "shell/help_launcher.h"
 #include "shell/pointer.h"
@@ -6,7 +7,7 @@
 #include <QEvent>
 #include <QPushButton>
 
-About::About(AppContext &context) : DialogWindow(context, "About", Leave::ByCommand)
+About::About(AppContext &context) : DialogWindow(context, aboutDesign(), Leave::ByCommand)
 {
     setHelpTopic(0);
     connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &About::ok);

@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include "build_config.h"
+
 #include "shell/layout_builder.h"
 #include "shell/pictures.h"
 

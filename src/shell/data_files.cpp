@@ -1,5 +1,7 @@
 #include "shell/data_files.h"
 
+#include "build_config.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>

@@ -6,7 +6,7 @@
 #include <QCloseEvent>
 #include <QShortcut>
 
-DialogWindow::DialogWindow(AppContext &context, const char *design, Leave leave, Placement placement)
+DialogWindow::DialogWindow(AppContext &context, const layout::Window &design, Leave leave, Placement placement)
     : QDialog(nullptr), ctx(context), state(context.state), leave_(leave)
 {
     setModal(false);
@@ -19,7 +19,7 @@ DialogWindow::DialogWindow(AppContext &context, const char *design, Leave leave,
     else
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
-    layout::build(this, this, layout::window(design));
+    layout::build(this, this, design);
     if (placement == Placement::Centred)
         layout::centreOnScreen(this);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);

@@ -16,7 +16,7 @@ public:
     enum class Leave { ByCommand, NotAtAll };
     enum class Placement { Centred, OwnRule };
 
-    DialogWindow(AppContext &ctx, const char *design, Leave leave,
+    DialogWindow(AppContext &ctx, const layout::Window &design, Leave leave,
                  Placement placement = Placement::Centred);
 
     int helpTopic() const { return helpTopic_; }

@@ -13,9 +13,9 @@ const QString ViewerName = QStringLiteral("quintaro-help");
 const QString DocumentName = QStringLiteral("quintaro-help.html");
 }
 
-QStringList ViewerLauncher::arguments(const QString &document, int topic)
+QStringList ViewerLauncher::arguments(int topic)
 {
-    return {QStringLiteral("--topic"), QString::number(topic), document};
+    return {QStringLiteral("--topic"), QString::number(topic)};
 }
 
 void ViewerLauncher::showTopic(int topic, QWidget *from)
@@ -35,7 +35,7 @@ void ViewerLauncher::showTopic(int topic, QWidget *from)
     } else {
         QProcess process;
         process.setProgram(viewerFile.absoluteFilePath());
-        process.setArguments(arguments(documentFile.absoluteFilePath(), topic));
+        process.setArguments(arguments(topic));
         // The viewer must not hold on to our output streams (a caller reading them would wait for it).
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());

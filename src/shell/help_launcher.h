@@ -15,19 +15,22 @@ public:
 };
 
 // Starts quintaro-help detached with an argument list (never through a
-// shell). When the viewer or the document cannot be found or started, a
-// message box says so and the program carries on.
+// shell); the viewer shows its own document, so only the topic is passed, and
+// a viewer already open for the user and display takes it over. When the
+// viewer or the document cannot be found or started, a message box says so
+// and the program carries on.
 class ViewerLauncher final : public HelpLauncher {
 public:
     // By default the viewer beside the program and the document in the data
-    // directory; a test may name others.
+    // directory, which is the one the viewer shows (the launcher only checks
+    // that it is there); a test may name others.
     explicit ViewerLauncher(QString viewer = {}, QString document = {})
         : viewer_(std::move(viewer)), document_(std::move(document)) {}
 
     void showTopic(int topic, QWidget *from) override;
 
-    // The viewer's arguments for a topic of a document.
-    static QStringList arguments(const QString &document, int topic);
+    // The viewer's arguments for a topic.
+    static QStringList arguments(int topic);
 
 private:
     QString viewer_;

@@ -1,8 +1,10 @@
 #pragma once
-// The designed layout of every window, as data: window size, border and
-// background, and for each control its kind, name, place, text, font, colours
-// and tab position. Measurements are twips, colours &H00BBGGRR& values.
-// layout_builder.h turns one of these into widgets.
+// The types of a designed window layout: window size, border, background and
+// title, and for each control its kind, name, place, text, font, colours and
+// tab position. Measurements are twips, colours &H00BBGGRR& values. Each
+// window's design is a file beside its class (conjugation_design.cpp ...),
+// written with designated initializers that name only what differs from the
+// defaults below; layout_builder.h turns a design into widgets.
 
 #include <QString>
 #include <QtGlobal>
@@ -38,12 +40,14 @@ struct Font {
 };
 
 struct Control {
-    const char *name;  // objectName; an array element gets name + "_" + index
-    int index;         // element of a control array, or -1
-    Kind kind;
-    int left, top, width, height; // twips, relative to the window or parent frame
-    const char *text;  // designed text, UTF-8 (may be empty)
-    Font font;
+    const char *name = nullptr; // objectName; an array element gets name + "_" + index
+    int index = -1;             // element of a control array, or -1
+    Kind kind = Kind::Label;
+    // Twips, relative to the window or parent frame. A line keeps its two end
+    // points here: left, top = x1, y1 and width, height = x2, y2.
+    int left = 0, top = 0, width = 0, height = 0;
+    const char *text = "";      // designed text, UTF-8 (may be empty)
+    Font font = {};
     qint64 back = NoColour;
     qint64 fore = NoColour;
     int tab = NoTab;
@@ -56,18 +60,14 @@ struct Control {
 };
 
 struct Window {
-    const char *name;
-    const char *title; // designed title; empty when the window has none
-    int width, height; // twips, client area
-    Border border;
-    qint64 background;
-    std::vector<Control> controls;
+    const char *name = nullptr;
+    const char *title = "";     // designed title; empty when the window has none
+    int width = 0, height = 0;  // twips, client area
+    Border border = Border::FixedDialog;
+    qint64 background = NoColour;
+    std::vector<Control> controls = {};
 };
 
-// Every window of the program, in the designed order.
-const std::vector<Window> &windows();
-// The window of that name; aborts on a name that is not designed (a programming error).
-const Window &window(const char *name);
 const Control *findControl(const Window &window, const QString &objectName);
 
 } // namespace layout

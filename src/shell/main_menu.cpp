@@ -1,4 +1,5 @@
 #include "shell/main_menu.h"
+#include "shell/main_menu_design.h"
 
 #include "feedback/delay_interval.h"
 #include "feedback/sound_player.h"
@@ -35,7 +36,7 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
     client_ = new QWidget(this);
     setCentralWidget(client_);
     // Built before the menus, so the window's font is set once, not re-resolved through every menu.
-    layout::build(this, client_, layout::window("MainMenu"));
+    layout::build(this, client_, mainMenuDesign());
     buildMenus();
     client_->installEventFilter(this);
     installEventFilter(this);
@@ -150,8 +151,11 @@ void MainMenu::setCaption(const char *control, const QString &text)
 
 void MainMenu::ApplyInterfaceTexts()
 {
-    for (const auto &caption : mainmenutexts::captionsFor(ctx.state.UiLanguage))
+    const auto captions = mainmenutexts::captionsFor(ctx.state.UiLanguage);
+    for (const auto &caption : captions)
         setCaption(caption.control, caption.text);
+    if (!captions.empty())
+        textsLanguage_ = ctx.state.UiLanguage;
 }
 
 void MainMenu::updateOptionMarks()
@@ -265,12 +269,10 @@ void MainMenu::openAbout(bool busyPointer)
 
 void MainMenu::exitSaving()
 {
-    QString error;
-    if (!SaveSettings(ctx.state, &error)) {
-        const QString path = QDir::current().absoluteFilePath(settingsfile::FileName);
-        reportSaveFailure_(QStringLiteral("The settings could not be saved to %1: %2.\n"
-                                          "The options of this session are lost; the previous file is unchanged.")
-                               .arg(QDir::toNativeSeparators(path), error));
+    const safefile::Result saved = SaveSettings(ctx.state);
+    if (!saved.ok()) {
+        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(settingsfile::FileName));
+        reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
     }
     exitAtOnce();
 }

@@ -61,5 +61,7 @@ private:
     AppContext &ctx;
     QWidget *client_ = nullptr;
     std::function<void(const QString &)> reportSaveFailure_;
+    // The language whose captions the window shows (empty: the designed ones).
+    QString textsLanguage_;
     bool ending_ = false;
 };

@@ -45,6 +45,50 @@ const Row Table[] = {
 };
 // clang-format on
 
+struct MessageTexts {
+    const char *sentence;    // %1 the file, %2 why
+    const char *unchanged;   // the old file is as it was
+    const char *mayBeDamaged; // a rewrite in place stopped half-way
+    const char *notRegular;
+    const char *foreignLink;
+    const char *noPermission;
+    const char *noSpace;
+    const char *noFolder;
+};
+
+// clang-format off
+const MessageTexts EnglishMessage{
+    "The settings could not be saved to %1: %2.",
+    "The options of this session are lost; the previous file is unchanged.",
+    "The options of this session are lost; the file may be incomplete.",
+    "it is not a regular file",
+    "it is a symbolic link that belongs to another user",
+    "writing is not permitted",
+    "no space is left on the disk",
+    "the folder does not exist",
+};
+const MessageTexts GermanMessage{
+    "Die Einstellungen konnten nicht in %1 gespeichert werden: %2.",
+    "Die Optionen dieser Sitzung sind verloren; die bisherige Datei ist unverändert.",
+    "Die Optionen dieser Sitzung sind verloren; die Datei ist möglicherweise unvollständig.",
+    "es ist keine gewöhnliche Datei",
+    "es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört",
+    "Schreiben ist nicht erlaubt",
+    "auf dem Datenträger ist kein Platz mehr",
+    "der Ordner existiert nicht",
+};
+const MessageTexts LatinMessage{
+    "Optiones in fasciculo %1 servari non potuerunt: %2.",
+    "Optiones huius sessionis amissae sunt; fasciculus prior non mutatus est.",
+    "Optiones huius sessionis amissae sunt; fasciculus fortasse mancus est.",
+    "non est fasciculus usitatus",
+    "est nexus symbolicus alterius usoris",
+    "scribere non licet",
+    "in disco spatium non iam est",
+    "directorium non exstat",
+};
+// clang-format on
+
 } // namespace
 
 std::vector<Caption> captionsFor(const QString &language)
@@ -63,6 +107,25 @@ std::vector<Caption> captionsFor(const QString &language)
         if (row.*column)
             out.push_back({row.control, QString::fromUtf8(row.*column)});
     return out;
+}
+
+QString saveFailureMessage(const QString &language, const QString &path, const safefile::Result &result)
+{
+    const MessageTexts &t = language == QLatin1String("German") ? GermanMessage
+                            : language == QLatin1String("Latin") ? LatinMessage
+                                                                 : EnglishMessage;
+    QString why;
+    switch (result.failure) {
+    case safefile::Failure::NotRegular: why = QString::fromUtf8(t.notRegular); break;
+    case safefile::Failure::ForeignLink: why = QString::fromUtf8(t.foreignLink); break;
+    case safefile::Failure::NoPermission: why = QString::fromUtf8(t.noPermission); break;
+    case safefile::Failure::NoSpace: why = QString::fromUtf8(t.noSpace); break;
+    case safefile::Failure::Missing: why = QString::fromUtf8(t.noFolder); break;
+    case safefile::Failure::None:
+    case safefile::Failure::Other: why = result.error; break; // the system's own words
+    }
+    return QString::fromUtf8(t.sentence).arg(path, why) + QLatin1Char('\n')
+           + QString::fromUtf8(result.fileUnchanged ? t.unchanged : t.mayBeDamaged);
 }
 
 std::vector<Caption> designed()

@@ -1,6 +1,8 @@
 #pragma once
 // The main window's captions by interface language.
 
+#include "shell/safe_file.h"
+
 #include <QString>
 #include <vector>
 
@@ -18,5 +20,12 @@ std::vector<Caption> captionsFor(const QString &language);
 
 // The captions the window shows before any language is applied.
 std::vector<Caption> designed();
+
+// The report of a save that failed at Exit, naming the file (`path`) and why
+// (`result`), in "English", "Latin" or "German". Any other value gives the
+// English text, the one shown before a language is applied: the window passes
+// the language whose captions it shows, so, like the captions, the report
+// keeps the language applied last when the current one has no texts.
+QString saveFailureMessage(const QString &language, const QString &path, const safefile::Result &result);
 
 } // namespace mainmenutexts

@@ -1,5 +1,6 @@
 #include "shell/pictures.h"
 
+#include "shell/main_menu_design.h"
 #include "shell/prerendered_pixels.h"
 
 #include <QImageReader>
@@ -224,7 +225,7 @@ QImage readPng(const QString &file, QSize size)
 
 const std::vector<Prerendered> &prerendered()
 {
-    static const std::vector<Prerendered> list = {{"MainMenu", "Reader"}};
+    static const std::vector<Prerendered> list = {{"MainMenu", "Reader", mainMenuDesign}};
     return list;
 }
 

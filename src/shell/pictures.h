@@ -6,6 +6,8 @@
 
 #include <QImage>
 #include <QSize>
+
+#include "shell/layout_design.h"
 #include <vector>
 
 namespace pictures {
@@ -27,6 +29,7 @@ QImage paint(const char *window, const char *control, QSize size, qreal dpr = 1.
 struct Prerendered {
     const char *window;
     const char *control;
+    const layout::Window &(*design)(); // the window's design, which gives the box's size
 };
 const std::vector<Prerendered> &prerendered();
 

@@ -2,9 +2,6 @@
 
 #include "shell/program_state.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 
 namespace settingsfile {
@@ -89,7 +86,9 @@ std::optional<qint16> toInt16(const QByteArray &field)
 
 Settings parse(const QByteArray &content)
 {
-    FieldReader reader(content);
+    const QByteArray bom("\xEF\xBB\xBF");
+    const QByteArray text = content.startsWith(bom) ? content.sliced(bom.size()) : content;
+    FieldReader reader(text);
     std::optional<QByteArray> fields[4];
     for (auto &field : fields) {
         field = reader.next();
@@ -116,35 +115,13 @@ QByteArray format(const Settings &settings)
 
 Settings read(const QString &path)
 {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
-        return Settings{};
-    const QByteArray content = file.read(ReadLimit);
-    file.close();
-    return parse(content);
+    const safefile::ReadResult file = safefile::readRegularFile(path, ReadLimit);
+    return file.ok() ? parse(file.bytes) : Settings{};
 }
 
-bool write(const Settings &settings, const QString &path, QString *error)
+safefile::Result write(const Settings &settings, const QString &path)
 {
-    QSaveFile file(path);
-    const auto fail = [&](const QString &why) {
-        if (error)
-            *error = why;
-        file.cancelWriting();
-        return false;
-    };
-    if (QFileInfo(path).isDir())
-        return fail(QStringLiteral("a directory of that name is in the way"));
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = format(settings);
-    // QSaveFile buffers: a short write (disk full, size limit) shows only when
-    // flushing, and commit() alone would not notice it.
-    if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError)
-        return fail(file.errorString());
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return safefile::saveFileSafely(path, format(settings));
 }
 
 } // namespace settingsfile
@@ -158,8 +135,7 @@ void LoadSettings(ProgramState &state, const QString &path)
     state.UiLanguage = s.UiLanguage;
 }
 
-bool SaveSettings(const ProgramState &state, QString *error, const QString &path)
+safefile::Result SaveSettings(const ProgramState &state, const QString &path)
 {
-    return settingsfile::write({state.VowelLengthFlag, state.SoundOn, state.DelayFactor, state.UiLanguage},
-                               path, error);
+    return settingsfile::write({state.VowelLengthFlag, state.SoundOn, state.DelayFactor, state.UiLanguage}, path);
 }

@@ -3,6 +3,8 @@
 // directory: the vowel-length flag, the sound flag, the delay factor, and the
 // interface language in double quotes.
 
+#include "shell/safe_file.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -24,21 +26,21 @@ inline const QString FileName = QStringLiteral("quintaro.ini");
 
 // Reads four fields separated by line ends or commas (leading spaces skipped,
 // a quoted field runs to the next quote, lines after the fourth ignored). A
-// short file, or a numeric field that is not a 16-bit integer, gives all four
-// defaults: never a mixture.
+// UTF-8 byte-order mark at the very start, as some editors write, is skipped.
+// A short file, or a numeric field that is not a 16-bit integer, gives all
+// four defaults: never a mixture.
 Settings parse(const QByteArray &content);
 // The exact bytes SaveSettings writes.
 QByteArray format(const Settings &settings);
 
-// Reads `path`; any failure (missing, unreadable, a directory, damaged) gives
-// the defaults.
+// Reads `path`; any failure (missing, unreadable, not a regular file, a link
+// of another user, damaged) gives the defaults.
 Settings read(const QString &path = FileName);
-// Replaces `path` atomically; on failure the old file stays as it was and
-// `error` says why.
-bool write(const Settings &settings, const QString &path, QString *error);
+// Writes `path` with safefile::saveFileSafely(); the result says why a save failed.
+safefile::Result write(const Settings &settings, const QString &path = FileName);
 
 } // namespace settingsfile
 
 // The program's two entry points, on its state.
 void LoadSettings(ProgramState &state, const QString &path = settingsfile::FileName);
-bool SaveSettings(const ProgramState &state, QString *error, const QString &path = settingsfile::FileName);
+safefile::Result SaveSettings(const ProgramState &state, const QString &path = settingsfile::FileName);

@@ -8,6 +8,7 @@
 
 #include "feedback/pause.h"
 #include "feedback/sound_player.h"
+#include "tools/all_designs.h"
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/help_launcher.h"
@@ -118,7 +119,7 @@ int main(int argc, char *argv[])
         if (!pictures.mkpath(QStringLiteral(".")))
             return 1;
         for (const pictures::Prerendered &pre : pictures::prerendered()) {
-            const layout::Control *box = layout::findControl(layout::window(pre.window), QString::fromUtf8(pre.control));
+            const layout::Control *box = layout::findControl(pre.design(), QString::fromUtf8(pre.control));
             if (!box)
                 return 1;
             const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
@@ -153,7 +154,8 @@ int main(int argc, char *argv[])
     state.UiLanguage = language;
     windows.mainMenu()->selectLanguage(language);
 
-    for (const layout::Window &design : layout::windows()) {
+    for (const layout::Window *designPtr : allDesigns()) {
+        const layout::Window &design = *designPtr;
         QWidget *w = windowFor(windows, design.name);
         if (!w)
             continue;

@@ -2,21 +2,34 @@
 // quintaro-tables: prints every form the program can ask, tab-separated
 // UTF-8 with one header line, for proofreading the lexicons and for
 // worksheets. Each subcommand lives in its own file and returns the exit
-// status (2 after a usage line on a wrong argument).
+// status; the options each one takes are listed in tables_main.cpp, which
+// reads them, so a subcommand only looks at what it was given.
 
-#include <QStringList>
+#include "shell/command_line.h"
+
+#include <QString>
 #include <QTextStream>
+
+#include <string_view>
 
 namespace tables {
 
-int verbs(const QStringList &args, QTextStream &out, QTextStream &err);
-int infinitives(const QStringList &args, QTextStream &out, QTextStream &err);
-int translations(const QStringList &args, QTextStream &out, QTextStream &err);
-int labels(const QStringList &args, QTextStream &out, QTextStream &err);
-int nouns(const QStringList &args, QTextStream &out, QTextStream &err);
-int pronouns(const QStringList &args, QTextStream &out, QTextStream &err);
+using Options = commandline::Given;
 
-// Prints the usage of every subcommand to `err` and returns 2.
-int usage(QTextStream &err);
+int verbs(const Options &options, QTextStream &out);
+int infinitives(const Options &options, QTextStream &out);
+int translations(const Options &options, QTextStream &out);
+int labels(const Options &options, QTextStream &out);
+int nouns(const Options &options, QTextStream &out);
+int pronouns(const Options &options, QTextStream &out);
+
+// Prints one line about a wrong command line on standard error and returns 2.
+int fail(std::string_view problem);
+
+// The value of an option as text.
+QString text(const Options &options, std::string_view name);
+
+// The length mark the forms are written with: ":" with --marks, else none.
+QString lengthMark(const Options &options);
 
 } // namespace tables

@@ -1,46 +1,96 @@
 #include "tools/tables.h"
 
 #include <QCoreApplication>
-#include <cstdio>
 
 namespace tables {
 
-int usage(QTextStream &err)
+namespace {
+
+const commandline::Program Program{
+    "quintaro-tables",
+    "Usage: quintaro-tables COMMAND [OPTION...]\n"
+    "\n"
+    "Prints every form Quintaro can ask, as tab-separated UTF-8 text with one\n"
+    "header line, for proofreading the word lists and for worksheets.\n"
+    "\n"
+    "Commands:\n"
+    "  verbs [--marks]                 every form of every verb of the lexicon\n"
+    "  infinitives [--marks]           the infinitive of every verb\n"
+    "  translations --language English|German\n"
+    "                                  the translation line of every verb form\n"
+    "  labels --language L             the conjugation and tense titles\n"
+    "  nouns [--marks] [--language L]  the forms, gloss line and heading of every noun\n"
+    "  pronouns [--marks]              every cell of the pronoun table\n"
+    "\n"
+    "Options:\n"
+    "  --marks       write long vowels with the length mark, a colon (lauda:re)\n"
+    "  --language L  the interface language the texts are in: English, German or\n"
+    "                Latin (nouns: English when not given)\n"
+    "  --help        show this text and end\n"
+    "  --version     show the version and end\n"
+    "\n"
+    "quintaro-tables reads no settings file (quintaro.ini is Quintaro's own).\n"};
+
+const commandline::Option Marks{"--marks", {}};
+const commandline::Option Language{"--language", "L"};
+
+// Each command with the options it takes.
+struct Command {
+    std::string_view name;
+    std::vector<commandline::Option> options;
+    int (*run)(const Options &, QTextStream &);
+};
+
+const Command Commands[] = {
+    {"verbs", {Marks}, verbs},
+    {"infinitives", {Marks}, infinitives},
+    {"translations", {Language}, translations},
+    {"labels", {Language}, labels},
+    {"nouns", {Marks, Language}, nouns},
+    {"pronouns", {Marks}, pronouns},
+};
+
+} // namespace
+
+int fail(std::string_view problem)
 {
-    err << "usage: quintaro-tables verbs [--marks]\n"
-           "       quintaro-tables infinitives [--marks]\n"
-           "       quintaro-tables translations --language English|German\n"
-           "       quintaro-tables labels --language L\n"
-           "       quintaro-tables nouns [--marks] [--language L]\n"
-           "       quintaro-tables pronouns [--marks]\n";
-    err.flush();
-    return 2;
+    return commandline::fail(Program, problem);
+}
+
+QString text(const Options &options, std::string_view name)
+{
+    return QString::fromStdString(options.value(name));
+}
+
+QString lengthMark(const Options &options)
+{
+    return options.has("--marks") ? QStringLiteral(":") : QString();
 }
 
 } // namespace tables
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    out.setEncoding(QStringConverter::Utf8);
-    err.setEncoding(QStringConverter::Utf8);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return tables::usage(err);
-    const QString command = args.takeFirst();
-    using Command = int (*)(const QStringList &, QTextStream &, QTextStream &);
-    const struct { const char *name; Command run; } commands[] = {
-        {"verbs", tables::verbs},   {"infinitives", tables::infinitives}, {"translations", tables::translations},
-        {"labels", tables::labels}, {"nouns", tables::nouns},             {"pronouns", tables::pronouns},
-    };
-    for (const auto &c : commands) {
-        if (command == QLatin1String(c.name)) {
-            const int status = c.run(args, out, err);
-            out.flush();
-            return status;
-        }
+    if (argc < 2)
+        return tables::fail("no command given");
+    const std::string_view command = argv[1];
+    for (const tables::Command &c : tables::Commands) {
+        if (command != c.name)
+            continue;
+        tables::Options options;
+        if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, 2, c.options, options))
+            return *status;
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        out.setEncoding(QStringConverter::Utf8);
+        const int status = c.run(options, out);
+        out.flush();
+        return status;
     }
-    return tables::usage(err);
+    if (command.substr(0, 1) == "-") {
+        tables::Options none; // --help, --version, or an unknown option
+        if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, 1, {}, none))
+            return *status;
+    }
+    return tables::fail("unknown command '" + std::string(command) + "'");
 }

@@ -7,28 +7,15 @@
 
 namespace tables {
 
-int nouns(const QStringList &args, QTextStream &out, QTextStream &err)
+int nouns(const Options &options, QTextStream &out)
 {
-    bool marks = false;
-    QString language = QStringLiteral("English");
-    bool languageGiven = false;
-    for (qsizetype i = 0; i < args.size(); ++i) {
-        const QString &arg = args.at(i);
-        if (arg == QLatin1String("--marks") && !marks) {
-            marks = true;
-        } else if (arg == QLatin1String("--language") && !languageGiven && i + 1 < args.size()) {
-            language = args.at(++i);
-            languageGiven = true;
-        } else {
-            return usage(err);
-        }
-    }
-    const QString lengthMark = marks ? QStringLiteral(":") : QString();
+    const QString language = options.has("--language") ? text(options, "--language") : QStringLiteral("English");
+    const QString mark = lengthMark(options);
 
     out << "class\tentry\tkind\tslot\ttext\n";
     for (int nounClass = 1; nounClass <= ::nouns::ClassCount; ++nounClass) {
         for (int number = 1; number <= ::nouns::nounCount(nounClass); ++number) {
-            const ::nouns::ComposedNoun noun = ::nouns::composeNoun(nounClass, number, language, lengthMark);
+            const ::nouns::ComposedNoun noun = ::nouns::composeNoun(nounClass, number, language, mark);
             const QString key = QString::number(nounClass) + QLatin1Char('\t') + QString::number(number);
             for (int box = 0; box < ::nouns::BoxCount; ++box)
                 out << key << "\tform\t" << (box + 1) << '\t' << noun.forms[box] << '\n';

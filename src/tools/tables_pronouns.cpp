@@ -9,17 +9,10 @@
 
 namespace tables {
 
-int pronouns(const QStringList &args, QTextStream &out, QTextStream &err)
+int pronouns(const Options &options, QTextStream &out)
 {
-    bool marks = false;
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--marks") && !marks)
-            marks = true;
-        else
-            return usage(err);
-    }
     auto state = std::make_unique<PronounState>();
-    FillPronounTable(*state, marks ? QStringLiteral(":") : QString());
+    FillPronounTable(*state, lengthMark(options));
 
     out << "row\tform\ttext\tmissing\n";
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row)

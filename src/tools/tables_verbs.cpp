@@ -30,33 +30,12 @@ void forEachVerb(ProgramState &state, const std::function<void(int conjugation, 
     }
 }
 
-// [--marks]: true for "--marks", false for nothing, nullopt for anything else.
-std::optional<bool> marksOption(const QStringList &args)
-{
-    if (args.isEmpty())
-        return false;
-    if (args.size() == 1 && args.first() == QLatin1String("--marks"))
-        return true;
-    return std::nullopt;
-}
-
-// --language L: the language, or nullopt when the arguments are not exactly that.
-std::optional<QString> languageOption(const QStringList &args)
-{
-    if (args.size() == 2 && args.first() == QLatin1String("--language"))
-        return args.at(1);
-    return std::nullopt;
-}
-
 } // namespace
 
-int verbs(const QStringList &args, QTextStream &out, QTextStream &err)
+int verbs(const Options &options, QTextStream &out)
 {
-    const std::optional<bool> marks = marksOption(args);
-    if (!marks)
-        return usage(err);
     ProgramState state;
-    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    state.LengthMark = lengthMark(options);
     out << "conjugation\tentry\tform\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         for (int form = 1; form <= VerbParadigm::Forms; ++form)
@@ -65,13 +44,10 @@ int verbs(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int infinitives(const QStringList &args, QTextStream &out, QTextStream &err)
+int infinitives(const Options &options, QTextStream &out)
 {
-    const std::optional<bool> marks = marksOption(args);
-    if (!marks)
-        return usage(err);
     ProgramState state;
-    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    state.LengthMark = lengthMark(options);
     out << "conjugation\tentry\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         out << conjugation << '\t' << entry << '\t' << state.verbs.CurrentVerb[conjugation].Infinitive << '\n';
@@ -79,13 +55,15 @@ int infinitives(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int translations(const QStringList &args, QTextStream &out, QTextStream &err)
+int translations(const Options &options, QTextStream &out)
 {
-    const std::optional<QString> language = languageOption(args);
-    if (!language || (*language != QLatin1String("English") && *language != QLatin1String("German")))
-        return usage(err);
+    const QString language = text(options, "--language");
+    if (!options.has("--language"))
+        return fail("translations needs --language English|German");
+    if (language != QLatin1String("English") && language != QLatin1String("German"))
+        return fail("translations exist in English and German only, not in '" + options.value("--language") + "'");
     ProgramState state;
-    state.UiLanguage = *language;
+    state.UiLanguage = language;
     out << "conjugation\tentry\ttense\tperson\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         state.ChosenConjugation = qint16(conjugation);
@@ -101,16 +79,16 @@ int translations(const QStringList &args, QTextStream &out, QTextStream &err)
     return 0;
 }
 
-int labels(const QStringList &args, QTextStream &out, QTextStream &err)
+int labels(const Options &options, QTextStream &out)
 {
-    const std::optional<QString> language = languageOption(args);
-    if (!language)
-        return usage(err);
+    if (!options.has("--language"))
+        return fail("labels needs --language L");
+    const QString language = text(options, "--language");
     out << "kind\tnumber\ttext\n";
     for (int conjugation = 1; conjugation <= 5; ++conjugation)
-        out << "conjugation\t" << conjugation << '\t' << ConjugationTitle(*language, conjugation) << '\n';
+        out << "conjugation\t" << conjugation << '\t' << ConjugationTitle(language, conjugation) << '\n';
     for (int tense = 1; tense <= VerbState::Tenses; ++tense)
-        out << "tense\t" << tense << '\t' << TenseTitle(*language, tense) << '\n';
+        out << "tense\t" << tense << '\t' << TenseTitle(language, tense) << '\n';
     return 0;
 }
 

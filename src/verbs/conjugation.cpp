@@ -1,4 +1,5 @@
 #include "verbs/conjugation.h"
+#include "verbs/conjugation_design.h"
 
 #include "feedback/bravo.h"
 #include "feedback/pause.h"
@@ -23,7 +24,7 @@
 #include <algorithm>
 
 Conjugation::Conjugation(AppContext &context)
-    : DialogWindow(context, "Conjugation", Leave::ByCommand),
+    : DialogWindow(context, conjugationDesign(), Leave::ByCommand),
       parking_(control<QLineEdit>(QStringLiteral("CDummy"))),
       score_(control<QLabel>(QStringLiteral("CScore"))),
       baseForm_(control<DesignedLabel>(QStringLiteral("BaseForm"))),

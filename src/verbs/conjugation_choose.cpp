@@ -1,4 +1,5 @@
 #include "verbs/conjugation_choose.h"
+#include "verbs/conjugation_choose_design.h"
 
 #include "shell/main_menu.h"
 #include "shell/pointer.h"
@@ -14,7 +15,7 @@
 #include <QPushButton>
 
 ConjugationChoose::ConjugationChoose(AppContext &context)
-    : DialogWindow(context, "ConjugationChoose", Leave::ByCommand),
+    : DialogWindow(context, conjugationChooseDesign(), Leave::ByCommand),
       list_(control<QListWidget>(QStringLiteral("ConjugationList"))),
       ok_(control<QPushButton>(QStringLiteral("cchok"))),
       cancel_(control<QPushButton>(QStringLiteral("Command2")))

@@ -4,12 +4,16 @@
 #include "shell/random_source.h"
 #include "shell/colon_notation.h"
 #include "verbs/translation.h"
+#include "verbs/verb_lexicon.h"
 
 #include <algorithm>
 
 namespace {
 
 enum class StemKind { Present, Perfect, Participle };
+
+// Form 62: the imperative, second person singular.
+constexpr int ImperativeSingular = 6 * (11 - 1) + 2;
 
 // The endings of one tense, one row per person 1..6, in colon notation. The
 // active tenses have seven columns (classes 1-5 append their ending to the
@@ -27,21 +31,21 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
     {StemKind::Present, 7, {
         // 1        2        3        4        5 (-io)  6 esse   7 velle
         {"o:",    "eo:",   "o:",    "io:",   "io:",   "sum",   "volo:"  }, //   1 1st sg
-        {"a:s",   "e:s",   "i:s",   "i:s",   "is",    "es",    "vi:s"   }, //   2 2nd sg
+        {"a:s",   "e:s",   "is",    "i:s",   "is",    "es",    "vi:s"   }, //   2 2nd sg
         {"at",    "et",    "it",    "it",    "it",    "est",   "vult"   }, //   3 3rd sg
-        {"a:mus", "e:mus", "i:mus", "i:mus", "imus",  "sumus", "volumus"}, //   4 1st pl
-        {"a:tis", "e:tis", "i:tis", "i:tis", "itis",  "estis", "vultis" }, //   5 2nd pl
+        {"a:mus", "e:mus", "imus",  "i:mus", "imus",  "sumus", "volumus"}, //   4 1st pl
+        {"a:tis", "e:tis", "itis",  "i:tis", "itis",  "estis", "vultis" }, //   5 2nd pl
         {"ant",   "ent",   "unt",   "iunt",  "iunt",  "sunt",  "volunt" }, //   6 3rd pl
     }},
     // Tense 2, imperfect indicative active (forms 7-12): the present stem.
     {StemKind::Present, 7, {
-        // 1           2           3           4           5 (-io)     6 esse     7 velle
-        {"a:bam",    "e:bam",    "e:bam",    "ie:bam",   "ie:bam",   "eram",    "vole:bam"   }, //   7 1st sg
-        {"a:ba:s",   "e:ba:s",   "e:ba:s",   "ie:bas",   "ie:bas",   "era:s",   "vole:ba:s"  }, //   8 2nd sg
-        {"a:bat",    "e:bat",    "e:ba:t",   "ie:bat",   "ie:bat",   "erat",    "vole:bat"   }, //   9 3rd sg
-        {"a:ba:mus", "e:ba:mus", "e:ba:mus", "ie:bamus", "ie:bamus", "era:mus", "vole:ba:mus"}, //  10 1st pl
-        {"a:ba:tis", "e:ba:tis", "e:ba:tis", "ie:batis", "ie:batis", "era:tis", "vole:ba:tis"}, //  11 2nd pl
-        {"a:bant",   "e:bant",   "e:ba:nt",  "ie:bant",  "ie:bant",  "erant",   "vole:bant"  }, //  12 3rd pl
+        // 1           2           3           4            5 (-io)      6 esse     7 velle
+        {"a:bam",    "e:bam",    "e:bam",    "ie:bam",    "ie:bam",    "eram",    "vole:bam"   }, //   7 1st sg
+        {"a:ba:s",   "e:ba:s",   "e:ba:s",   "ie:ba:s",   "ie:ba:s",   "era:s",   "vole:ba:s"  }, //   8 2nd sg
+        {"a:bat",    "e:bat",    "e:ba:t",   "ie:bat",    "ie:bat",    "erat",    "vole:bat"   }, //   9 3rd sg
+        {"a:ba:mus", "e:ba:mus", "e:ba:mus", "ie:ba:mus", "ie:ba:mus", "era:mus", "vole:ba:mus"}, //  10 1st pl
+        {"a:ba:tis", "e:ba:tis", "e:ba:tis", "ie:ba:tis", "ie:ba:tis", "era:tis", "vole:ba:tis"}, //  11 2nd pl
+        {"a:bant",   "e:bant",   "e:ba:nt",  "ie:bant",   "ie:bant",   "erant",   "vole:bant"  }, //  12 3rd pl
     }},
     // Tense 3, future indicative active (forms 13-18): the present stem.
     {StemKind::Present, 7, {
@@ -96,22 +100,22 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
     // Tense 8, imperfect subjunctive active (forms 43-48): the present stem.
     {StemKind::Present, 7, {
         // 1           2           3          4           5 (-io)     6 esse      7 velle
-        {"a:rem",    "e:rem",    "erem",    "i:rem",    "e:rem",    "essem",    "vellem"   }, //  43 1st sg
-        {"a:re:s",   "e:re:s",   "ere:s",   "i:re:s",   "e:re:s",   "esse:s",   "velle:s"  }, //  44 2nd sg
-        {"a:ret",    "e:ret",    "eret",    "i:ret",    "e:ret",    "esset",    "vellet"   }, //  45 3rd sg
-        {"a:re:mus", "e:re:mus", "ere:mus", "i:re:mus", "e:re:mus", "esse:mus", "velle:mus"}, //  46 1st pl
-        {"a:re:tis", "e:re:tis", "ere:tis", "i:re:tis", "e:re:tis", "esse:tis", "velle:tis"}, //  47 2nd pl
-        {"a:rent",   "e:rent",   "erent",   "i:rent",   "e:rent",   "essent",   "vellent"  }, //  48 3rd pl
+        {"a:rem",    "e:rem",    "erem",    "i:rem",    "erem",     "essem",    "vellem"   }, //  43 1st sg
+        {"a:re:s",   "e:re:s",   "ere:s",   "i:re:s",   "ere:s",    "esse:s",   "velle:s"  }, //  44 2nd sg
+        {"a:ret",    "e:ret",    "eret",    "i:ret",    "eret",     "esset",    "vellet"   }, //  45 3rd sg
+        {"a:re:mus", "e:re:mus", "ere:mus", "i:re:mus", "ere:mus",  "esse:mus", "velle:mus"}, //  46 1st pl
+        {"a:re:tis", "e:re:tis", "ere:tis", "i:re:tis", "ere:tis",  "esse:tis", "velle:tis"}, //  47 2nd pl
+        {"a:rent",   "e:rent",   "erent",   "i:rent",   "erent",    "essent",   "vellent"  }, //  48 3rd pl
     }},
     // Tense 9, perfect subjunctive active (forms 49-54): the perfect stem (the first conjugation: to the present stem).
     {StemKind::Perfect, 7, {
-        // 1            2         3         4         5 (-io)   6 esse       7 velle
-        {"a:verim",   "erim",   "erim",   "erim",   "erim",   "fuerim",    "voluerim"   }, //  49 1st sg
-        {"a:veris",   "eris",   "eris",   "eris",   "eris",   "fueri:s",   "volueri:s"  }, //  50 2nd sg
-        {"a:verit",   "erit",   "erit",   "erit",   "erit",   "fuerit",    "voluerit"   }, //  51 3rd sg
-        {"a:verimus", "erimus", "erimus", "erimus", "erimus", "fueri:mus", "volueri:mus"}, //  52 1st pl
-        {"a:veritis", "eritis", "eritis", "eritis", "eritis", "fueri:tis", "volueri:tis"}, //  53 2nd pl
-        {"a:verint",  "erint",  "erint",  "erint",  "erint",  "fuerint",   "voluerint"  }, //  54 3rd pl
+        // 1             2          3          4          5 (-io)    6 esse       7 velle
+        {"a:verim",    "erim",    "erim",    "erim",    "erim",    "fuerim",    "voluerim"   }, //  49 1st sg
+        {"a:veri:s",   "eri:s",   "eri:s",   "eri:s",   "eri:s",   "fueri:s",   "volueri:s"  }, //  50 2nd sg
+        {"a:verit",    "erit",    "erit",    "erit",    "erit",    "fuerit",    "voluerit"   }, //  51 3rd sg
+        {"a:veri:mus", "eri:mus", "eri:mus", "eri:mus", "eri:mus", "fueri:mus", "volueri:mus"}, //  52 1st pl
+        {"a:veri:tis", "eri:tis", "eri:tis", "eri:tis", "eri:tis", "fueri:tis", "volueri:tis"}, //  53 2nd pl
+        {"a:verint",   "erint",   "erint",   "erint",   "erint",   "fuerint",   "voluerint"  }, //  54 3rd pl
     }},
     // Tense 10, pluperfect subjunctive active (forms 55-60): the perfect stem (the first conjugation: to the present stem).
     {StemKind::Perfect, 7, {
@@ -130,28 +134,28 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
         {"a:",   "e:",   "e",   "i:",  "e",     "es",   ""      }, //  62 2nd sg
         {"",     "",     "",    "",    "",      "",     ""      }, //  63 3rd sg
         {"",     "",     "",    "",    "",      "",     ""      }, //  64 1st pl
-        {"a:te", "e:te", "ite", "ite", "ete",   "este", ""      }, //  65 2nd pl
+        {"a:te", "e:te", "ite", "i:te", "ite",   "este", ""      }, //  65 2nd pl
         {"",     "",     "",    "",    "",      "",     ""      }, //  66 3rd pl
     }},
     // Tense 12, present indicative passive (forms 67-72): the present stem.
     {StemKind::Present, 5, {
-        // 1          2          3         4         5 (-io)
-        {"or",      "eor",     "or",     "ior",    "ior"   }, //  67 1st sg
-        {"a:ris",   "e:ris",   "eris",   "i:ris",  "eris"  }, //  68 2nd sg
-        {"a:tur",   "e:tur",   "itur",   "i:tur",  "itur"  }, //  69 3rd sg
-        {"a:mur",   "e:mur",   "imur",   "i:mur",  "imur"  }, //  70 1st pl
-        {"a:mini:", "e:mini:", "imini:", "i:mini", "imini:"}, //  71 2nd pl
-        {"a:ntur",  "entur",   "untur",  "iuntur", "iuntur"}, //  72 3rd pl
+        // 1          2          3         4          5 (-io)
+        {"or",      "eor",     "or",     "ior",     "ior"   }, //  67 1st sg
+        {"a:ris",   "e:ris",   "eris",   "i:ris",   "eris"  }, //  68 2nd sg
+        {"a:tur",   "e:tur",   "itur",   "i:tur",   "itur"  }, //  69 3rd sg
+        {"a:mur",   "e:mur",   "imur",   "i:mur",   "imur"  }, //  70 1st pl
+        {"a:mini:", "e:mini:", "imini:", "i:mini:", "imini:"}, //  71 2nd pl
+        {"antur",   "entur",   "untur",  "iuntur",  "iuntur"}, //  72 3rd pl
     }},
     // Tense 13, imperfect indicative passive (forms 73-78): the present stem.
     {StemKind::Present, 5, {
-        // 1             2             3            4              5 (-io)
-        {"a:bar",      "e:bar",      "e:bar",     "ie:bar",      "ie:bar"     }, //  73 1st sg
-        {"a:ba:ris",   "e:ba:ris",   "e:baris",   "ie:ba:ris",   "ie:ba:ris"  }, //  74 2nd sg
-        {"a:ba:tur",   "e:ba:tur",   "e:batur",   "ie:ba:tur",   "ie:ba:tur"  }, //  75 3rd sg
-        {"a:ba:mur",   "e:ba:mur",   "e:bamur",   "ie:ba:mur",   "ie:ba:mur"  }, //  76 1st pl
-        {"a:ba:mini:", "e:ba:mini:", "e:bamini:", "ie:ba:mini:", "ie:ba:mini:"}, //  77 2nd pl
-        {"a:bantur",   "e:bantur",   "e:bantur",  "ie:bantur",   "ie:bantur"  }, //  78 3rd pl
+        // 1             2             3             4              5 (-io)
+        {"a:bar",      "e:bar",      "e:bar",      "ie:bar",      "ie:bar"     }, //  73 1st sg
+        {"a:ba:ris",   "e:ba:ris",   "e:ba:ris",   "ie:ba:ris",   "ie:ba:ris"  }, //  74 2nd sg
+        {"a:ba:tur",   "e:ba:tur",   "e:ba:tur",   "ie:ba:tur",   "ie:ba:tur"  }, //  75 3rd sg
+        {"a:ba:mur",   "e:ba:mur",   "e:ba:mur",   "ie:ba:mur",   "ie:ba:mur"  }, //  76 1st pl
+        {"a:ba:mini:", "e:ba:mini:", "e:ba:mini:", "ie:ba:mini:", "ie:ba:mini:"}, //  77 2nd pl
+        {"a:bantur",   "e:bantur",   "e:bantur",   "ie:bantur",   "ie:bantur"  }, //  78 3rd pl
     }},
     // Tense 14, future indicative passive (forms 79-84): the present stem.
     {StemKind::Present, 5, {
@@ -201,7 +205,7 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
         {"e:tur",   "ea:tur",   "a:tur",   "ia:tur",   "ia:tur"  }, // 105 3rd sg
         {"e:mur",   "ea:mur",   "a:mur",   "ia:mur",   "ia:mur"  }, // 106 1st pl
         {"e:mini:", "ea:mini:", "a:mini:", "ia:mini:", "ia:mini:"}, // 107 2nd pl
-        {"e:ntur",  "eantur",   "antur",   "ia:ntur",  "ia:ntur" }, // 108 3rd pl
+        {"entur",   "eantur",   "antur",   "iantur",   "iantur"  }, // 108 3rd pl
     }},
     // Tense 19, imperfect subjunctive passive (forms 109-114): the present stem.
     {StemKind::Present, 5, {
@@ -291,6 +295,9 @@ void composeForms(ProgramState &state, int conjugation)
             compose(state.Paradigm(conjugation, 6 * (tense - 1) + person), *ending ? stem : noStem, ending, mark);
         }
     }
+    // A verb with a short imperative (du:c) has the bare stem as its singular.
+    if (regular && verbs::LexiconEntry(conjugation, verb.Entry).ShortImperative)
+        compose(state.Paradigm(conjugation, ImperativeSingular), verb.PresentStem, "", mark);
 }
 
 void build(ProgramState &state, ParadigmListener *listener)

@@ -1,4 +1,6 @@
 #include "verbs/tense_mood_chooser.h"
+#include "verbs/conjugation_choose_design.h"
+#include "verbs/tense_mood_chooser_design.h"
 
 #include "shell/pointer.h"
 #include "shell/program_state.h"
@@ -15,7 +17,7 @@
 #include <QScreen>
 
 TenseMoodChooser::TenseMoodChooser(AppContext &context)
-    : DialogWindow(context, "TenseMoodChooser", Leave::ByCommand, Placement::OwnRule),
+    : DialogWindow(context, tenseMoodChooserDesign(), Leave::ByCommand, Placement::OwnRule),
       list_(control<QListWidget>(QStringLiteral("TenseMood"))),
       ok_(control<QPushButton>(QStringLiteral("TenseMoodOK"))),
       cancel_(control<QPushButton>(QStringLiteral("TenseMoodCancel"))),
@@ -39,7 +41,7 @@ void TenseMoodChooser::place()
     if (!screen)
         return;
     const QRect s = screen->geometry();
-    const int chooserHeight = layout::twipsToPixels(layout::window("ConjugationChoose").height);
+    const int chooserHeight = layout::twipsToPixels(conjugationChooseDesign().height);
     move(s.left() + s.width() / 2 - width() / 2, s.top() + s.height() - chooserHeight);
 }
 

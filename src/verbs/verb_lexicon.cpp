@@ -19,11 +19,11 @@ namespace {
 
 // First conjugation: no perfect stem, the perfect forms come from the present stem.
 constexpr VerbEntry FirstConjugation[] = {
-    {"laud",  "", "lauda:t",  {u"praise", u"praised", u"praised", u"praising"},       {u"lob", u"lobte", u"gelobt", u"", u""}},        // 1
-    {"am",    "", "ama:t",    {u"love", u"loved", u"loved", u"loving"},               {u"lieb", u"liebte", u"geliebt", u"", u""}},     // 2
-    {"liber", "", "libera:t", {u"free", u"freed", u"freed", u"freeing"},              {u"befrei", u"befreite", u"befreit", u"", u""}}, // 3
-    {"super", "", "supera:t", {u"overcome", u"overcame", u"overcome", u"overcoming"}, {u"erober", u"eroberte", u"erobert", u"", u""}}, // 4
-    {"voc",   "", "voca:t",   {u"call", u"called", u"called", u"calling"},            {u"ruf", u"rief", u"gerufen", u"riefe", u""}},   // 5
+    {"laud",   "", "lauda:t",   {u"praise", u"praised", u"praised", u"praising"},       {u"lob", u"lobte", u"gelobt", u"", u""}},        // 1
+    {"am",     "", "ama:t",     {u"love", u"loved", u"loved", u"loving"},               {u"lieb", u"liebte", u"geliebt", u"", u""}},     // 2
+    {"li:ber", "", "li:bera:t", {u"free", u"freed", u"freed", u"freeing"},              {u"befrei", u"befreite", u"befreit", u"", u""}}, // 3
+    {"super",  "", "supera:t",  {u"overcome", u"overcame", u"overcome", u"overcoming"}, {u"erober", u"eroberte", u"erobert", u"", u""}}, // 4
+    {"voc",    "", "voca:t",    {u"call", u"called", u"called", u"calling"},            {u"ruf", u"rief", u"gerufen", u"riefe", u""}},   // 5
 };
 
 constexpr VerbEntry SecondConjugation[] = {
@@ -35,34 +35,34 @@ constexpr VerbEntry SecondConjugation[] = {
 };
 
 constexpr VerbEntry ThirdConjugation[] = {
-    {"du:c",     "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}},            // 1
-    {"ag",       "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},      // 2
-    {"teg",      "tex",   "tect",  {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},              // 3
-    {"trahe:sc", "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},             // 4
-    {"flect",    "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},             // 5
-    {"leg",      "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},          // 6
-    {"cre:sc",   "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}}, // 7
+    {"du:c",   "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}, true},      // 1 (imperative du:c)
+    {"ag",     "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},      // 2
+    {"teg",    "te:x",  "te:ct", {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},              // 3
+    {"trah",   "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},             // 4
+    {"flect",  "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},             // 5
+    {"leg",    "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},          // 6
+    {"cre:sc", "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}}, // 7
 };
 
 constexpr VerbEntry FourthConjugation[] = {
-    {"aud",       "audi:v",     "audi:t",     {u"hear", u"heard", u"heard", u"hearing"},                   {u"hör", u"hörte", u"gehört", u"", u""}},                 // 1
-    {"inven",     "inve:n",     "invent",     {u"find", u"found", u"found", u"finding"},                   {u"find", u"fand", u"gefunden", u"fände", u""}},          // 2
-    {"moll",      "molli:v",    "molli:t",    {u"soften", u"softened", u"softened", u"softening"},         {u"besänftig", u"besänftigte", u"besänftigt", u"", u""}}, // 3
-    {"sepel",     "sepeli:v",   "sepult",     {u"bury", u"buried", u"buried", u"burying"},                 {u"grab", u"grub", u"gegraben", u"grübe", u"gräbe"}},     // 4
-    {"oper",      "operu",      "opert",      {u"cover", u"covered", u"covered", u"covering"},             {u"verdeck", u"verdeckte", u"verdeckt", u"", u""}},       // 5
-    {"vinc",      "vi:nx",      "vi:nct",     {u"bind", u"bound", u"bound", u"binding"},                   {u"bind", u"band", u"gebunden", u"bände", u""}},          // 6
-    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgegeben", u"umgäbe", u""}},      // 7
-    {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},            // 8
+    {"aud",       "audi:v",     "audi:t",     {u"hear", u"heard", u"heard", u"hearing"},                   {u"hör", u"hörte", u"gehört", u"", u""}},                    // 1
+    {"inven",     "inve:n",     "invent",     {u"find", u"found", u"found", u"finding"},                   {u"find", u"fand", u"gefunden", u"fände", u""}},             // 2
+    {"moll",      "molli:v",    "molli:t",    {u"soften", u"softened", u"softened", u"softening"},         {u"besänftig", u"besänftigte", u"besänftigt", u"", u""}},    // 3
+    {"sepel",     "sepeli:v",   "sepult",     {u"bury", u"buried", u"buried", u"burying"},                 {u"begrab", u"begrub", u"begraben", u"begrübe", u"begräb"}}, // 4
+    {"oper",      "operu",      "opert",      {u"cover", u"covered", u"covered", u"covering"},             {u"verdeck", u"verdeckte", u"verdeckt", u"", u""}},          // 5
+    {"vinc",      "vi:nx",      "vi:nct",     {u"bind", u"bound", u"bound", u"binding"},                   {u"bind", u"band", u"gebunden", u"bände", u""}},             // 6
+    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgeben", u"umgäbe", u""}},           // 7
+    {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},               // 8
 };
 
 // Third conjugation, -io verbs.
 constexpr VerbEntry ThirdIoConjugation[] = {
-    {"fod",    "fo:d",   "foss",    {u"dig up", u"dug up", u"dug up", u"digging up"},     {u"grab", u"grub", u"gegraben", u"grübe", u"gräb"}},  // 1
-    {"despic", "despex", "despect", {u"despise", u"despised", u"despised", u"despising"}, {u"veracht", u"verachtete", u"verachtet", u"", u""}}, // 2
-    {"cup",    "cupi:v", "cupi:t",  {u"desire", u"desired", u"desired", u"desiring"},     {u"begehr", u"begehrte", u"begehrt", u"", u""}},      // 3
-    {"cap",    "ce:p",   "capt",    {u"take", u"took", u"taken", u"taking"},              {u"nehm", u"nahm", u"genommen", u"nähme", u"nimm"}},  // 4
-    {"jac",    "je:c",   "jact",    {u"throw", u"threw", u"thrown", u"throwing"},         {u"werf", u"warf", u"geworfen", u"würfe", u"wirf"}},  // 5
-    {"rap",    "rapu",   "rapt",    {u"rob", u"robbed", u"robbed", u"robbing"},           {u"raub", u"raubte", u"geraubt", u"", u""}},          // 6
+    {"fod",     "fo:d",    "foss",     {u"dig up", u"dug up", u"dug up", u"digging up"},     {u"grab", u"grub", u"gegraben", u"grübe", u"gräb"}},  // 1
+    {"de:spic", "de:spex", "de:spect", {u"despise", u"despised", u"despised", u"despising"}, {u"veracht", u"verachtete", u"verachtet", u"", u""}}, // 2
+    {"cup",     "cupi:v",  "cupi:t",   {u"desire", u"desired", u"desired", u"desiring"},     {u"begehr", u"begehrte", u"begehrt", u"", u""}},      // 3
+    {"cap",     "ce:p",    "capt",     {u"take", u"took", u"taken", u"taking"},              {u"nehm", u"nahm", u"genommen", u"nähme", u"nimm"}},  // 4
+    {"jac",     "je:c",    "jact",     {u"throw", u"threw", u"thrown", u"throwing"},         {u"werf", u"warf", u"geworfen", u"würfe", u"wirf"}},  // 5
+    {"rap",     "rapu",    "rapt",     {u"rob", u"robbed", u"robbed", u"robbing"},           {u"raub", u"raubte", u"geraubt", u"", u""}},          // 6
 };
 
 struct RegularClass {

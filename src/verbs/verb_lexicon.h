@@ -31,6 +31,9 @@ struct VerbEntry {
     const char *ParticipleStem;
     GlossRow EnglishGloss;
     GlossRow GermanGloss;
+    // The singular imperative is the bare present stem (du:c, as di:c, fac,
+    // fer) rather than stem + the class's ending.
+    bool ShortImperative = false;
 };
 
 // Verbs the lexicon holds for a conjugation number: 5, 5, 7, 8, 6 for the

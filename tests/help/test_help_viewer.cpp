@@ -1,17 +1,34 @@
-// The help: the real viewer program shows each topic of the help document
-// at the top of its window; one viewer takes the later requests; a missing
-// viewer or document is reported and the program carries on.
+// The help: the real viewer program shows each topic of its own help document
+// at the top of its window; one viewer per user and display takes the later
+// requests, which are topic numbers read line by line; a client tells nothing
+// to a viewer of another user; a missing viewer or document is reported and
+// the program carries on.
 
+#include "help/help_viewer.h"
 #include "shell/data_files.h"
 #include "shell/help_launcher.h"
 
 #include <QApplication>
-#include <QLocalServer>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QWidget>
+
+#include <csignal>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 QString viewer()
@@ -21,6 +38,82 @@ QString viewer()
 QString document()
 {
     return datafiles::dataDirectory() + QStringLiteral("/quintaro-help.html");
+}
+
+// A help document that is not the viewer's, with a topic the real one lacks.
+QString writeForeignDocument(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("foreign.html"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("<html><body><h1><a name=\"topic-77\"></a>Not the help</h1><p>secret</p></body></html>\n");
+    return path;
+}
+
+// The display part of the socket name in a session with this Wayland display.
+QString sessionName(const QString &wayland)
+{
+    const QString x11 = qEnvironmentVariable("DISPLAY");
+    return x11.isEmpty() ? wayland : wayland + QLatin1Char(',') + x11;
+}
+
+// A viewer started with its own private runtime folder and a Wayland display
+// name of its own (the viewer draws offscreen or on the test's X server, so
+// the name only separates sessions).
+struct Viewer {
+    QTemporaryDir runtime;
+    QProcess process;
+
+    static QProcessEnvironment environment(const QString &runtimeFolder, const QString &wayland)
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
+        return env;
+    }
+    QString socket(const QString &wayland) const
+    {
+        return runtime.filePath(QStringLiteral("quintaro-help-%1-%2").arg(::geteuid()).arg(sessionName(wayland)));
+    }
+    // Starts a viewer that reports every topic it shows.
+    static bool start(QProcess &process, const QString &runtimeFolder, const QString &wayland, int topic)
+    {
+        process.setProcessEnvironment(environment(runtimeFolder, wayland));
+        process.start(viewer(), ViewerLauncher::arguments(topic) << QStringLiteral("--report-topics"));
+        return process.waitForStarted(20000);
+    }
+    bool start(const QString &wayland, int topic) { return start(process, runtime.path(), wayland, topic); }
+    // The next topic the viewer reports, or empty after `ms`.
+    static QString nextTopic(QProcess &process, int ms = 20000)
+    {
+        if (!process.canReadLine() && !process.waitForReadyRead(ms))
+            return {};
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(ms))
+                return {};
+        return QString::fromUtf8(process.readLine()).trimmed();
+    }
+    QString nextTopic(int ms = 20000) { return nextTopic(process, ms); }
+    ~Viewer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+// Stands for the web browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+bool isSocket(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 } // namespace
 
@@ -40,41 +133,226 @@ private slots:
         QFETCH(int, topic);
         QFETCH(QString, shown);
         QProcess process;
-        process.start(viewer(), ViewerLauncher::arguments(document(), topic) << QStringLiteral("--print-topic"));
+        process.start(viewer(), ViewerLauncher::arguments(topic) << QStringLiteral("--print-topic"));
         QVERIFY2(process.waitForFinished(20000), qPrintable(process.errorString()));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), shown);
     }
 
+    // The viewer's document is the one installed with it; a copy of the
+    // program in a folder without it says which file is missing.
     void viewerWithoutItsDocument()
     {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("bin")));
+        const QString copy = dir.filePath(QStringLiteral("bin/quintaro-help"));
+        QVERIFY(QFile::copy(viewer(), copy));
         QProcess process;
-        process.start(viewer(), ViewerLauncher::arguments(QStringLiteral("no-such-help.html"), 5)
-                                    << QStringLiteral("--print-topic"));
+        process.start(copy, ViewerLauncher::arguments(5) << QStringLiteral("--print-topic"));
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitCode(), 1);
-        QVERIFY(process.readAllStandardError().contains("no-such-help.html"));
+        QVERIFY(process.readAllStandardError().contains(
+            QFile::encodeName(dir.filePath(QStringLiteral("share/quintaro/quintaro-help.html")))));
     }
 
-    // A second start hands its topic to the viewer that is open and ends.
-    void oneViewerTakesLaterRequests()
+    // Only a topic number is taken: a document named on the command line is
+    // refused, not shown.
+    void commandLineTakesATopicOnly_data()
     {
-        const QString instance = QStringLiteral("quintaro-help-test-%1").arg(QCoreApplication::applicationPid());
-        QProcess first;
-        first.start(viewer(), ViewerLauncher::arguments(document(), 2)
-                                  << QStringLiteral("--report-topics") << QStringLiteral("--instance") << instance);
-        QVERIFY(first.waitForReadyRead(20000));
-        QCOMPARE(QString::fromUtf8(first.readLine()).trimmed(), QStringLiteral("topic-2"));
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("a document") << QStringList{"--topic", "77", "/tmp/foreign.html"};
+        QTest::newRow("a topic that is not a number") << QStringList{"--topic", "/etc/passwd"};
+        QTest::newRow("a negative topic") << QStringList{"--topic", "-5"};
+        QTest::newRow("an unknown option") << QStringList{"--document", "/etc/passwd"};
+    }
+    void commandLineTakesATopicOnly()
+    {
+        QFETCH(QStringList, args);
+        QProcess process;
+        process.start(viewer(), args << QStringLiteral("--print-topic"));
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitCode(), 2);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        const QByteArray error = process.readAllStandardError();
+        QVERIFY2(error.startsWith("quintaro-help: ") && error.count('\n') == 1, error.constData());
+    }
 
-        QProcess second;
-        second.start(viewer(), ViewerLauncher::arguments(document(), 14) << QStringLiteral("--instance") << instance);
-        QVERIFY(second.waitForFinished(20000));
-        QCOMPARE(second.exitCode(), 0);
-        QVERIFY(first.waitForReadyRead(20000));
-        QCOMPARE(QString::fromUtf8(first.readLine()).trimmed(), QStringLiteral("topic-14"));
-        first.kill();
-        first.waitForFinished();
-        QLocalServer::removeServer(instance); // the name the killed viewer left behind
+    // In the window, links within the document are followed, links to outside
+    // addresses go to the browser, and other local files are not opened.
+    void viewerFollowsOnlyItsOwnDocument_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<QString>("toBrowser");
+        QTest::newRow("a topic of the document") << "#topic-14" << 14 << "";
+        QTest::newRow("another local file") << "FOREIGN" << 0 << "";
+        QTest::newRow("an outside address") << "https://example.org/latin" << 0 << "https://example.org/latin";
+    }
+    void viewerFollowsOnlyItsOwnDocument()
+    {
+        QFETCH(QString, link);
+        QFETCH(int, shown);
+        QFETCH(QString, toBrowser);
+        QTemporaryDir dir;
+        if (link == QLatin1String("FOREIGN"))
+            link = QUrl::fromLocalFile(writeForeignDocument(dir)).toString();
+        HelpViewer window(document());
+        window.show();
+        QVERIFY(window.showTopic(0));
+        UrlCatcher browser;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser, "open");
+        emit window.browser()->anchorClicked(QUrl(link));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        QCOMPARE(window.browser()->source().adjusted(QUrl::RemoveFragment), QUrl::fromLocalFile(document()));
+        QVERIFY(!window.browser()->toPlainText().contains(QLatin1String("secret")));
+        QCOMPARE(window.shownTopic(), shown);
+        QCOMPARE(browser.opened, toBrowser.isEmpty() ? QList<QUrl>() : QList<QUrl>{QUrl(toBrowser)});
+    }
+
+    // The viewer listens in the user's private runtime folder under a name of
+    // user id and display; a start on another display gets a viewer of its
+    // own, a start on the same display hands its topic over and ends.
+    void oneViewerPerUserAndDisplay()
+    {
+        Viewer first;
+        QVERIFY(first.start(QStringLiteral("wl-first"), 2));
+        QCOMPARE(first.nextTopic(), QStringLiteral("topic-2"));
+        QTRY_VERIFY(isSocket(first.socket(QStringLiteral("wl-first"))));
+
+        QProcess other;
+        QVERIFY(Viewer::start(other, first.runtime.path(), QStringLiteral("wl-other"), 14));
+        QCOMPARE(Viewer::nextTopic(other), QStringLiteral("topic-14"));
+        other.kill();
+        other.waitForFinished();
+
+        QProcess same;
+        QVERIFY(Viewer::start(same, first.runtime.path(), QStringLiteral("wl-first"), 5));
+        QVERIFY(same.waitForFinished(20000));
+        QCOMPARE(same.exitCode(), 0);
+        QCOMPARE(first.nextTopic(), QStringLiteral("topic-5"));
+    }
+
+    // A socket of the viewer's name that another user listens on (here one
+    // bound before its owner dropped to "nobody") is told nothing: the new
+    // start shows a viewer of its own.
+    void nothingIsSentToAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root, to listen as another user");
+        QTemporaryDir runtime;
+        const QString wayland = QStringLiteral("wl-shared");
+        const QByteArray path = QFile::encodeName(
+            runtime.filePath(QStringLiteral("quintaro-help-0-%1").arg(sessionName(wayland))));
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        QVERIFY(size_t(path.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+        int ready[2], result[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(result) == 0);
+        const pid_t impostor = ::fork();
+        QVERIFY(impostor >= 0);
+        if (impostor == 0) {
+            const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            if (::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(3);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(listening, 4) != 0)
+                ::_exit(4);
+            const char go = 1;
+            (void)!::write(ready[1], &go, 1);
+            ::alarm(30);
+            const int connection = ::accept(listening, nullptr, nullptr);
+            long received = 0;
+            char buffer[256];
+            for (ssize_t n; (n = ::read(connection, buffer, sizeof buffer)) > 0;)
+                received += n;
+            (void)!::write(result[1], &received, sizeof received);
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(result[1]);
+        char go = 0;
+        QCOMPARE(::read(ready[0], &go, 1), ssize_t(1));
+
+        QProcess client;
+        QVERIFY(Viewer::start(client, runtime.path(), wayland, 6));
+        const QString shown = Viewer::nextTopic(client);
+        long received = -1;
+        const ssize_t got = ::read(result[0], &received, sizeof received);
+        ::waitpid(impostor, nullptr, 0);
+        ::close(ready[0]);
+        ::close(result[0]);
+        client.kill();
+        client.waitForFinished();
+        QCOMPARE(got, ssize_t(sizeof received)); // the client did connect
+        QCOMPARE(received, 0L);
+        QCOMPARE(shown, QStringLiteral("topic-6"));
+    }
+
+    // Requests arrive as lines: every complete line is a request, a line that
+    // is not a topic number is passed over, and a line past the limit drops
+    // the connection. Each row ends with a marker request (topic 15) on a new
+    // connection, so the topics shown before it are exactly the row's.
+    void requestsAreReadLineByLine_data()
+    {
+        QTest::addColumn<QByteArrayList>("writes");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("dropped");
+        QTest::newRow("two in one write") << QByteArrayList{"2\n14\n"} << QStringList{"topic-2", "topic-14"} << false;
+        QTest::newRow("one over two writes") << QByteArrayList{"1", "4\n"} << QStringList{"topic-14"} << false;
+        QTest::newRow("a line end of CR LF") << QByteArrayList{"6\r\n"} << QStringList{"topic-6"} << false;
+        QTest::newRow("many in one write, more than the limit together")
+            << QByteArrayList{QByteArray("3\n").repeated(300)} << QStringList(300, QStringLiteral("topic-3")) << false;
+        QTest::newRow("a word is passed over") << QByteArrayList{"contents\n9\n"} << QStringList{"topic-9"} << false;
+        QTest::newRow("a document after the topic is passed over")
+            << QByteArrayList{"77\nFOREIGN\n"} << QStringList{"topic-0"} << false;
+        QTest::newRow("a long line without its end")
+            << QByteArrayList{QByteArray(300, '7')} << QStringList() << true;
+        QTest::newRow("a long line with its end")
+            << QByteArrayList{QByteArray(300, '0') + "5\n"} << QStringList() << true;
+        QTest::newRow("a request, then a mebibyte without a line end")
+            << QByteArrayList{"8\n" + QByteArray(1 << 20, 'x')} << QStringList{"topic-8"} << true;
+    }
+    void requestsAreReadLineByLine()
+    {
+        QFETCH(QByteArrayList, writes);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, dropped);
+        QTemporaryDir dir;
+        const QByteArray foreign = QFile::encodeName(writeForeignDocument(dir));
+        Viewer running;
+        QVERIFY(running.start(QStringLiteral("wl-lines"), 20));
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-20"));
+        const QString path = running.socket(QStringLiteral("wl-lines"));
+        QTRY_VERIFY(isSocket(path));
+
+        QLocalSocket socket;
+        socket.connectToServer(path);
+        QVERIFY(socket.waitForConnected(5000));
+        for (QByteArray chunk : writes) {
+            chunk.replace("FOREIGN", foreign);
+            socket.write(chunk);
+            socket.waitForBytesWritten(2000);
+            QTest::qWait(50);
+        }
+        if (dropped) {
+            QTRY_COMPARE_WITH_TIMEOUT(socket.state(), QLocalSocket::UnconnectedState, 10000);
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(socket.state(), QLocalSocket::ConnectedState);
+            socket.disconnectFromServer();
+        }
+
+        QLocalSocket marker;
+        marker.connectToServer(path);
+        QVERIFY(marker.waitForConnected(5000));
+        marker.write("15\n");
+        QVERIFY(marker.waitForBytesWritten(2000));
+        QStringList reported;
+        for (QString topic = running.nextTopic(); topic != QLatin1String("topic-15"); topic = running.nextTopic()) {
+            QVERIFY2(!topic.isEmpty(), qPrintable(reported.join(QLatin1Char(' '))));
+            reported << topic;
+        }
+        QCOMPARE(reported, shown);
     }
 
     // The message names what is missing; showTopic returns and the program goes on.

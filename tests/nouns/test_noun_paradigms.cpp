@@ -176,7 +176,7 @@ private slots:
         // clang-format off
         QTest::newRow("fortu:na")             << "English" << 1 << 3 << Marks   << "fortu:na (f) = luck"          << "First Declension:";
         QTest::newRow("fortuna, no marks")    << "English" << 1 << 3 << NoMarks << "fortuna (f) = luck"           << "First Declension:";
-        QTest::newRow("po:eta is masculine")  << "German"  << 1 << 10 << Marks  << "po:eta (m) = Dichter"         << "1. Deklination:";
+        QTest::newRow("poe:ta is masculine")  << "German"  << 1 << 10 << Marks  << "poe:ta (m) = Dichter"         << "1. Deklination:";
         QTest::newRow("puer")                 << "English" << 3 << 1 << Marks   << "puer (m) = boy"               << "Second Declension:";
         QTest::newRow("do:num, Latin")        << "Latin"   << 4 << 1 << Marks   << "do:num (n)"                   << "Declinatio Secunda:";
         QTest::newRow("fru:ctus, German")     << "German"  << 5 << 1 << Marks   << "fru:ctus -us (m) = fruit"     << "4. Deklination:";

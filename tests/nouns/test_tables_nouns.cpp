@@ -1,4 +1,4 @@
-// quintaro-tables nouns: the printed table of every noun, and the usage exit.
+// quintaro-tables nouns: the printed table of every noun, and the exit on a wrong argument.
 
 #include "support/tables_run.h"
 
@@ -70,7 +70,9 @@ private slots:
         const TablesRun run = runTables(QStringList{QStringLiteral("nouns")} + args);
         QCOMPARE(run.status, 2);
         QVERIFY(run.lines.isEmpty());
-        QVERIFY(run.errors.startsWith(QLatin1String("usage: quintaro-tables")));
+        // one line naming the program
+        QVERIFY2(run.errors.startsWith(QLatin1String("quintaro-tables: ")) && run.errors.count(QLatin1Char('\n')) == 1,
+                 qPrintable(run.errors));
     }
 };
 

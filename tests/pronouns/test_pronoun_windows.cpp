@@ -60,8 +60,8 @@ class Pupil {
 public:
     // The main window reads the settings when it is made; the options of a
     // test are set after that.
-    explicit Pupil(TestApp &app, qint16 vowelFlag = 0, const QString &language = QStringLiteral("English"))
-        : app(app)
+    explicit Pupil(TestApp &testApp, qint16 vowelFlag = 0, const QString &language = QStringLiteral("English"))
+        : app(testApp)
     {
         app.windows.mainMenu();
         app.state.VowelLengthFlag = vowelFlag;

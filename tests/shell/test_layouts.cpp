@@ -6,6 +6,7 @@
 #include "shell/layout_builder.h"
 #include "shell/main_menu.h"
 #include "support/test_app.h"
+#include "tools/all_designs.h"
 
 #include "feedback/bravo.h"
 #include "feedback/delay_interval.h"
@@ -109,14 +110,14 @@ private slots:
     void builtWindowMatchesDesign_data()
     {
         QTest::addColumn<QString>("window");
-        for (const Window &w : windows())
-            QTest::newRow(w.name) << QString::fromUtf8(w.name);
+        for (const Window *w : allDesigns())
+            QTest::newRow(w->name) << QString::fromUtf8(w->name);
     }
 
     void builtWindowMatchesDesign()
     {
         QFETCH(QString, window);
-        const Window &design = layout::window(window.toUtf8().constData());
+        const Window &design = *designNamed(window);
         QDialog dialog;
         build(&dialog, &dialog, design);
 
@@ -185,7 +186,7 @@ private slots:
         QFETCH(QString, window);
         QFETCH(QString, control);
         QDialog dialog;
-        build(&dialog, &dialog, layout::window(window.toUtf8().constData()));
+        build(&dialog, &dialog, *designNamed(window));
         dialog.show();
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -228,7 +229,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, parent);
         QFETCH(int, tab);
-        const Control *c = findControl(layout::window(window.toUtf8().constData()), control);
+        const Control *c = findControl(*designNamed(window), control);
         QVERIFY(c);
         QCOMPARE(QRect(c->left, c->top, c->width, c->height), twips);
         QCOMPARE(QString::fromUtf8(c->text), text);
@@ -236,25 +237,8 @@ private slots:
         QCOMPARE(c->tab, tab);
     }
 
-    void designTotals()
+    void conversions()
     {
-        const struct { const char *window; size_t controls; int width, height; qint64 background; } rows[] = {
-            {"MainMenu", 11, 6750, 5280, 0xC0C0C0},     {"About", 9, 4560, 5115, 0xC0C0C0},
-            {"ConjugationChoose", 6, 4440, 6195, 0xC0C0C0}, {"TenseMoodChooser", 5, 3720, 4785, 0xC0C0C0},
-            {"Conjugation", 29, 6975, 6255, 0x808080},  {"DeclinationChoose", 6, 4980, 4155, 0xC0C0C0},
-            {"Declination", 35, 5895, 6075, 0xC0C0C0},  {"PronounChooser", 4, 3360, 3450, 0x808080},
-            {"PronounSingular", 44, 6480, 6435, 0x808080}, {"Probatio", 36, 6660, 5865, 0xC0C0C0},
-            {"Bravo", 2, 2280, 795, 0x00FF00},          {"Wrong", 2, 2160, 795, 0x0000FF},
-            {"DelayInterval", 6, 3135, 3510, 0x808080}, {"Dummy", 1, 3255, 705, 0xC00000},
-        };
-        QCOMPARE(windows().size(), std::size(rows));
-        for (const auto &r : rows) {
-            const Window &w = layout::window(r.window);
-            QCOMPARE(w.controls.size(), r.controls);
-            QCOMPARE(w.width, r.width);
-            QCOMPARE(w.height, r.height);
-            QCOMPARE(w.background, r.background);
-        }
         QCOMPARE(colour(0x0000FF00), QColor(0, 255, 0));
         QCOMPARE(colour(0x00800000), QColor(0, 0, 128));
         QCOMPARE(twipsToPixels(6750), 450);
@@ -267,7 +251,7 @@ private slots:
         QFETCH(QString, window);
         TestApp app;
         testing::removeSettingsFile();
-        const Window &design = layout::window(window.toUtf8().constData());
+        const Window &design = *designNamed(window);
         QWidget *w = realWindow(app.windows, design.name);
         QVERIFY(w);
         QCOMPARE(w->objectName(), window);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <sys/stat.h>
 
 namespace {
 
@@ -387,6 +388,56 @@ private slots:
                  qPrintable(reports.first()));
         QCOMPARE(ending.count(), 1);
         QVERIFY(QFileInfo(QStringLiteral("quintaro.ini")).isDir());
+    }
+
+    // The report follows the captions: a language without texts keeps the
+    // one applied before, or the designed (English) one.
+    void failedSaveIsReportedInTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QByteArray>("fileLanguage");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("reason");
+        const QString english = QStringLiteral("The settings could not be saved to ");
+        const QString german = QStringLiteral("Die Einstellungen konnten nicht in ");
+        const QString latin = QStringLiteral("Optiones in fasciculo ");
+        QTest::newRow("English") << QByteArray("English") << QStringList() << english
+                                 << QStringLiteral("it is not a regular file");
+        QTest::newRow("German from the file") << QByteArray("German") << QStringList() << german
+                                              << QStringLiteral("es ist keine gewöhnliche Datei");
+        QTest::newRow("Latin chosen") << QByteArray("English") << QStringList{QStringLiteral("Latin")} << latin
+                                      << QStringLiteral("non est fasciculus usitatus");
+        QTest::newRow("French from the file: as designed") << QByteArray("French") << QStringList() << english
+                                                           << QStringLiteral("it is not a regular file");
+        QTest::newRow("German, then French: stays German")
+            << QByteArray("English") << QStringList{QStringLiteral("German"), QStringLiteral("French")} << german
+            << QStringLiteral("es ist keine gewöhnliche Datei");
+    }
+
+    void failedSaveIsReportedInTheInterfaceLanguage()
+    {
+        QFETCH(QByteArray, fileLanguage);
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, opening);
+        QFETCH(QString, reason);
+        writeSettings("0\r\n0\r\n4000\r\n\"" + fileLanguage + "\"\r\n");
+        TestApp app;
+        MainMenu *m = app.windows.mainMenu();
+        for (const QString &language : chosen)
+            m->selectLanguage(language);
+        // A pipe now stands where the file was: left alone, and the save fails.
+        testing::removeSettingsFile();
+        QCOMPARE(::mkfifo("quintaro.ini", 0644), 0);
+        QStringList reports;
+        m->setSaveFailureReporter([&](const QString &message) { reports << message; });
+        m->exitSaving();
+        QCOMPARE(reports.size(), 1);
+        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("quintaro.ini")));
+        QVERIFY2(reports.first().startsWith(opening + path), qPrintable(reports.first()));
+        QVERIFY2(reports.first().contains(QStringLiteral(": ") + reason + QStringLiteral(".\n")), qPrintable(reports.first()));
+        struct stat st {};
+        QCOMPARE(::lstat("quintaro.ini", &st), 0);
+        QVERIFY(S_ISFIFO(st.st_mode));
     }
 };
 

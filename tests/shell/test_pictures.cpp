@@ -23,16 +23,21 @@ private slots:
     {
         QTest::addColumn<QByteArray>("window");
         QTest::addColumn<QByteArray>("control");
-        for (const pictures::Prerendered &pre : pictures::prerendered())
-            QTest::addRow("%s %s", pre.window, pre.control) << QByteArray(pre.window) << QByteArray(pre.control);
+        QTest::addColumn<QSize>("size");
+        for (const pictures::Prerendered &pre : pictures::prerendered()) {
+            const layout::Control *box = layout::findControl(pre.design(), QString::fromLatin1(pre.control));
+            QVERIFY(box);
+            QCOMPARE(QByteArray(pre.design().name), QByteArray(pre.window));
+            QTest::addRow("%s %s", pre.window, pre.control)
+                << QByteArray(pre.window) << QByteArray(pre.control)
+                << QSize(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
+        }
     }
     void prerenderedPictureIsThePainting()
     {
         QFETCH(QByteArray, window);
         QFETCH(QByteArray, control);
-        const layout::Control *box = layout::findControl(layout::window(window), QString::fromLatin1(control));
-        QVERIFY(box);
-        const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
+        QFETCH(QSize, size);
         const QString file = QStringLiteral(QUINTARO_SOURCE_DIR "/src/shell/prerendered/%1-%2.png")
                                  .arg(QLatin1String(window), QLatin1String(control));
 

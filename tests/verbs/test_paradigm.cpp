@@ -90,7 +90,7 @@ private slots:
         QTest::newRow("vid, perfect from vi:d") << 2 << 2 << 21 << "vi:dit" << "vidit";
         QTest::newRow("pa:r, marks in stem and ending") << 2 << 5 << 44 << "pa:re:re:s" << "pareres";
         QTest::newRow("rap, pluperfect subjunctive passive") << 5 << 6 << 126 << "rapti: essent" << "rapti essent";
-        QTest::newRow("sanc, perfect subjunctive") << 4 << 8 << 52 << "sa:nxerimus" << "sanxerimus";
+        QTest::newRow("sanc, perfect subjunctive") << 4 << 8 << 52 << "sa:nxeri:mus" << "sanxerimus";
     }
     void workedExamples()
     {
@@ -111,7 +111,7 @@ private slots:
     // One table per tense; the cells cover every column with varying persons.
     void presentIndicativeActive_data()
     {
-        endingRows(1, {{1, 3, "laudat"}, {2, 4, "mone:mus"}, {3, 5, "du:ci:tis"}, {4, 6, "audiunt"},
+        endingRows(1, {{1, 3, "laudat"}, {2, 4, "mone:mus"}, {3, 5, "du:citis"}, {4, 6, "audiunt"},
                        {5, 1, "fodio:"}, {5, 2, "fodis"}, {6, 2, "es"}, {7, 3, "vult"}, {7, 2, "vi:s"}});
     }
     void presentIndicativeActive() { checkEnding(); }
@@ -119,7 +119,7 @@ private slots:
     void imperfectIndicativeActive_data()
     {
         endingRows(2, {{1, 4, "lauda:ba:mus"}, {2, 5, "mone:ba:tis"}, {3, 6, "du:ce:ba:nt"}, {3, 3, "du:ce:ba:t"},
-                       {4, 1, "audie:bam"}, {4, 2, "audie:bas"}, {5, 2, "fodie:bas"}, {6, 3, "erat"},
+                       {4, 1, "audie:bam"}, {4, 2, "audie:ba:s"}, {5, 2, "fodie:ba:s"}, {6, 3, "erat"},
                        {7, 4, "vole:ba:mus"}});
     }
     void imperfectIndicativeActive() { checkEnding(); }
@@ -162,13 +162,13 @@ private slots:
     void imperfectSubjunctiveActive_data()
     {
         endingRows(8, {{1, 4, "lauda:re:mus"}, {2, 5, "mone:re:tis"}, {3, 6, "du:cerent"}, {4, 1, "audi:rem"},
-                       {5, 2, "fode:re:s"}, {6, 3, "esset"}, {7, 4, "velle:mus"}});
+                       {5, 2, "fodere:s"}, {6, 3, "esset"}, {7, 4, "velle:mus"}});
     }
     void imperfectSubjunctiveActive() { checkEnding(); }
 
     void perfectSubjunctiveActive_data()
     {
-        endingRows(9, {{1, 5, "lauda:veritis"}, {2, 6, "monuerint"}, {3, 1, "du:xerim"}, {4, 2, "audi:veris"},
+        endingRows(9, {{1, 5, "lauda:veri:tis"}, {2, 6, "monuerint"}, {3, 1, "du:xerim"}, {4, 2, "audi:veri:s"},
                        {5, 3, "fo:derit"}, {6, 4, "fueri:mus"}, {6, 2, "fueri:s"}, {7, 5, "volueri:tis"}});
     }
     void perfectSubjunctiveActive() { checkEnding(); }
@@ -182,21 +182,21 @@ private slots:
 
     void imperative_data()
     {
-        endingRows(11, {{1, 2, "lauda:"}, {2, 5, "mone:te"}, {3, 2, "du:ce"}, {4, 5, "audite"}, {4, 2, "audi:"},
-                        {5, 2, "fode"}, {5, 5, "fodete"}, {6, 2, "es"}, {6, 5, "este"}, {7, 2, ""}, {7, 5, ""}});
+        endingRows(11, {{1, 2, "lauda:"}, {2, 5, "mone:te"}, {3, 2, "du:c"}, {4, 5, "audi:te"}, {4, 2, "audi:"},
+                        {5, 2, "fode"}, {5, 5, "fodite"}, {6, 2, "es"}, {6, 5, "este"}, {7, 2, ""}, {7, 5, ""}});
     }
     void imperative() { checkEnding(); }
 
     void presentIndicativePassive_data()
     {
-        endingRows(12, {{1, 2, "lauda:ris"}, {2, 3, "mone:tur"}, {3, 4, "du:cimur"}, {4, 5, "audi:mini"},
+        endingRows(12, {{1, 2, "lauda:ris"}, {2, 3, "mone:tur"}, {3, 4, "du:cimur"}, {4, 5, "audi:mini:"},
                         {5, 6, "fodiuntur"}, {5, 5, "fodimini:"}});
     }
     void presentIndicativePassive() { checkEnding(); }
 
     void imperfectIndicativePassive_data()
     {
-        endingRows(13, {{1, 3, "lauda:ba:tur"}, {2, 4, "mone:ba:mur"}, {3, 5, "du:ce:bamini:"}, {4, 6, "audie:bantur"},
+        endingRows(13, {{1, 3, "lauda:ba:tur"}, {2, 4, "mone:ba:mur"}, {3, 5, "du:ce:ba:mini:"}, {4, 6, "audie:bantur"},
                         {5, 1, "fodie:bar"}});
     }
     void imperfectIndicativePassive() { checkEnding(); }
@@ -232,8 +232,8 @@ private slots:
 
     void presentSubjunctivePassive_data()
     {
-        endingRows(18, {{1, 2, "laude:ris"}, {1, 6, "laude:ntur"}, {2, 3, "monea:tur"}, {2, 6, "moneantur"},
-                        {3, 4, "du:ca:mur"}, {4, 5, "audia:mini:"}, {5, 6, "fodia:ntur"}});
+        endingRows(18, {{1, 2, "laude:ris"}, {1, 6, "laudentur"}, {2, 3, "monea:tur"}, {2, 6, "moneantur"},
+                        {3, 4, "du:ca:mur"}, {4, 5, "audia:mini:"}, {5, 6, "fodiantur"}});
     }
     void presentSubjunctivePassive() { checkEnding(); }
 

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(marked.lines.first(), QStringLiteral("conjugation\tentry\ttext"));
         QCOMPARE(marked.lines.size(), 1 + 33);
         QCOMPARE(marked.lines.at(1), QStringLiteral("1\t1\tlauda:re"));
-        QCOMPARE(cell(marked.lines, "3\t4"), QStringLiteral("trahe:scere"));
+        QCOMPARE(cell(marked.lines, "3\t4"), QStringLiteral("trahere"));
         QCOMPARE(marked.lines.mid(32), (QStringList{"6\t1\tesse", "7\t1\tvelle"}));
         QCOMPARE(cell(runTables({"infinitives"}).lines, "2\t5"), QStringLiteral("parere"));
     }
@@ -117,7 +117,9 @@ private slots:
         const TablesRun r = runTables(args);
         QCOMPARE(r.status, 2);
         QVERIFY(r.lines.isEmpty());
-        QVERIFY(r.errors.startsWith(QLatin1String("usage: quintaro-tables")));
+        // one line naming the program
+        QVERIFY2(r.errors.startsWith(QLatin1String("quintaro-tables: ")) && r.errors.count(QLatin1Char('\n')) == 1,
+                 qPrintable(r.errors));
     }
 };
 

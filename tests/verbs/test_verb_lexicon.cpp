@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("2/2 vid, marks") << 2 << 2 << ":" << QStringList{"vid", "vi:d", "vi:s", "vide:re"};
         QTest::newRow("2/2 vid, no marks") << 2 << 2 << "" << QStringList{"vid", "vid", "vis", "videre"};
         QTest::newRow("2/5 pa:r, marks in every stem") << 2 << 5 << ":" << QStringList{"pa:r", "pa:ru", "pa:rit", "pa:re:re"};
-        QTest::newRow("3/4 trahe:sc") << 3 << 4 << ":" << QStringList{"trahe:sc", "tra:x", "tract", "trahe:scere"};
+        QTest::newRow("3/4 trah") << 3 << 4 << ":" << QStringList{"trah", "tra:x", "tract", "trahere"};
         QTest::newRow("4/7 circumven") << 4 << 7 << ":" << QStringList{"circumven", "circumve:n", "circumvent", "circumveni:re"};
         QTest::newRow("4/8 sanc, no marks") << 4 << 8 << "" << QStringList{"sanc", "sanx", "sanct", "sancire"};
         QTest::newRow("5/4 cap") << 5 << 4 << ":" << QStringList{"cap", "ce:p", "capt", "capere"};

@@ -1,0 +1,40 @@
+#pragma once
+// Every designed window of the program, in the designer's order: for the
+// screenshot tool and the layout tests.
+
+#include "feedback/bravo_design.h"
+#include "feedback/delay_interval_design.h"
+#include "feedback/dummy_design.h"
+#include "feedback/wrong_design.h"
+#include "nouns/declination_choose_design.h"
+#include "nouns/declination_design.h"
+#include "pronouns/pronoun_chooser_design.h"
+#include "pronouns/pronoun_singular_design.h"
+#include "quiz/probatio_design.h"
+#include "shell/about_design.h"
+#include "shell/main_menu_design.h"
+#include "verbs/conjugation_choose_design.h"
+#include "verbs/conjugation_design.h"
+#include "verbs/tense_mood_chooser_design.h"
+
+#include <vector>
+
+inline const std::vector<const layout::Window *> &allDesigns()
+{
+    static const std::vector<const layout::Window *> all = {
+        &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
+        &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
+        &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
+        &delayIntervalDesign(),  &dummyDesign(),
+    };
+    return all;
+}
+
+// The design of that name, or nullptr.
+inline const layout::Window *designNamed(const QString &name)
+{
+    for (const layout::Window *w : allDesigns())
+        if (name == QLatin1String(w->name))
+            return w;
+    return nullptr;
+}

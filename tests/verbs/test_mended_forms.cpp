@@ -1,0 +1,248 @@
+// The corrected forms of the verb and noun tables, a few cells of each
+// correction, built the way the drills build them (BuildParadigm from a draw,
+// the translation line of the drawn verb, BuildNounParadigms from a draw),
+// once with the vowel-length marks and once without. Beside them a few
+// neighbouring cells that must stay as they are, so a correction that spread
+// too far shows.
+
+#include "verb_draws.h"
+
+#include "nouns/noun_paradigms.h"
+#include "shell/program_state.h"
+#include "verbs/paradigm.h"
+#include "verbs/translation.h"
+
+#include <QTest>
+
+using verbtest::drawingEntry;
+
+namespace {
+
+const QString Marks = QStringLiteral(":");
+
+// Form 0 stands for the infinitive.
+QString verbCell(const ProgramState &state, int conjugation, int form)
+{
+    return form == 0 ? state.verbs.CurrentVerb[conjugation].Infinitive : state.Paradigm(conjugation, form);
+}
+
+QList<double> nounDrawing(int nounClass, int number)
+{
+    QList<double> values;
+    for (const int c : nouns::DrawOrder)
+        values << (c == nounClass ? ScriptedRandom::forIndex(number, nouns::nounCount(c)) : 0.0);
+    return values;
+}
+
+QString withoutMarks(QString text)
+{
+    return text.remove(u':');
+}
+
+} // namespace
+
+class TestMendedForms : public QObject {
+    Q_OBJECT
+private slots:
+    void verbForms_data()
+    {
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("marked"); // without marks: the same with every colon gone
+
+        // clang-format off
+        // trahere, traho:
+        QTest::newRow("trah: infinitive")            << 3 << 4 << 0   << "trahere";
+        QTest::newRow("trah: present 1st sg")        << 3 << 4 << 1   << "traho:";
+        QTest::newRow("trah: imperfect 3rd sg")      << 3 << 4 << 9   << "trahe:ba:t";
+        QTest::newRow("trah: present subj. passive") << 3 << 4 << 106 << "traha:mur";
+        QTest::newRow("trah: perfect unchanged")     << 3 << 4 << 19  << "tra:xi:";
+        // li:bera:re
+        QTest::newRow("li:ber: infinitive")          << 1 << 3 << 0   << "li:bera:re";
+        QTest::newRow("li:ber: present 1st sg")      << 1 << 3 << 1   << "li:bero:";
+        QTest::newRow("li:ber: perfect 1st sg")      << 1 << 3 << 19  << "li:bera:vi:";
+        QTest::newRow("li:ber: perfect passive")     << 1 << 3 << 85  << "li:bera:tus sum";
+        // de:spicere, de:spexi:, de:spectum
+        QTest::newRow("de:spic: infinitive")         << 5 << 2 << 0   << "de:spicere";
+        QTest::newRow("de:spic: present 1st sg")     << 5 << 2 << 1   << "de:spicio:";
+        QTest::newRow("de:spex: perfect 3rd pl")     << 5 << 2 << 24  << "de:spexe:runt";
+        QTest::newRow("de:spect: perfect passive")   << 5 << 2 << 88  << "de:specti: sumus";
+        // du:c, the short imperative; the other verbs keep the class's e
+        QTest::newRow("du:c: imperative sg")         << 3 << 1 << 62  << "du:c";
+        QTest::newRow("du:c: imperative pl")         << 3 << 1 << 65  << "du:cite";
+        QTest::newRow("leg: imperative sg stays")    << 3 << 6 << 62  << "lege";
+        QTest::newRow("ag: imperative sg stays")     << 3 << 2 << 62  << "age";
+        // te:xi:, te:ctum
+        QTest::newRow("te:x: perfect 1st sg")        << 3 << 3 << 19  << "te:xi:";
+        QTest::newRow("te:x: pluperfect subj.")      << 3 << 3 << 60  << "te:xissent";
+        QTest::newRow("te:ct: perfect passive")      << 3 << 3 << 85  << "te:ctus sum";
+        QTest::newRow("teg: present stays")          << 3 << 3 << 1   << "tego:";
+        // present active, third conjugation: is, imus, itis
+        QTest::newRow("present 3: legis")            << 3 << 6 << 2   << "legis";
+        QTest::newRow("present 3: du:cimus")         << 3 << 1 << 4   << "du:cimus";
+        QTest::newRow("present 3: cre:scitis")       << 3 << 7 << 5   << "cre:scitis";
+        QTest::newRow("present 4 keeps i:s")         << 4 << 1 << 2   << "audi:s";
+        // imperfect active, fourth and -io: ie:ba:s, ie:ba:mus, ie:ba:tis
+        QTest::newRow("imperfect 4: audie:ba:s")     << 4 << 1 << 8   << "audie:ba:s";
+        QTest::newRow("imperfect 4: invenie:ba:tis") << 4 << 2 << 11  << "invenie:ba:tis";
+        QTest::newRow("imperfect 5: capie:ba:mus")   << 5 << 4 << 10  << "capie:ba:mus";
+        QTest::newRow("imperfect 5: fodie:ba:tis")   << 5 << 1 << 11  << "fodie:ba:tis";
+        // imperfect subjunctive active, -io: erem as the passive erer
+        QTest::newRow("imperf. subj. 5: caperem")    << 5 << 4 << 43  << "caperem";
+        QTest::newRow("imperf. subj. 5: fodere:s")   << 5 << 1 << 44  << "fodere:s";
+        QTest::newRow("imperf. subj. 5: jacerent")   << 5 << 5 << 48  << "jacerent";
+        // perfect subjunctive active: eri:s, eri:mus, eri:tis in all five classes
+        QTest::newRow("perf. subj. 1: lauda:veri:s")   << 1 << 1 << 50 << "lauda:veri:s";
+        QTest::newRow("perf. subj. 2: monueri:mus")    << 2 << 1 << 52 << "monueri:mus";
+        QTest::newRow("perf. subj. 3: e:geri:tis")     << 3 << 2 << 53 << "e:geri:tis";
+        QTest::newRow("perf. subj. 4: audi:veri:s")    << 4 << 1 << 50 << "audi:veri:s";
+        QTest::newRow("perf. subj. 5: ce:peri:mus")    << 5 << 4 << 52 << "ce:peri:mus";
+        QTest::newRow("future perfect keeps eris")     << 1 << 1 << 32 << "lauda:veris";
+        QTest::newRow("perf. subj. 1st pl keeps erim") << 2 << 1 << 49 << "monuerim";
+        // imperative plural: audi:te, capite
+        QTest::newRow("imperative 4: audi:te")       << 4 << 1 << 65  << "audi:te";
+        QTest::newRow("imperative 4: sanci:te")      << 4 << 8 << 65  << "sanci:te";
+        QTest::newRow("imperative 5: capite")        << 5 << 4 << 65  << "capite";
+        QTest::newRow("imperative 5: jacite")        << 5 << 5 << 65  << "jacite";
+        // present passive: antur (class 1), i:mini: (class 4)
+        QTest::newRow("present passive 1: amantur")  << 1 << 2 << 72  << "amantur";
+        QTest::newRow("present passive 1: vocantur") << 1 << 5 << 72  << "vocantur";
+        QTest::newRow("present passive 4: audi:mini:") << 4 << 1 << 71 << "audi:mini:";
+        QTest::newRow("present passive 4 keeps iuntur") << 4 << 1 << 72 << "audiuntur";
+        // imperfect passive, third conjugation: e:ba:ris ... e:ba:mini:
+        QTest::newRow("imperf. passive 3: lege:ba:ris")   << 3 << 6 << 74 << "lege:ba:ris";
+        QTest::newRow("imperf. passive 3: du:ce:ba:tur")  << 3 << 1 << 75 << "du:ce:ba:tur";
+        QTest::newRow("imperf. passive 3: tege:ba:mur")   << 3 << 3 << 76 << "tege:ba:mur";
+        QTest::newRow("imperf. passive 3: cre:sce:ba:mini:") << 3 << 7 << 77 << "cre:sce:ba:mini:";
+        // present subjunctive passive: entur (class 1), iantur (classes 4 and 5)
+        QTest::newRow("pres. subj. passive 1: laudentur")  << 1 << 1 << 108 << "laudentur";
+        QTest::newRow("pres. subj. passive 4: audiantur")  << 4 << 1 << 108 << "audiantur";
+        QTest::newRow("pres. subj. passive 5: capiantur")  << 5 << 4 << 108 << "capiantur";
+        QTest::newRow("pres. subj. passive 2 keeps eantur") << 2 << 1 << 108 << "moneantur";
+        // kept on purpose
+        QTest::newRow("kept: du:ce:ba:t")            << 3 << 1 << 9   << "du:ce:ba:t";
+        QTest::newRow("kept: passive of cre:scere")  << 3 << 7 << 69  << "cre:scitur";
+        QTest::newRow("kept: passive of pa:re:re")   << 2 << 5 << 69  << "pa:re:tur";
+        // clang-format on
+    }
+    void verbForms()
+    {
+        QFETCH(int, conjugation);
+        QFETCH(int, entry);
+        QFETCH(int, form);
+        QFETCH(QString, marked);
+        for (const QString &mark : {Marks, QString()}) {
+            ProgramState state;
+            state.LengthMark = mark;
+            ScriptedRandom random = drawingEntry(conjugation, entry);
+            BuildParadigm(state, random);
+            QCOMPARE(verbCell(state, conjugation, form), mark.isEmpty() ? withoutMarks(marked) : marked);
+        }
+    }
+
+    void germanTranslations_data()
+    {
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<int>("person");
+        QTest::addColumn<QString>("expected");
+
+        // clang-format off
+        // sepeli:re is begraben; its vowel-changed stem is begräb
+        QTest::newRow("begrab: present 1st sg")     << 4 << 4 << 1  << 1 << "ich begrabe";
+        QTest::newRow("begräb: present 2nd sg")     << 4 << 4 << 1  << 2 << "du begräbst";
+        QTest::newRow("begräb: present 3rd sg")     << 4 << 4 << 1  << 3 << "er/ sie/ es begräbt";
+        QTest::newRow("begrub: imperfect 2nd sg")   << 4 << 4 << 2  << 2 << "du begrubst";
+        QTest::newRow("begraben: perfect 1st pl")   << 4 << 4 << 4  << 4 << "wir haben begraben";
+        QTest::newRow("begrübe: imperf. subj.")     << 4 << 4 << 8  << 1 << "(Sie glaubt,) ich begrübe ...";
+        QTest::newRow("begräb: imperative sg")      << 4 << 4 << 11 << 2 << "begräb!";
+        // circumveni:re: the participle of umgeben is umgeben
+        QTest::newRow("umgeben: perfect 3rd sg")    << 4 << 7 << 4  << 3 << "er/ sie/ es hat umgeben";
+        QTest::newRow("umgeben: present passive")   << 4 << 7 << 12 << 1 << "ich werde umgeben";
+        QTest::newRow("umgab: imperfect stays")     << 4 << 7 << 2  << 1 << "ich umgab";
+        // fodere keeps graben
+        QTest::newRow("fodere: du gräbst")          << 5 << 1 << 1  << 2 << "du gräbst";
+        QTest::newRow("fodere: gegraben")           << 5 << 1 << 4  << 1 << "ich habe gegraben";
+        // clang-format on
+    }
+    void germanTranslations()
+    {
+        QFETCH(int, conjugation);
+        QFETCH(int, entry);
+        QFETCH(int, tense);
+        QFETCH(int, person);
+        QFETCH(QString, expected);
+        for (const QString &mark : {Marks, QString()}) {
+            ProgramState state;
+            state.UiLanguage = QStringLiteral("German");
+            state.LengthMark = mark;
+            state.TenseMode = 1;
+            state.ChosenTense = qint16(tense);
+            state.ChosenConjugation = qint16(conjugation);
+            state.PersonIndex = qint16(person - 1);
+            ScriptedRandom random = drawingEntry(conjugation, entry);
+            BuildParadigm(state, random);
+            QCOMPARE(BuildTranslation(state), std::optional<QString>(expected));
+        }
+    }
+
+    void nouns_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("nounClass");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("box"); // -1: the gloss line
+        QTest::addColumn<QString>("marked"); // without marks: the same with every colon gone
+
+        // clang-format off
+        QTest::newRow("poe:ta: nominative")         << "English" << 1 << 10 << 0  << "poe:ta";
+        QTest::newRow("poe:ta: genitive plural")    << "English" << 1 << 10 << 6  << "poe:ta:rum";
+        QTest::newRow("poe:ta: gloss")              << "German"  << 1 << 10 << -1 << "poe:ta (m) = Dichter";
+        QTest::newRow("ci:vita:s: nominative")      << "English" << 8 << 4  << 0  << "ci:vita:s";
+        QTest::newRow("ci:vita:tis: genitive")      << "English" << 8 << 4  << 1  << "ci:vita:tis";
+        QTest::newRow("ci:vita:s: gloss")           << "English" << 8 << 4  << -1 << "ci:vita:s-ci:vita:tis (f) = city";
+        QTest::newRow("flo:s is masculine")         << "English" << 8 << 6  << -1 << "flo:s-flo:ris (m) = flower";
+        QTest::newRow("flo:s is masculine, Latin")  << "Latin"   << 8 << 6  << -1 << "flo:s-flo:ris (m)";
+        QTest::newRow("virtu:s stays feminine")     << "English" << 8 << 2  << -1 << "virtu:s-virtu:tis (f) = courage";
+        QTest::newRow("die:s is masculine")         << "English" << 7 << 2  << -1 << "dies (m) = day";
+        QTest::newRow("die:s is masculine, German") << "German"  << 7 << 2  << -1 << "dies (m) = Tag";
+        QTest::newRow("die:s: genitive stays")      << "English" << 7 << 2  << 1  << "die:i:";
+        QTest::newRow("spe:s stays feminine")       << "English" << 7 << 3  << -1 << "spes (f) = hope";
+        QTest::newRow("facie:s: nominative")        << "English" << 7 << 6  << 0  << "facie:s";
+        QTest::newRow("facie:i:: genitive")         << "English" << 7 << 6  << 1  << "facie:i:";
+        QTest::newRow("faciem: accusative")         << "English" << 7 << 6  << 3  << "faciem";
+        QTest::newRow("facie:: ablative")           << "English" << 7 << 6  << 4  << "facie:";
+        QTest::newRow("facie:rum: genitive plural") << "English" << 7 << 6  << 6  << "facie:rum";
+        QTest::newRow("facie:s: gloss")             << "English" << 7 << 6  << -1 << "facies (f) = face";
+        QTest::newRow("facie:s: gloss, German")     << "German"  << 7 << 6  << -1 << "facies (f) = Gesicht";
+        QTest::newRow("facie:s: gloss, Latin")      << "Latin"   << 7 << 6  << -1 << "facies (f)";
+        QTest::newRow("luxuria: decadence")         << "English" << 1 << 4  << -1 << "luxuria (f) = decadence";
+        QTest::newRow("luxuria: German stays")      << "German"  << 1 << 4  << -1 << "luxuria (f) = Dekadenz";
+        QTest::newRow("passus: Schritt")            << "German"  << 5 << 4  << -1 << "passus -us (m) = Schritt";
+        QTest::newRow("passus: English stays")      << "English" << 5 << 4  << -1 << "passus -us (m) = step";
+        QTest::newRow("kept: re:i:")                << "English" << 7 << 1  << 1  << "re:i:";
+        QTest::newRow("kept: fru:ctus in German")   << "German"  << 5 << 1  << -1 << "fru:ctus -us (m) = fruit";
+        // clang-format on
+    }
+    void nouns()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, nounClass);
+        QFETCH(int, number);
+        QFETCH(int, box);
+        QFETCH(QString, marked);
+        for (const QString &mark : {Marks, QString()}) {
+            NounParadigms tables;
+            ScriptedRandom random(nounDrawing(nounClass, number));
+            BuildNounParadigms(tables, language, mark, random);
+            QCOMPARE(tables.DrawnEntry[nounClass], number);
+            const QString &cell = box < 0 ? tables.GlossLine[nounClass] : tables.NounForms[nounClass][box];
+            QCOMPARE(cell, mark.isEmpty() ? withoutMarks(marked) : marked);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMendedForms)
+#include "test_mended_forms.moc"
