@@ -35,12 +35,13 @@ inline QPalette lightPalette(const QStyle &style)
     return palette;
 }
 
-inline void apply(QApplication &app)
+// The program's style (Fusion when none is given) and its light palette.
+inline void apply(QApplication &app, QStyle *style = QStyleFactory::create(QStringLiteral("Fusion")))
 {
     QApplication::setDesktopFileName(DesktopFileName);
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        app.setStyle(fusion);
-        QApplication::setPalette(lightPalette(*fusion));
+    if (style) {
+        app.setStyle(style);
+        QApplication::setPalette(lightPalette(*style));
     }
 }
 
