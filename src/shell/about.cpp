@@ -1,5 +1,6 @@
 #include "shell/about.h"
 
+#include "feedback/pause.h"
 #include "shell/help_launcher.h"
 #include "shell/pointer.h"
 
@@ -9,8 +10,10 @@
 About::About(AppContext &context) : DialogWindow(context, "About", Leave::ByCommand)
 {
     setHelpTopic(0);
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &About::ok);
-    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &About::openHelp);
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { ok(); }));
+    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { openHelp(); }));
     pointer::setArrow();
 }
 

@@ -1,5 +1,7 @@
 #include "verbs/tense_mood_chooser.h"
 
+#include "feedback/pause.h"
+#include "shell/activation_origin.h"
 #include "shell/pointer.h"
 #include "shell/program_state.h"
 #include "shell/window_set.h"
@@ -19,15 +21,16 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       list_(control<QListWidget>(QStringLiteral("TenseMood"))),
       ok_(control<QPushButton>(QStringLiteral("TenseMoodOK"))),
       cancel_(control<QPushButton>(QStringLiteral("TenseMoodCancel"))),
-      heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel")))
+      heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel"))),
+      origin_(new ActivationOrigin(this))
 {
     list_->setAccessibleName(QStringLiteral("tenses and moods"));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TenseMoodChooser::AcceptTenseMood);
-    connect(ok_, &QPushButton::clicked, this, &TenseMoodChooser::AcceptTenseMood);
-    connect(cancel_, &QPushButton::clicked, this, &TenseMoodChooser::cancel);
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     ok_->setDefault(true);
 }
 
@@ -76,7 +79,7 @@ void TenseMoodChooser::bringToFrontWithListFocus()
 
 bool TenseMoodChooser::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
         FillTenseMoodList();
     return DialogWindow::event(event);
 }
@@ -84,9 +87,12 @@ bool TenseMoodChooser::event(QEvent *event)
 bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list_ && verbs::isEnterKey(event)) {
+        verbs::selectCursorRow(list_);
         AcceptTenseMood();
         return true; // the list never sees it
     }
+    if (watched == list_ && verbs::isArrowKey(event) && verbs::selectCursorRow(list_))
+        return true;
     return DialogWindow::eventFilter(watched, event);
 }
 
