@@ -26,7 +26,14 @@ DelayInterval::DelayInterval(AppContext &context)
     // (a scroll bar's keys would otherwise run the other way).
     scroll_->setFocusPolicy(Qt::StrongFocus);
     scroll_->setInvertedControls(false);
-    setTabOrder(scroll_, control<QPushButton>(QStringLiteral("DelayOK")));
+    // The bar comes first, then the buttons in their designed order (OK,
+    // Cancel, Test). Qt moves only the one widget named second, so the
+    // whole chain is given again.
+    auto *ok = control<QPushButton>(QStringLiteral("DelayOK"));
+    auto *cancelButton = control<QPushButton>(QStringLiteral("DelayCancel"));
+    setTabOrder(scroll_, ok);
+    setTabOrder(ok, cancelButton);
+    setTabOrder(cancelButton, control<QPushButton>(QStringLiteral("DelayTest")));
     scroll_->setAccessibleName(QStringLiteral("Delay factor / 100"));
     connect(scroll_, &QScrollBar::valueChanged, this,
             [this](int position) { display_->setCaption(QString::number(position)); });
