@@ -16,6 +16,7 @@
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
 #include "quiz/quiz_item.h"
+#include "shell/help_launcher.h"
 #include "shell/layout_builder.h"
 #include "shell/main_menu.h"
 #include "shell/program_state.h"
@@ -28,10 +29,12 @@
 #include <QApplication>
 #include <QApplicationStateChangeEvent>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -312,6 +315,37 @@ private slots:
             QCOMPARE(app.state.ChosenConjugation, qint16(pick + 1));
         else
             QCOMPARE(app.state.ChosenTense, qint16(pick + 1));
+    }
+
+    // The same with a real other program on a real window system: the help
+    // viewer opens over the chooser and is closed again.
+    void comingBackFromTheHelpViewerKeepsTheChoice()
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs a window system that another program shares");
+        TestApp app;
+        Pupil pupil(app);
+        QWidget *window = openChooser(app, pupil, QStringLiteral("DeclinationChoose"));
+        listOf(window)->setCurrentRow(5);
+        press(window, Qt::Key_Tab);
+        QWidget *ok = keyboard();
+        QVERIFY(qobject_cast<QPushButton *>(ok));
+
+        QProcess viewer;
+        viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+        viewer.start(QStringLiteral(QUINTARO_HELP_BIN),
+                     ViewerLauncher::arguments(QStringLiteral(QUINTARO_HELP_DOCUMENT), 3));
+        QVERIFY(viewer.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::applicationState() != Qt::ApplicationActive, 10000);
+        viewer.terminate();
+        QVERIFY(viewer.waitForFinished());
+        if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000))
+            window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        testing::settle();
+
+        QCOMPARE(listOf(window)->currentRow(), 5);
+        QCOMPARE(keyboard(), ok);
     }
 
     // The right answer, its accelerator, and at once another key: the
