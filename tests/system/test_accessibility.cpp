@@ -465,7 +465,7 @@ private slots:
             QTRY_VERIFY(!m->isVisible());
             return;
         }
-        // A button's accelerator presses it visibly, then clicks a moment later.
+        // A button's accelerator clicks it at once.
         const auto find = [&opens]() -> QWidget * {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == opens && top->isVisible())

@@ -158,6 +158,30 @@ const char *quitButtonOf(const QString &drill)
     return "PronounQuit";
 }
 
+// The quiz's options and lists set to the right identification of the item
+// on show; returns the position of the right tense.
+int selectRightIdentification(TestApp &app, QWidget *quiz)
+{
+    QuizState analysed = app.state.quiz;
+    QuizAnalyseItem(analysed);
+    const char *const persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
+    layout::control<QRadioButton>(quiz, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->click();
+    const bool plural = analysed.QuizNumber == QLatin1String("Plural");
+    layout::control<QRadioButton>(quiz, plural ? QStringLiteral("QuizPlural") : QStringLiteral("QuizSing"))->click();
+    layout::control<QComboBox>(quiz, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
+    layout::control<QComboBox>(quiz, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.QuizTenseIndex);
+    return analysed.QuizTenseIndex;
+}
+
+// One row for each of the three drills with answer boxes.
+void addDrillRows()
+{
+    QTest::addColumn<QString>("drill");
+    QTest::newRow("conjugation") << "Conjugation";
+    QTest::newRow("declension") << "Declination";
+    QTest::newRow("pronoun") << "PronounSingular";
+}
+
 QLineEdit *parkingBoxOf(QWidget *drill)
 {
     for (const char *name : {"CDummy", "DDummy", "Pdummy"}) {
@@ -352,11 +376,8 @@ private slots:
     // answer judged is the one given when the accelerator was pressed.
     void acceleratorsActAtOnce_data()
     {
-        QTest::addColumn<QString>("drill");
-        QTest::newRow("conjugation OK") << "Conjugation";
-        QTest::newRow("declension OK") << "Declination";
-        QTest::newRow("pronoun OK") << "PronounSingular";
-        QTest::newRow("quiz OK") << "Probatio";
+        addDrillRows();
+        QTest::newRow("quiz") << "Probatio";
     }
 
     void acceleratorsActAtOnce()
@@ -368,20 +389,12 @@ private slots:
         QVERIFY(window);
         if (drill == QLatin1String("Probatio")) {
             // The right identification, with the keyboard in the tense list.
-            QuizState analysed = app.state.quiz;
-            QuizAnalyseItem(analysed);
-            const char *persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
-            layout::control<QRadioButton>(window, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->click();
-            layout::control<QRadioButton>(window, analysed.QuizNumber == QLatin1String("Plural") ? QStringLiteral("QuizPlural")
-                                                                                                  : QStringLiteral("QuizSing"))
-                ->click();
-            layout::control<QComboBox>(window, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
+            const int tense = selectRightIdentification(app, window);
             auto *tenses = layout::control<QComboBox>(window, QStringLiteral("QuizTenseList"));
-            tenses->setCurrentIndex(analysed.QuizTenseIndex);
             tenses->setFocus();
             QTRY_COMPARE(keyboard(), tenses);
             QTest::keyClick(tenses, Qt::Key_O, Qt::AltModifier);
-            QTest::keyClick(tenses, analysed.QuizTenseIndex == 0 ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(tenses, tense == 0 ? Qt::Key_Down : Qt::Key_Up);
         } else {
             QWidget *box = keyboard();
             QVERIFY(qobject_cast<QLineEdit *>(box));
@@ -471,15 +484,7 @@ private slots:
             QTest::mouseClick(button(w, "DelayTest"), Qt::LeftButton);
         } else if (window == QLatin1String("Probatio")) {
             app.state.DelayFactor = 500;
-            QuizState analysed = app.state.quiz;
-            QuizAnalyseItem(analysed);
-            const char *persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
-            layout::control<QRadioButton>(w, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->click();
-            layout::control<QRadioButton>(w, analysed.QuizNumber == QLatin1String("Plural") ? QStringLiteral("QuizPlural")
-                                                                                             : QStringLiteral("QuizSing"))
-                ->click();
-            layout::control<QComboBox>(w, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
-            layout::control<QComboBox>(w, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.QuizTenseIndex);
+            selectRightIdentification(app, w);
             QTest::mouseClick(button(w, "QuizOK"), Qt::LeftButton);
         } else {
             app.state.DelayFactor = 500;
@@ -514,13 +519,7 @@ private slots:
 
     // The boxes that hold the keyboard while an expected form is shown are
     // never reached by Tab.
-    void parkingBoxesAreNeverReachedByTab_data()
-    {
-        QTest::addColumn<QString>("drill");
-        QTest::newRow("conjugation") << "Conjugation";
-        QTest::newRow("declension") << "Declination";
-        QTest::newRow("pronoun") << "PronounSingular";
-    }
+    void parkingBoxesAreNeverReachedByTab_data() { addDrillRows(); }
 
     void parkingBoxesAreNeverReachedByTab()
     {
@@ -541,13 +540,7 @@ private slots:
     }
 
     // Alt with a letter that no control of the drill answers types nothing.
-    void altWithALetterTypesNothing_data()
-    {
-        QTest::addColumn<QString>("drill");
-        QTest::newRow("conjugation") << "Conjugation";
-        QTest::newRow("declension") << "Declination";
-        QTest::newRow("pronoun") << "PronounSingular";
-    }
+    void altWithALetterTypesNothing_data() { addDrillRows(); }
 
     void altWithALetterTypesNothing()
     {
