@@ -32,6 +32,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocalServer>
 #include <QMenu>
 #include <QPointer>
 #include <QProcess>
@@ -357,12 +358,16 @@ private slots:
 
         QProcess viewer;
         viewer.setProcessChannelMode(QProcess::ForwardedChannels);
+        // A viewer of its own: one already running elsewhere would take the topic instead.
+        const QString instance = QStringLiteral("keyboard-test-%1").arg(QCoreApplication::applicationPid());
         viewer.start(QStringLiteral(QUINTARO_HELP_BIN),
-                     ViewerLauncher::arguments(QStringLiteral(QUINTARO_HELP_DOCUMENT), 3));
+                     QStringList{QStringLiteral("--instance=") + instance}
+                         + ViewerLauncher::arguments(QStringLiteral(QUINTARO_HELP_DOCUMENT), 3));
         QVERIFY(viewer.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::applicationState() != Qt::ApplicationActive, 10000);
         viewer.terminate();
         QVERIFY(viewer.waitForFinished());
+        QLocalServer::removeServer(instance); // a terminated viewer leaves its name behind
         if (!QTest::qWaitFor([window] { return window->isActiveWindow(); }, 3000))
             window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
