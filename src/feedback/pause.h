@@ -24,16 +24,24 @@ public:
     // while a pause runs. The filter stops keys and clicks, but a command can
     // also come without either: a screen reader's press action, a click
     // animated from before the pause. Connect commands through this.
-    template <class Command>
-    auto unlessPaused(Command command)
+    // `undo` runs instead when a command is dropped (a menu entry that
+    // checked itself is unchecked again).
+    template <class Command, class Undo>
+    auto unlessPaused(Command command, Undo undo)
     {
-        return [this, command = std::move(command)] {
+        return [this, command = std::move(command), undo = std::move(undo)] {
             if (isRunning()) {
                 ++dropped_;
+                undo();
                 return;
             }
             command();
         };
+    }
+    template <class Command>
+    auto unlessPaused(Command command)
+    {
+        return unlessPaused(std::move(command), [] {});
     }
     // Input events dropped so far (for tests).
     int dropped() const { return dropped_; }

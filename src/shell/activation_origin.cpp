@@ -1,8 +1,8 @@
 #include "shell/activation_origin.h"
 
+#include <QApplicationStateChangeEvent>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QApplicationStateChangeEvent>
 #include <QWidget>
 
 ActivationOrigin::ActivationOrigin(QObject *parent) : QObject(parent)
@@ -17,10 +17,10 @@ ActivationOrigin::~ActivationOrigin()
         app->removeEventFilter(this);
 }
 
-// Qt tells the program that it has lost the keyboard to another program
-// (the application state turns inactive) and, coming back, that it is active
-// again before it activates a window. Between two of the program's own
-// windows the state stays active.
+// When another program takes the keyboard, Qt turns the application state
+// inactive; the next window of the program to become active is the one the
+// pupil comes back to. Between two of the program's own windows the state
+// stays active.
 bool ActivationOrigin::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {

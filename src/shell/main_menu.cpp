@@ -104,12 +104,14 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, command(&MainMenu::exitAtOnce));
 
     QMenu *options = menu(nullptr, "MainOptions", "&Options");
+    // A check mark that an entry set on its own during a pause is taken back.
+    const auto uncheck = [](QAction *a) { return [a] { a->setChecked(!a->isChecked()); }; };
     QAction *vowel = entry(options, "VowelLengthVal", "Show &Vowel Length");
     vowel->setCheckable(true);
-    connect(vowel, &QAction::triggered, this, command(&MainMenu::toggleVowelLength));
+    connect(vowel, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleVowelLength(); }, uncheck(vowel)));
     QAction *sound = entry(options, "SoundStatus", "&Sound Effects");
     sound->setCheckable(true);
-    connect(sound, &QAction::triggered, this, command(&MainMenu::toggleSound));
+    connect(sound, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleSound(); }, uncheck(sound)));
     separator(options, "line33");
     connect(entry(options, "SetDelay", "Set &Delay Interval"), &QAction::triggered, this,
             command(&MainMenu::openDelayDialog));
@@ -126,7 +128,8 @@ void MainMenu::buildMenus()
         a->setCheckable(true);
         if (l.language) { // Norwegian and Spanish have no command; they stay disabled
             const QString language = QString::fromUtf8(l.language);
-            connect(a, &QAction::triggered, this, ctx.pause.unlessPaused([this, language] { selectLanguage(language); }));
+            connect(a, &QAction::triggered, this,
+                    ctx.pause.unlessPaused([this, language] { selectLanguage(language); }, uncheck(a)));
         }
     }
 

@@ -430,6 +430,7 @@ private slots:
         QTest::newRow("quiz Cancel during Right") << "Probatio" << "QuizCancel" << true;
         QTest::newRow("main window Exit during the delay test") << "DelayInterval" << "ExitButton" << false;
         QTest::newRow("main window menu entry during the delay test") << "DelayInterval" << "FileDecl" << false;
+        QTest::newRow("main window option entry during the delay test") << "DelayInterval" << "VowelLengthVal" << false;
         QTest::newRow("delay dialog OK during its test") << "DelayInterval" << "DelayOK" << false;
     }
 
@@ -511,6 +512,8 @@ private slots:
         if (window == QLatin1String("DelayInterval")) {
             QVERIFY(app.windows.mainMenu()->isVisible());
             QVERIFY(!app.windows.isCreated("DeclinationChoose"));
+            QCOMPARE(app.state.VowelLengthFlag, qint16(0));
+            QVERIFY(!layout::control<QAction>(app.windows.mainMenu(), QStringLiteral("VowelLengthVal"))->isChecked());
             return;
         }
         QCOMPARE(app.state.AnswersGiven, answered + 1);
