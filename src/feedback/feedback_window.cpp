@@ -8,6 +8,7 @@
 #include "shell/program_state.h"
 #include "shell/window_set.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -17,6 +18,7 @@
 namespace {
 constexpr double TwipsPerPixel = 15.0;
 const QString Quiz = QStringLiteral("Quiz");
+constexpr int NoteMargin = 4; // pixels around the note line
 }
 
 FeedbackWindow::FeedbackWindow(AppContext &context, const char *design, Verdict verdict,
@@ -26,7 +28,8 @@ FeedbackWindow::FeedbackWindow(AppContext &context, const char *design, Verdict 
       verdict_(verdict),
       caption_(control<DesignedLabel>(QString::fromUtf8(captionControl))),
       captionFor_(captionFor),
-      soundFile_(std::move(soundFile))
+      soundFile_(std::move(soundFile)),
+      designedSize_(size())
 {
     // The exercise window keeps the keyboard while the result is up; the
     // result word stays above it.
@@ -55,9 +58,13 @@ void FeedbackWindow::place()
          s.top() + static_cast<int>(std::lround(top / TwipsPerPixel)));
 }
 
-void FeedbackWindow::showFeedback()
+void FeedbackWindow::showFeedback(const QString &note)
 {
     draw();
+    if (!note.isEmpty() && state.DelayFactor > 0)
+        showNote(note);
+    else
+        hideNote();
     show();
     raise();
     QTimer::singleShot(0, this, &FeedbackWindow::judge);
@@ -81,6 +88,8 @@ void FeedbackWindow::judge()
 
     score::record(state, right);
     caption_->repaint(); // the result word is up during the whole pause
+    if (note_ && note_->isVisible())
+        note_->repaint();
 
     // The quiz shows no score and has nothing to do before its pause.
     if (!quiz) {
@@ -94,6 +103,7 @@ void FeedbackWindow::judge()
 
     ctx.pause.wait(state.DelayFactor);
     hide();
+    hideNote();
 
     // Looked up again: nothing may hold on to an exercise across the pause.
     Exercise *running = exercise(kind);
@@ -108,4 +118,45 @@ void FeedbackWindow::judge()
 Exercise *FeedbackWindow::exercise(const QString &kind) const
 {
     return lookup_ ? lookup_(kind) : ctx.windows().exercise(kind);
+}
+
+// Under the result word, across the window's designed width, in the window's
+// own text colour on its background; the window grows downwards by the
+// line's height, so nothing else moves and the window keeps its place.
+void FeedbackWindow::showNote(const QString &note)
+{
+    if (!note_) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("FeedbackNote"));
+        note_->setWordWrap(true);
+        note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        note_->setTextFormat(Qt::PlainText);
+        QFont font = this->font();
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(9);
+        note_->setFont(font);
+        QPalette palette = note_->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        note_->setPalette(palette);
+    }
+    note_->setText(note);
+    note_->setAccessibleName(note);
+    const int width = designedSize_.width() - 2 * NoteMargin;
+    const int height = note_->heightForWidth(width);
+    note_->setGeometry(NoteMargin, designedSize_.height(), width, height);
+    note_->show();
+    setFixedSize(designedSize_.width(), designedSize_.height() + height + NoteMargin);
+    // The window never takes the keyboard, so screen readers are told.
+    QAccessibleEvent alert(note_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void FeedbackWindow::hideNote()
+{
+    if (!note_)
+        return;
+    note_->hide();
+    note_->clear();
+    note_->setAccessibleName(QString());
+    setFixedSize(designedSize_);
 }

@@ -7,12 +7,14 @@
 
 #include "shell/dialog_window.h"
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class DesignedLabel;
 class Exercise;
+class QLabel;
 
 class FeedbackWindow : public DialogWindow {
     Q_OBJECT
@@ -21,7 +23,13 @@ public:
     // once. The counting, the score label, the pause and the exercise's next
     // step follow from the event loop, after the exercise's own handler has
     // returned, so that step may end the exercise and let its window go.
-    void showFeedback();
+    // A `note` (which form a wrong answer was) stands under the result word
+    // for the pause, the window growing downwards to hold it; without a pause
+    // (a delay factor of 0 or less) nothing is shown.
+    void showFeedback(const QString &note = QString());
+
+    // The line under the result word; nullptr until a note was first shown.
+    QLabel *noteLine() const { return note_; }
 
     // The exercise the judging step talks to, by ExerciseKind; the running
     // exercise of the window set unless a test puts another one in.
@@ -38,6 +46,8 @@ private:
     void place();
     void draw();
     void judge();
+    void showNote(const QString &note);
+    void hideNote();
     Exercise *exercise(const QString &kind) const;
 
     Verdict verdict_;
@@ -45,4 +55,6 @@ private:
     std::optional<QString> (*captionFor_)(const QString &);
     QString soundFile_;
     ExerciseLookup lookup_;
+    QSize designedSize_;
+    QLabel *note_ = nullptr; // made when the first note is shown
 };

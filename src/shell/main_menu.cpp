@@ -6,6 +6,7 @@
 #include "pronouns/pronoun_chooser.h"
 #include "quiz/probatio.h"
 #include "shell/about.h"
+#include "shell/extra_settings.h"
 #include "shell/help_launcher.h"
 #include "shell/layout_builder.h"
 #include "shell/main_menu_texts.h"
@@ -61,6 +62,7 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
     adjustSize();
     layout::centreOnScreen(this);
     LoadSettings(ctx.state);
+    LoadExtraSettings(ctx.state);
     updateOptionMarks();
     setLanguageMark(ctx.state.UiLanguage);
     ApplyInterfaceTexts();
@@ -99,6 +101,10 @@ void MainMenu::buildMenus()
     QAction *vowel = entry(options, "VowelLengthVal", "Show &Vowel Length");
     vowel->setCheckable(true);
     connect(vowel, &QAction::triggered, this, &MainMenu::toggleVowelLength);
+    QAction *macrons = options->addAction(mainmenutexts::macronEntryDesigned());
+    macrons->setObjectName(QString::fromLatin1(mainmenutexts::MacronEntry));
+    macrons->setCheckable(true);
+    connect(macrons, &QAction::triggered, this, &MainMenu::toggleMacronLetters);
     QAction *sound = entry(options, "SoundStatus", "&Sound Effects");
     sound->setCheckable(true);
     connect(sound, &QAction::triggered, this, &MainMenu::toggleSound);
@@ -152,12 +158,15 @@ void MainMenu::ApplyInterfaceTexts()
 {
     for (const auto &caption : mainmenutexts::captionsFor(ctx.state.UiLanguage))
         setCaption(caption.control, caption.text);
+    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.UiLanguage))
+        setCaption(mainmenutexts::MacronEntry, *text);
 }
 
 void MainMenu::updateOptionMarks()
 {
     layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
     layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
+    layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
 }
 
 void MainMenu::setLanguageMark(const QString &language)
@@ -192,6 +201,12 @@ void MainMenu::toggleVowelLength()
         flag = 0;
     else if (flag == 0)
         flag = 1;
+    updateOptionMarks();
+}
+
+void MainMenu::toggleMacronLetters()
+{
+    ctx.state.MacronLetters = !ctx.state.MacronLetters;
     updateOptionMarks();
 }
 
@@ -265,13 +280,17 @@ void MainMenu::openAbout(bool busyPointer)
 
 void MainMenu::exitSaving()
 {
-    QString error;
-    if (!SaveSettings(ctx.state, &error)) {
-        const QString path = QDir::current().absoluteFilePath(settingsfile::FileName);
+    const auto report = [this](const QString &fileName, const QString &error) {
+        const QString path = QDir::current().absoluteFilePath(fileName);
         reportSaveFailure_(QStringLiteral("The settings could not be saved to %1: %2.\n"
                                           "The options of this session are lost; the previous file is unchanged.")
                                .arg(QDir::toNativeSeparators(path), error));
-    }
+    };
+    QString error;
+    if (!SaveSettings(ctx.state, &error))
+        report(settingsfile::FileName, error);
+    if (!SaveExtraSettings(ctx.state, &error))
+        report(extrasettings::FileName, error);
     exitAtOnce();
 }
 

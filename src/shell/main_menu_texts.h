@@ -2,6 +2,7 @@
 // The main window's captions by interface language.
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace mainmenutexts {
@@ -18,5 +19,12 @@ std::vector<Caption> captionsFor(const QString &language);
 
 // The captions the window shows before any language is applied.
 std::vector<Caption> designed();
+
+// The Options entry that shows long vowels as macron letters: its control
+// name, its text before any language is applied, and its text for "English",
+// "German" and "Latin" (nothing for any other language: it keeps its text).
+inline constexpr const char *MacronEntry = "MacronLetters";
+QString macronEntryDesigned();
+std::optional<QString> macronEntryText(const QString &language);
 
 } // namespace mainmenutexts

@@ -4,10 +4,21 @@
 // worksheets. Each subcommand lives in its own file and returns the exit
 // status (2 after a usage line on a wrong argument).
 
+#include "shell/answer_comparison.h"
+
 #include <QStringList>
 #include <QTextStream>
 
 namespace tables {
+
+// How the forms are printed: --marks puts the colon after each long vowel,
+// --macrons (with --marks) prints macron letters instead.
+struct FormStyle {
+    bool marks = false;
+    bool macrons = false;
+    QString lengthMark() const { return marks ? QStringLiteral(":") : QString(); }
+    QString shown(const QString &form) const { return answers::shown(form, macrons); }
+};
 
 int verbs(const QStringList &args, QTextStream &out, QTextStream &err);
 int infinitives(const QStringList &args, QTextStream &out, QTextStream &err);

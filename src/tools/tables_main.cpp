@@ -7,12 +7,12 @@ namespace tables {
 
 int usage(QTextStream &err)
 {
-    err << "usage: quintaro-tables verbs [--marks]\n"
-           "       quintaro-tables infinitives [--marks]\n"
+    err << "usage: quintaro-tables verbs [--marks [--macrons]]\n"
+           "       quintaro-tables infinitives [--marks [--macrons]]\n"
            "       quintaro-tables translations --language English|German\n"
            "       quintaro-tables labels --language L\n"
-           "       quintaro-tables nouns [--marks] [--language L]\n"
-           "       quintaro-tables pronouns [--marks]\n";
+           "       quintaro-tables nouns [--marks [--macrons]] [--language L]\n"
+           "       quintaro-tables pronouns [--marks [--macrons]]\n";
     err.flush();
     return 2;
 }

@@ -30,14 +30,21 @@ void forEachVerb(ProgramState &state, const std::function<void(int conjugation, 
     }
 }
 
-// [--marks]: true for "--marks", false for nothing, nullopt for anything else.
-std::optional<bool> marksOption(const QStringList &args)
+// [--marks [--macrons]] in either order; nullopt for anything else.
+std::optional<FormStyle> marksOption(const QStringList &args)
 {
-    if (args.isEmpty())
-        return false;
-    if (args.size() == 1 && args.first() == QLatin1String("--marks"))
-        return true;
-    return std::nullopt;
+    FormStyle style;
+    for (const QString &arg : args) {
+        if (arg == QLatin1String("--marks") && !style.marks)
+            style.marks = true;
+        else if (arg == QLatin1String("--macrons") && !style.macrons)
+            style.macrons = true;
+        else
+            return std::nullopt;
+    }
+    if (style.macrons && !style.marks)
+        return std::nullopt;
+    return style;
 }
 
 // --language L: the language, or nullopt when the arguments are not exactly that.
@@ -52,29 +59,31 @@ std::optional<QString> languageOption(const QStringList &args)
 
 int verbs(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const std::optional<bool> marks = marksOption(args);
-    if (!marks)
+    const std::optional<FormStyle> style = marksOption(args);
+    if (!style)
         return usage(err);
     ProgramState state;
-    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    state.LengthMark = style->lengthMark();
     out << "conjugation\tentry\tform\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         for (int form = 1; form <= VerbParadigm::Forms; ++form)
-            out << conjugation << '\t' << entry << '\t' << form << '\t' << state.Paradigm(conjugation, form) << '\n';
+            out << conjugation << '\t' << entry << '\t' << form << '\t'
+                << style->shown(state.Paradigm(conjugation, form)) << '\n';
     });
     return 0;
 }
 
 int infinitives(const QStringList &args, QTextStream &out, QTextStream &err)
 {
-    const std::optional<bool> marks = marksOption(args);
-    if (!marks)
+    const std::optional<FormStyle> style = marksOption(args);
+    if (!style)
         return usage(err);
     ProgramState state;
-    state.LengthMark = *marks ? QStringLiteral(":") : QString();
+    state.LengthMark = style->lengthMark();
     out << "conjugation\tentry\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
-        out << conjugation << '\t' << entry << '\t' << state.verbs.CurrentVerb[conjugation].Infinitive << '\n';
+        out << conjugation << '\t' << entry << '\t' << style->shown(state.verbs.CurrentVerb[conjugation].Infinitive)
+            << '\n';
     });
     return 0;
 }
