@@ -22,9 +22,10 @@ ExtraSettings read(const QString &path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() > SizeLimit)
         return {};
+    // QSettings reports a damaged file only to the first reader of a path in a
+    // run (it keeps the parsed file), so the value alone decides: a key that
+    // is intact counts, anything else gives the default.
     const QSettings file(path, QSettings::IniFormat);
-    if (file.status() != QSettings::NoError)
-        return {};
     ExtraSettings settings;
     const QString macrons = file.value(MacronKey).toString();
     if (macrons == QLatin1String("true"))

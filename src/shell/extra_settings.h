@@ -24,9 +24,8 @@ namespace extrasettings {
 
 inline const QString FileName = QStringLiteral("quintaro-extra.ini");
 
-// Reads `path` through QSettings; anything but a regular file, a file
-// QSettings cannot parse, or a value other than true and false gives the
-// defaults.
+// Reads `path` through QSettings; anything but a regular file, a file of
+// more than 64 KiB, or a value other than true and false gives the defaults.
 ExtraSettings read(const QString &path = FileName);
 // The bytes written: what QSettings itself writes for these values.
 QByteArray format(const ExtraSettings &settings);
