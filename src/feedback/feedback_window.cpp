@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -122,7 +123,8 @@ Exercise *FeedbackWindow::exercise(const QString &kind) const
 
 // Under the result word, across the window's designed width, in the window's
 // own text colour on its background; the window grows downwards by the
-// line's height, so nothing else moves and the window keeps its place.
+// line's height, so nothing else moves and the window keeps its place (but
+// for a lift on a screen too low for it).
 void FeedbackWindow::showNote(const QString &note)
 {
     if (!note_) {
@@ -145,7 +147,17 @@ void FeedbackWindow::showNote(const QString &note)
     const int height = note_->heightForWidth(width);
     note_->setGeometry(NoteMargin, designedSize_.height(), width, height);
     note_->show();
-    setFixedSize(designedSize_.width(), designedSize_.height() + height + NoteMargin);
+    setFixedSize(designedSize_.width(), designedSize_.height() + height + 2 * NoteMargin);
+    // On a low screen the grown window would run off its bottom edge: it is
+    // lifted for the pause, never moved sideways.
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const int overflow = pos().y() + this->height() - 1 - available.bottom();
+        if (overflow > 0) {
+            liftedFrom_ = pos();
+            move(pos().x(), std::max(available.top(), pos().y() - overflow));
+        }
+    }
     // The window never takes the keyboard, so screen readers are told.
     QAccessibleEvent alert(note_, QAccessible::Alert);
     QAccessible::updateAccessibility(&alert);
@@ -159,4 +171,8 @@ void FeedbackWindow::hideNote()
     note_->clear();
     note_->setAccessibleName(QString());
     setFixedSize(designedSize_);
+    if (liftedFrom_) {
+        move(*liftedFrom_);
+        liftedFrom_.reset();
+    }
 }

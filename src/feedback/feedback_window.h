@@ -7,6 +7,7 @@
 
 #include "shell/dialog_window.h"
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
@@ -57,4 +58,5 @@ private:
     ExerciseLookup lookup_;
     QSize designedSize_;
     QLabel *note_ = nullptr; // made when the first note is shown
+    std::optional<QPoint> liftedFrom_; // where the window stood before a note lifted it
 };

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -193,6 +194,7 @@ class TestWrongAnswerLine : public QObject {
         const OpenDrill drill = openDrill(app, kind);
         QVERIFY(drill.window && drill.asked);
         const int answers = app.state.AnswersGiven;
+        const QPoint placed = app.windows.wrong()->pos();
 
         const Seen seen = answerWrong(app, drill.asked, typed);
         QVERIFY(seen.paused);
@@ -208,8 +210,12 @@ class TestWrongAnswerLine : public QObject {
             QCOMPARE(seen.accessibleName, line);
             QVERIFY(seen.window.contains(seen.line));
             QVERIFY(seen.line.top() >= seen.caption.bottom());
-            QCOMPARE(seen.window.topLeft(), wrong->pos()); // grown downwards, still in its place
+            // Grown downwards on its own side of the screen, lifted only as far
+            // as a low screen needs.
+            QCOMPARE(seen.window.left(), placed.x());
+            QVERIFY(seen.window.top() <= placed.y());
             QVERIFY(seen.window.height() > designedWrongSize().height());
+            QVERIFY(wrong->screen()->availableGeometry().contains(seen.window));
         }
         for (QWidget *control : drill.keepClear)
             QVERIFY2(!seen.window.intersects(onScreen(control)), qPrintable(control->objectName()));
@@ -218,6 +224,7 @@ class TestWrongAnswerLine : public QObject {
         QVERIFY(!wrong->isVisible());
         QVERIFY(!wrong->noteLine() || wrong->noteLine()->isHidden());
         QCOMPARE(wrong->size(), designedWrongSize());
+        QCOMPARE(wrong->pos(), placed);
         QCOMPARE(drill.asked->text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), drill.asked);
     }
