@@ -97,13 +97,13 @@ QString caseAndNumber(Language language, int grammaticalCase, bool plural)
 }
 
 QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,
-             const answers::FormIndex &index, const CellNamer &names)
+             const answers::FormIndex &index, const answers::FormIndex::FormOf &formOf, const CellNamer &names)
 {
     const QString answer = answers::typedAnswer(typed, mark);
     if (answer == expected)
         return {};
     const Language l = language(uiLanguage);
-    const QList<int> cells = index.cells(answer);
+    const QList<int> cells = index.cells(answer, formOf);
     if (!cells.isEmpty() && names) {
         const QString line = thatIs(l, names(cells, l));
         if (!line.isEmpty())

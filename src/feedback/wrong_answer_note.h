@@ -36,10 +36,10 @@ QString caseAndNumber(Language language, int grammaticalCase, bool plural);
 // Names the cells of a table (in the order the index gives them).
 using CellNamer = std::function<QStringList(const QList<int> &cells, Language language)>;
 
-// The line for a wrong answer: the named forms of the table when the answer
-// (read with answers::typedAnswer and `mark`) is one, otherwise the hint for
-// a near miss, otherwise empty.
+// The line for a wrong answer: the named forms of the table (`index`, over
+// the cells `formOf` reads) when the answer (read with answers::typedAnswer
+// and `mark`) is one, otherwise the hint for a near miss, otherwise empty.
 QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,
-             const answers::FormIndex &index, const CellNamer &names);
+             const answers::FormIndex &index, const answers::FormIndex::FormOf &formOf, const CellNamer &names);
 
 } // namespace wrongnote

@@ -64,8 +64,10 @@ QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const
     const int c = nouns.DeclensionClass;
     if (c < 1 || c > ClassCount)
         return {};
-    return wrongnote::note(UiLanguage, typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
-                           &boxNames);
+    const auto &forms = nouns.Paradigms.NounForms[c];
+    return wrongnote::note(
+        UiLanguage, typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
+        [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); }, &boxNames);
 }
 
 bool advance(NounState &nouns)

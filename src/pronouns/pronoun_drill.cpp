@@ -172,7 +172,10 @@ QString PronounWrongAnswerNote(const PronounState &p, const QString &UiLanguage,
     const int group = (firstRow - 1) / 3;
     if (firstRow < 1 || (firstRow - 1) % 3 != 0 || group >= int(p.NamedForms.size()))
         return {};
-    return wrongnote::note(UiLanguage, typed, p.PronounExpected, LengthMark, p.NamedForms[group],
+    const auto formOf = [&p, firstRow](int cell) {
+        return p.PronounTable(firstRow + cell % 3, cell / 3 + 1);
+    };
+    return wrongnote::note(UiLanguage, typed, p.PronounExpected, LengthMark, p.NamedForms[group], formOf,
                            [firstRow](const QList<int> &cells, wrongnote::Language language) {
                                return PronounCellNames(cells, firstRow, language);
                            });

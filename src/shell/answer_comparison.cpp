@@ -1,5 +1,7 @@
 #include "shell/answer_comparison.h"
 
+#include <algorithm>
+
 namespace answers {
 namespace {
 
@@ -104,37 +106,58 @@ NearMiss nearMiss(QStringView answer, QStringView expected)
 
 void FormIndex::reset(qsizetype forms)
 {
-    first_.clear();
-    links_.clear();
-    if (forms > 0) {
-        first_.reserve(forms);
-        links_.reserve(size_t(forms));
-    }
+    entries_.clear();
+    entries_.reserve(size_t(std::max<qsizetype>(forms, 0)));
+    // At most half full, so a chain is mostly one entry long.
+    size_t size = 16;
+    while (size < size_t(forms) * 2)
+        size *= 2;
+    buckets_.assign(size, -1);
 }
 
-void FormIndex::add(const QString &form, int cell)
+// The forms of one table share their stem and differ in their endings, so
+// the length and the last eight code units tell them apart well enough (the
+// text itself is compared on a look-up), at a fraction of a full string hash.
+static size_t formHash(QStringView form)
+{
+    quint64 h = 14695981039346656037ull ^ quint64(form.size());
+    for (qsizetype i = std::max<qsizetype>(0, form.size() - 8); i < form.size(); ++i) {
+        h ^= form[i].unicode();
+        h *= 1099511628211ull;
+    }
+    return size_t(h ^ (h >> 29));
+}
+
+void FormIndex::add(QStringView form, int cell)
 {
     if (form.isEmpty())
         return;
-    const int link = int(links_.size());
-    links_.push_back({cell, -1});
-    auto it = first_.find(form);
-    if (it == first_.end()) {
-        first_.insert(form, {link, link});
-    } else {
-        links_[size_t(it->last)].next = link;
-        it->last = link;
+    if (buckets_.empty() || entries_.size() * 2 >= buckets_.size()) {
+        // More forms than the reset was told of: rebuild the buckets twice as large.
+        buckets_.assign(std::max<size_t>(16, buckets_.size() * 2), -1);
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            int &head = buckets_[bucketOf(entries_[i].hash)];
+            entries_[i].next = head;
+            head = int(i);
+        }
     }
+    const size_t hash = formHash(form);
+    int &head = buckets_[bucketOf(hash)];
+    entries_.push_back({hash, cell, head});
+    head = int(entries_.size() - 1);
 }
 
-QList<int> FormIndex::cells(const QString &form) const
+QList<int> FormIndex::cells(const QString &form, const FormOf &formOf) const
 {
     QList<int> found;
-    const auto it = first_.constFind(form);
-    if (it == first_.constEnd())
+    if (buckets_.empty() || form.isEmpty())
         return found;
-    for (int link = it->first; link >= 0; link = links_[size_t(link)].next)
-        found.append(links_[size_t(link)].cell);
+    const size_t hash = formHash(form);
+    for (int i = buckets_[bucketOf(hash)]; i >= 0; i = entries_[size_t(i)].next) {
+        const Entry &e = entries_[size_t(i)];
+        if (e.hash == hash && formOf(e.cell) == form)
+            found.prepend(e.cell); // a chain runs from the last added to the first
+    }
     return found;
 }
 

@@ -9,8 +9,8 @@
 // current mark. Nothing else is changed: letter case, blanks and every other
 // character are compared exactly.
 
-#include <QHash>
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringView>
 #include <vector>
@@ -44,29 +44,34 @@ enum class NearMiss { None, LongVowels, Capitals, LongVowelsAndCapitals };
 NearMiss nearMiss(QStringView answer, QStringView expected);
 
 // The forms of one table by their text, so that a wrong answer that is
-// another form of the same table can be named. Built together with the table;
-// a look-up is one hash probe.
+// another form of the same table can be named. Built together with the table:
+// it keeps only each form's hash and cell in a flat table that keeps its
+// memory from one build to the next, so a rebuild allocates nothing and
+// copies no text; a look-up is one hash probe, checked against the table's
+// own text.
 class FormIndex {
 public:
+    // The text of a cell, read from the table the index was built from.
+    using FormOf = std::function<QString(int cell)>;
+
     // Empties the index, ready for about `forms` forms.
     void reset(qsizetype forms = 0);
     // Cell `cell` holds `form`; an empty form is not a form and is not added.
-    void add(const QString &form, int cell);
+    void add(QStringView form, int cell);
     // Every cell holding exactly `form`, in the order they were added.
-    QList<int> cells(const QString &form) const;
-    bool isEmpty() const { return first_.isEmpty(); }
+    QList<int> cells(const QString &form, const FormOf &formOf) const;
+    bool isEmpty() const { return entries_.empty(); }
 
 private:
-    struct Chain {
-        int first;
-        int last;
-    };
-    struct Link {
+    struct Entry {
+        size_t hash;
         int cell;
-        int next; // -1 at the end of a chain
+        int next; // the entry added before it in the same bucket, or -1
     };
-    QHash<QString, Chain> first_;
-    std::vector<Link> links_;
+    size_t bucketOf(size_t hash) const { return hash & (buckets_.size() - 1); }
+
+    std::vector<Entry> entries_;
+    std::vector<int> buckets_; // a power of two in size; the last entry added there, or -1
 };
 
 } // namespace answers

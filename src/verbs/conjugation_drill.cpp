@@ -61,8 +61,9 @@ QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill
     const int conjugation = state.ChosenConjugation;
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations)
         return {};
-    return wrongnote::note(state.UiLanguage, typed, drill.ExpectedAnswer, state.LengthMark,
-                           state.verbs.NamedForms[conjugation], &formNames);
+    return wrongnote::note(
+        state.UiLanguage, typed, drill.ExpectedAnswer, state.LengthMark, state.verbs.NamedForms[conjugation],
+        [&state, conjugation](int form) { return state.Paradigm(conjugation, form); }, &formNames);
 }
 
 int lastForm(int conjugation)

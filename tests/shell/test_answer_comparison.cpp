@@ -154,22 +154,35 @@ private slots:
         QCOMPARE(answers::nearMiss(answer, expected), miss);
     }
 
+    void formIndex_data()
+    {
+        QTest::addColumn<int>("reserved"); // what reset() is told to expect
+        QTest::newRow("as many as added") << 10;
+        QTest::newRow("fewer than added: it grows") << 1;
+    }
     void formIndex()
     {
+        QFETCH(int, reserved);
         answers::FormIndex index;
         QVERIFY(index.isEmpty());
-        index.reset(10);
-        const QStringList forms{"puella", "puellae", "puellae", "puellam", "", "puellae", "", "puella:rum"};
+        index.reset(reserved);
+        QStringList forms{"puella", "puellae", "puellae", "puellam", "", "puellae", "", "puella:rum"};
+        for (int i = 0; i < 40; ++i)
+            forms << QStringLiteral("form%1").arg(i);
+        const auto formOf = [&forms](int cell) { return forms.value(cell); };
         for (int cell = 0; cell < int(forms.size()); ++cell)
             index.add(forms.at(cell), cell);
-        QCOMPARE(index.cells(QStringLiteral("puellae")), (QList<int>{1, 2, 5}));
-        QCOMPARE(index.cells(QStringLiteral("puella")), QList<int>{0});
-        QCOMPARE(index.cells(QStringLiteral("puella:rum")), QList<int>{7});
-        QVERIFY(index.cells(QString()).isEmpty()); // an empty cell is no form
-        QVERIFY(index.cells(QStringLiteral("Puella")).isEmpty());
+        QCOMPARE(index.cells(QStringLiteral("puellae"), formOf), (QList<int>{1, 2, 5}));
+        QCOMPARE(index.cells(QStringLiteral("puella"), formOf), QList<int>{0});
+        QCOMPARE(index.cells(QStringLiteral("puella:rum"), formOf), QList<int>{7});
+        QCOMPARE(index.cells(QStringLiteral("form39"), formOf), QList<int>{47});
+        QVERIFY(index.cells(QString(), formOf).isEmpty()); // an empty cell is no form
+        QVERIFY(index.cells(QStringLiteral("Puella"), formOf).isEmpty());
+        // The text is checked against the table, not the hash alone.
+        QVERIFY(index.cells(QStringLiteral("puellae"), [](int) { return QStringLiteral("other"); }).isEmpty());
         index.reset();
         QVERIFY(index.isEmpty());
-        QVERIFY(index.cells(QStringLiteral("puella")).isEmpty());
+        QVERIFY(index.cells(QStringLiteral("puella"), formOf).isEmpty());
     }
 };
 
