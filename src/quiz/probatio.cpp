@@ -6,6 +6,7 @@
 #include "feedback/wrong.h"
 #include "quiz/quiz_item.h"
 #include "quiz/quiz_texts.h"
+#include "shell/answer_comparison.h"
 #include "shell/main_menu.h"
 #include "shell/pointer.h"
 #include "shell/program_state.h"
@@ -76,8 +77,8 @@ void Probatio::QuizCreate()
 
 void Probatio::showItem()
 {
-    const QString form = QuizItemForm(state);
-    const QString infinitive = QuizItemInfinitive(state);
+    const QString form = answers::shown(QuizItemForm(state), state.showsMacrons());
+    const QString infinitive = answers::shown(QuizItemInfinitive(state), state.showsMacrons());
     item_->setText(form);
     item_->setAccessibleName(form);
     baseForm_->setText(infinitive);
