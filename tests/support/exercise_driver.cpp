@@ -133,10 +133,7 @@ bool ExerciseDriver::openChooser()
 {
     QWidget *menu = mainWindow();
     menu->show();
-    menu->raise();
-    menu->activateWindow();
-    if (!inFront(menu))
-        return false;
+    settle();
     layout::control<QPushButton>(menu, QString::fromLatin1(namesOf(kind_).mainButton))->click();
     settle();
     if (kind_ == Tenses) {
