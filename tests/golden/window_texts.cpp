@@ -213,8 +213,10 @@ int main(int argc, char *argv[])
     out.setEncoding(QStringConverter::Utf8);
     for (const layout::Window *design : allDesigns()) {
         QWidget *w = windowFor(app.windows, design->name);
-        if (!w)
-            continue;
+        if (!w) {
+            err << "no way to open the window " << design->name << " (add it to windowFor)\n";
+            return 1;
+        }
         w->show();
         testing::settle();
         writeWindow(out, design->name, w);
