@@ -100,6 +100,8 @@ private slots:
         if (then == QLatin1String("quit")) {
             QVERIFY(!exercise.exerciseOpen());
             QVERIFY(ExerciseDriver::inFront(exercise.returnWindow()));
+            if (exercise.isDrill())
+                QCOMPARE(exercise.asked(), 0); // a new drill starts at its beginning
             return;
         }
         QVERIFY(exercise.exerciseOpen());
@@ -370,16 +372,16 @@ private slots:
                 shown << texts.at(i) << ExerciseDriver::textOf(window, texts.at(i).mid(7));
         }
         QCOMPARE(shown, texts);
-        // The languages of the Language menu (the others, read from a
-        // settings file, leave some designed captions without a name).
-        if (!QStringList{"English", "German", "Latin", "French"}.contains(language))
-            return;
+        QStringList unnamed;
         for (QWidget *w : {chooser, window}) {
             for (QWidget *control : w->findChildren<QWidget *>()) {
-                if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(w))
-                    QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+                if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(w)
+                    && control->accessibleName().isEmpty())
+                    unnamed << control->objectName();
             }
         }
+        QEXPECT_FAIL("verbs: Italian", "the designed OK caption of a language without texts gets no name", Continue);
+        QCOMPARE(unnamed, QStringList());
     }
 
     // A chooser left and shown again after a change of language: the verb
