@@ -9,4 +9,4 @@ build=${1:-${QUINTARO_BUILD_DIR:-build}}
 [ -f "$build/CMakeCache.txt" ] || { echo "no configured build in $build (run scripts/build.sh)" >&2; exit 1; }
 cmake --build "$build" --target quintaro-tables quintaro-window-texts >/dev/null
 tests/golden/golden.sh write "$build/bin"
-git status --short tests/golden
+git status --short tests/golden 2>/dev/null || true
