@@ -1,7 +1,7 @@
 // What every exercise shares, run over the conjugation drill (whole verbs and
 // single tenses), the declension drill, the pronoun drill and the quiz, each
 // driven from the main window: input before the feedback has had its turn,
-// input during its pause, only the asked box taking the keyboard, the help
+// input during a pause, only the asked box taking the keyboard, the help
 // topics, and the texts by interface language.
 
 #include "support/exercise_driver.h"
@@ -97,6 +97,8 @@ private slots:
         exercise.settle();
         QCOMPARE(app.state.AnswersGiven, 1);
         QCOMPARE(app.state.RightAnswers, 1);
+        if (exercise.isDrill() && then != QLatin1String("quit"))
+            QCOMPARE(exercise.score(), QStringLiteral(" 100% "));
         if (then == QLatin1String("quit")) {
             QVERIFY(!exercise.exerciseOpen());
             QVERIFY(ExerciseDriver::inFront(exercise.returnWindow()));
@@ -116,22 +118,29 @@ private slots:
         QCOMPARE(app.state.RightAnswers, 2);
     }
 
-    // The next answer typed and entered during the pause after a right
-    // answer is dropped, not delivered afterwards.
-    void inputDuringTheFeedbackPauseIsDropped_data()
+    // Keys and clicks during a pause (after a right answer, or while "?"
+    // shows the expected form) are dropped, not delivered afterwards: the
+    // next answer typed and entered, and OK.
+    void inputDuringAPauseIsDropped_data()
     {
         QTest::addColumn<Kind>("kind");
-        for (Kind kind : AllExercises)
-            QTest::newRow(rowName(kind, "next answer in the pause")) << kind;
+        QTest::addColumn<bool>("shown");
+        for (Kind kind : AllExercises) {
+            QTest::newRow(rowName(kind, "after a right answer")) << kind << false;
+            QTest::newRow(rowName(kind, "while the form is shown")) << kind << true;
+        }
     }
 
-    void inputDuringTheFeedbackPauseIsDropped()
+    void inputDuringAPauseIsDropped()
     {
         QFETCH(Kind, kind);
+        QFETCH(bool, shown);
         TestApp app;
         ExerciseDriver exercise(app, kind);
         QVERIFY(exercise.open());
         const int first = exercise.asked();
+        const QString expected = exercise.expected();
+        const QString score = exercise.score();
         app.state.DelayFactor = 400; // 100 ms
         app.pause.setStep(std::chrono::microseconds(250));
         bool rightUp = false;
@@ -142,18 +151,24 @@ private slots:
             QTest::keyClick(focused, Qt::Key_Return);
             exercise.clickOk();
         });
-        exercise.answerRight();
+        if (shown)
+            exercise.pressQuestion();
+        else
+            exercise.answerRight();
         QTRY_VERIFY(!exercise.rightWindow()->isVisible());
         app.state.DelayFactor = 0;
         exercise.settle();
-        QVERIFY(rightUp);
+        QCOMPARE(rightUp, !shown);
         QVERIFY(app.pause.dropped() > 0);
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.AnswersGiven, shown ? 0 : 1);
+        QCOMPARE(app.state.RightAnswers, shown ? 0 : 1);
         if (exercise.isDrill()) {
-            QCOMPARE(exercise.asked(), first + 1);
+            QCOMPARE(exercise.asked(), shown ? first : first + 1);
+            if (shown)
+                QCOMPARE(exercise.expected(), expected);
             QCOMPARE(exercise.askedBox()->text(), QString());
             QTRY_COMPARE(QApplication::focusWidget(), exercise.askedBox());
+            QCOMPARE(exercise.score(), shown ? score : QStringLiteral(" 100% "));
         }
     }
 

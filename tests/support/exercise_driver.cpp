@@ -279,6 +279,16 @@ void ExerciseDriver::clickQuit()
     QTest::mouseClick(layout::control<QPushButton>(window(), QString::fromLatin1(namesOf(kind_).quit)), Qt::LeftButton);
 }
 
+void ExerciseDriver::pressQuestion()
+{
+    if (isDrill()) {
+        keyboardBack();
+        QTest::keyClicks(askedBox(), QStringLiteral("?"));
+    } else {
+        QTest::mouseClick(layout::control<QLabel>(window(), QStringLiteral("QuizQuestion")), Qt::LeftButton);
+    }
+}
+
 void ExerciseDriver::answerRight()
 {
     typeRightAnswer();

@@ -60,6 +60,9 @@ public:
     void pressEnter();
     void clickOk();
     void clickQuit();
+    // "?" typed into the asked box (the quiz: a click on its question
+    // mark): the expected form or the solution for a moment.
+    void pressQuestion();
     static void settle();
     // A right answer given and judged.
     void answerRight();
