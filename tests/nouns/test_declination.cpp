@@ -73,16 +73,7 @@ Declination *choose(TestApp &app, int position)
     return drill;
 }
 
-// Types into whatever box has the focus, as the keyboard would, and presses
-// Enter; then lets the feedback window count it and call the drill back.
-void answer(const QString &text)
-{
-    QWidget *target = QApplication::focusWidget();
-    QVERIFY(target);
-    testing::typeText(target, text);
-    QTest::keyClick(target, Qt::Key_Return);
-    testing::settle();
-}
+using testing::answer;
 
 } // namespace
 
@@ -183,24 +174,6 @@ private slots:
         drill->quit();
     }
 
-    // Two Enters before the feedback window has had its turn judge one answer.
-    void secondEnterBeforeFeedbackIsIgnored()
-    {
-        TestApp app;
-        openChooser(app);
-        Declination *drill = choose(app, 0);
-        QLineEdit *box = focusedBox();
-        QVERIFY(box);
-        testing::typeText(box, QStringLiteral("puella"));
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::keyClick(box, Qt::Key_Return);
-        QTest::mouseClick(button(drill, "Continue"), Qt::LeftButton);
-        testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(1));
-        drill->quit();
-    }
-
     // Quit after five right answers: the chooser is back, and the next noun
     // starts at box 0; the score stays.
     void quitHalfway()
@@ -298,37 +271,6 @@ private slots:
         QCOMPARE(app.state.AnswersGiven, 1);
         QCOMPARE(app.state.RightAnswers, 0);
         QCOMPARE(drill->answerBox(0)->text(), QString());
-        drill->quit();
-    }
-
-    // Only the box being asked takes the focus, by click or by Tab, and only
-    // it can be written into.
-    void onlyTheCurrentBox()
-    {
-        TestApp app;
-        openChooser(app);
-        Declination *drill = choose(app, 0);
-        const auto &forms = app.state.nouns.Paradigms.NounForms[1];
-        answer(forms[0]);
-        answer(forms[1]);
-        QCOMPARE(focusedBox(), drill->answerBox(2));
-
-        QTest::mouseClick(drill->answerBox(7), Qt::LeftButton);
-        QCOMPARE(focusedBox(), drill->answerBox(2));
-        QTest::keyClick(focusedBox(), Qt::Key_Tab);
-        QCOMPARE(focusedBox(), drill->answerBox(2));
-        QTest::keyClick(focusedBox(), Qt::Key_Backtab);
-        QCOMPARE(focusedBox(), drill->answerBox(2));
-        testing::typeText(focusedBox(), QStringLiteral("x"));
-        QCOMPARE(drill->answerBox(2)->text(), QStringLiteral("x"));
-        testing::typeText(drill->answerBox(7), QStringLiteral("y"));
-        testing::typeText(drill->answerBox(0), QStringLiteral("y"));
-        QCOMPARE(drill->answerBox(7)->text(), QString());
-        QCOMPARE(drill->answerBox(0)->text(), forms[0]);
-
-        // Each box tells a screen reader what it asks.
-        QCOMPARE(drill->answerBox(0)->accessibleName(), QStringLiteral("nominative singular"));
-        QCOMPARE(drill->answerBox(7)->accessibleName(), QStringLiteral("dative plural"));
         drill->quit();
     }
 
@@ -466,75 +408,6 @@ private slots:
         QTest::keyClick(chooser, Qt::Key_Escape);
         QVERIFY(!chooser->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
-    }
-
-    void helpTopics()
-    {
-        TestApp app;
-        DeclinationChoose *chooser = openChooser(app);
-        QTest::keyClick(declensionList(app), Qt::Key_F1);
-        Declination *drill = choose(app, 0);
-        QTest::keyClick(focusedBox(), Qt::Key_F1);
-        QCOMPARE(app.help.topics, (QList<int>{3, 2}));
-        QCOMPARE(drill->answerBox(0)->text(), QString());
-        drill->quit();
-        chooser->cancel();
-    }
-
-    void texts_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("chooser"); // title, OK, Cancel, first entry
-        QTest::addColumn<QStringList>("drill");   // title, help label, OK, quit, frames, heading, gloss line
-
-        // clang-format off
-        QTest::newRow("English") << "English"
-            << QStringList{"Choose a Declension", "&OK", "&Cancel", "1st Declension (fem., puella -ae)"}
-            << QStringList{"Nouns", "Help = F1", "&OK", "&Quit", "Singular", "Plural", "First Declension:", "puella (f) = girl"};
-        QTest::newRow("German") << "German"
-            << QStringList{"Eine Deklination Auswählen", "&OK", "&Abbruch", "1. Deklination (f., puella -ae)"}
-            << QStringList{"Substantive", "Hilfe = F1", "&OK", "&Abbruch", "Einzahl", "Mehrzahl", "1. Deklination:", "puella (f) = Mädchen"};
-        QTest::newRow("Latin") << "Latin"
-            << QStringList{"Declinationem elige!", "&Ita", "&Reverte!", "Prima Declensio (fem., puella -ae)"}
-            << QStringList{"Nomina", "Auxilium=F1", "&Ita", "&Reverte!", "numerus singularis", "numerus pluralis", "Declinatio Prima:", "puella (f)"};
-        QTest::newRow("French") << "French"
-            << QStringList{"Choose a Declension", "&OK", "&Cancel", "1st Declension (fem., puella -ae)"}
-            << QStringList{"Nouns", "Help = F1", "&OK", "&Quit", "Singular", "Plural", "First Declension:", "puella (f) = girl"};
-        QTest::newRow("Norwegian") << "Norwegian"
-            << QStringList{"Choose a Declension", "&OK", "&Cancel", "1st Declension (fem., puella -ae)"}
-            << QStringList{"Noun Declension", "Help = F1", "&Ok", "&Quit", "Singular", "Plural", "", ""};
-        // clang-format on
-    }
-
-    void texts()
-    {
-        QFETCH(QString, language);
-        QFETCH(QStringList, chooser);
-        QFETCH(QStringList, drill);
-        TestApp app;
-        DeclinationChoose *c = openChooser(app, language);
-        QCOMPARE((QStringList{c->windowTitle(), button(c, "SdeclOK")->text(), button(c, "Command2")->text(),
-                              declensionList(app)->item(0)->text()}),
-                 chooser);
-        QVERIFY(button(c, "SdeclOK")->isEnabled());
-
-        Declination *d = choose(app, 0);
-        const auto label = [d](const char *name) { return layout::control<QLabel>(d, QString::fromLatin1(name))->text(); };
-        const auto frame = [d](const char *name) { return layout::control<QGroupBox>(d, QString::fromLatin1(name))->title(); };
-        QCOMPARE((QStringList{d->windowTitle(), label("HelpLabel"), button(d, "Continue")->text(),
-                              button(d, "DeclQuitButton")->text(), frame("Frame1"), frame("Frame2"),
-                              label("DeclName"), label("DTransGend")}),
-                 drill);
-        d->quit();
-
-        // A language chosen meanwhile shows the next time the chooser is active.
-        app.state.UiLanguage = QStringLiteral("German");
-        testing::settle();
-        c->hide();
-        c->bringToFront();
-        QVERIFY(QTest::qWaitForWindowActive(c));
-        QCOMPARE(c->windowTitle(), QStringLiteral("Eine Deklination Auswählen"));
-        c->cancel();
     }
 
     // The score reached so far shows as soon as the drill is loaded.

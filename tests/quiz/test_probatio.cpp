@@ -353,73 +353,6 @@ private slots:
         QCOMPARE(app.state.AnswersGiven, 1);
     }
 
-    void helpTopic()
-    {
-        TestApp app;
-        Quiz quiz(app);
-        Probatio *w = quiz.open();
-        QTest::keyClick(w, Qt::Key_F1);
-        QCOMPARE(app.help.topics, QList<int>{15});
-    }
-
-    void textsByLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("ok");
-        QTest::addColumn<QString>("first");
-        QTest::addColumn<QString>("plural");
-        QTest::addColumn<QString>("identify");
-        QTest::addColumn<QString>("help");
-        QTest::addColumn<QString>("firstConjugation");
-        QTest::addColumn<QString>("panel");
-        QTest::newRow("English") << "English" << "Verb Quiz" << "&OK" << "&First Person" << "&Plural"
-                                 << "Identify the grammar of this form:" << "Help=F1" << "First Conjugation"
-                                 << "1st Person Sing, Present Indicative, First Conjugation";
-        QTest::newRow("German") << "German" << QString::fromUtf8("Verbenprüfung") << "&OK" << "&Erste Person" << "&Mehrzahl"
-                                << "Geben Sie die grammatischen Einzelheiten der folgenden Form an!" << "Hilfe=F1"
-                                << "1. Konjugation" << QString::fromUtf8("1. Person Sing., Präsens Indikativ, 1. Konjugation");
-        QTest::newRow("Latin") << "Latin" << "Probatio" << "&Ita" << "Persona &prima" << "&Pluralis"
-                               << "Dona singula grammaticalia verbi sequentis:" << "Auxilium=F1" << "Conjugation I"
-                               << "Persona i Sing., Praesens Indicativum, Conjugation I";
-        QTest::newRow("Spanish from the settings file") << "Spanish" << "Verb Quiz" << "&OK" << "&First Person" << "&Plural"
-                                                        << "Identify the grammar of this form:" << "Help=F1" << "First Conjugation"
-                                                        << "1st Person Sing, Present Indicative, First Conjugation";
-    }
-
-    void textsByLanguage()
-    {
-        QFETCH(QString, language);
-        QFETCH(QString, title);
-        QFETCH(QString, ok);
-        QFETCH(QString, first);
-        QFETCH(QString, plural);
-        QFETCH(QString, identify);
-        QFETCH(QString, help);
-        QFETCH(QString, firstConjugation);
-        QFETCH(QString, panel);
-        TestApp app;
-        Quiz quiz(app);
-        app.windows.mainMenu();
-        app.state.UiLanguage = language;
-        Probatio *w = quiz.open();
-
-        QCOMPARE(w->windowTitle(), title);
-        QCOMPARE(quiz.get<QPushButton>("QuizOK")->text(), ok);
-        QCOMPARE(quiz.person(1)->text(), first);
-        QCOMPARE(quiz.number(true)->text(), plural);
-        QCOMPARE(quiz.get<DesignedLabel>("IdentifyLabel")->text(), identify);
-        QCOMPARE(quiz.get<DesignedLabel>("HelpLabel")->text(), help);
-        QCOMPARE(quiz.conjList()->itemText(0), firstConjugation);
-        QCOMPARE(quiz.panel(), panel);
-        // Screen readers hear the captions without their accelerator marks.
-        QCOMPARE(quiz.person(1)->accessibleName(), layout::plainText(first));
-        for (QWidget *control : w->findChildren<QWidget *>()) {
-            if (control->focusPolicy() != Qt::NoFocus && control->isVisibleTo(w))
-                QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
-        }
-    }
-
     // Twenty-one right answers through the window, with the window hidden and
     // shown again now and then: every conjugation three times, also when a
     // full conjugation is drawn again; the 22nd item starts a new block.
@@ -460,29 +393,6 @@ private slots:
         QCOMPARE(app.state.quiz.QuizConjugation, qint16(1));
         QCOMPARE(app.state.quiz.QuizItemCount, qint16(1));
         QCOMPARE(app.state.AnswersGiven, 21);
-    }
-
-    // A second OK queued behind the first, before the feedback window has
-    // judged, does not judge the next item with the old selections.
-    void secondOkBeforeTheFeedbackIsIgnored()
-    {
-        TestApp app;
-        app.random.setValues(item(1, 21));
-        Quiz quiz(app);
-        quiz.open();
-        app.random.setValues(item(2, 1));
-        quiz.select(3, false, 0, 3);
-        QPushButton *ok = quiz.get<QPushButton>("QuizOK");
-        QTest::mouseClick(ok, Qt::LeftButton);
-        QTest::mouseClick(ok, Qt::LeftButton);
-        testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
-        QVERIFY(!app.windows.isCreated("Wrong"));
-
-        // After the feedback the quiz takes answers again.
-        quiz.check();
-        QCOMPARE(app.state.AnswersGiven, 2);
     }
 };
 

@@ -29,6 +29,15 @@ void typeText(QWidget *widget, const QString &text)
     }
 }
 
+void answer(const QString &text)
+{
+    QWidget *target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard");
+    typeText(target, text);
+    QTest::keyClick(target, Qt::Key_Return);
+    settle();
+}
+
 void removeSettingsFile()
 {
     QDir here = QDir::current();

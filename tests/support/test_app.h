@@ -45,6 +45,9 @@ public:
 namespace testing {
 // Sends text to a widget one character at a time, non-ASCII included.
 void typeText(QWidget *widget, const QString &text);
+// Types into the control that has the keyboard and presses Enter, as a
+// pupil answers; then lets the feedback window judge and call back.
+void answer(const QString &text);
 // Removes quintaro.ini (file or directory) from the working directory.
 void removeSettingsFile();
 // Lets queued work (deferred feedback steps, deleteLater) run.

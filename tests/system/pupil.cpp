@@ -1,15 +1,8 @@
 #include "system/pupil.h"
 
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
-#include "pronouns/pronoun_chooser.h"
-#include "pronouns/pronoun_singular.h"
 #include "shell/layout_builder.h"
-#include "shell/main_menu.h"
 #include "shell/program_state.h"
-#include "verbs/conjugation.h"
-#include "verbs/conjugation_choose.h"
-#include "verbs/tense_mood_chooser.h"
+#include "support/exercise_driver.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -33,6 +26,11 @@ constexpr int RunawayDrill = 2000;
 
 Pupil::Pupil(TestApp &app) : app_(app) {}
 
+QWidget *Pupil::mainWindow() const
+{
+    return ExerciseDriver(app_, ExerciseDriver::Verbs).mainWindow();
+}
+
 bool Pupil::inFront(QWidget *window)
 {
     const bool active = QTest::qWaitForWindowActive(window);
@@ -42,7 +40,7 @@ bool Pupil::inFront(QWidget *window)
 
 void Pupil::showMainMenu()
 {
-    MainMenu *menu = app_.windows.mainMenu();
+    QWidget *menu = mainWindow();
     menu->show();
     menu->raise();
     menu->activateWindow();
@@ -51,7 +49,7 @@ void Pupil::showMainMenu()
 
 void Pupil::open(const char *button, QWidget *chooser)
 {
-    MainMenu *menu = app_.windows.mainMenu();
+    QWidget *menu = mainWindow();
     QTest::mouseClick(layout::control<QPushButton>(menu, QString::fromLatin1(button)), Qt::LeftButton);
     testing::settle();
     QVERIFY2(inFront(chooser), button);
@@ -62,7 +60,7 @@ void Pupil::leave(QWidget *chooser)
 {
     escape(chooser);
     QVERIFY(!chooser->isVisible());
-    QVERIFY(inFront(app_.windows.mainMenu()));
+    QVERIFY(inFront(mainWindow()));
 }
 
 void Pupil::escape(QWidget *window)
@@ -119,135 +117,74 @@ bool Pupil::answer(QLineEdit *box, const QString &expected)
     return right;
 }
 
-int Pupil::conjugation(int row, int quitAfter)
+int Pupil::drill(ExerciseDriver &exercise, int quitAfter)
 {
-    ConjugationChoose *chooser = app_.windows.conjugationChoose();
-    auto *list = chooser->control<QListWidget>(QStringLiteral("ConjugationList"));
-    list->setCurrentRow(row);
-    QTest::keyClick(list, Qt::Key_Return);
-    testing::settle();
-
-    QPointer<Conjugation> drill = app_.windows.conjugation();
-    PUPIL_CHECK(drill, "no conjugation drill");
-    PUPIL_CHECK(inFront(drill), "the conjugation drill is not in front");
-    const ProgramState &s = app_.state;
+    QPointer<QWidget> drill = exercise.window();
+    const QString name = ExerciseDriver::name(exercise.kind());
+    PUPIL_CHECK(drill, qPrintable(QStringLiteral("no %1 drill").arg(name)));
+    PUPIL_CHECK(inFront(drill), qPrintable(QStringLiteral("the %1 drill is not in front").arg(name)));
     int rights = 0;
     quitLast_ = false;
     for (int answers = 0; drill; ++answers) {
-        PUPIL_CHECK(answers < RunawayDrill, "the conjugation drill does not end");
+        PUPIL_CHECK(answers < RunawayDrill, qPrintable(QStringLiteral("the %1 drill does not end").arg(name)));
         if (answers == quitAfter || limitReached()) {
             quitLast_ = true;
             escape(drill);
-            PUPIL_CHECK(!drill, "Escape did not quit the conjugation drill");
+            PUPIL_CHECK(!drill, qPrintable(QStringLiteral("Escape did not quit the %1 drill").arg(name)));
             break;
         }
-        if (answer(drill->answerBox(s.PersonIndex), s.Paradigm(s.ChosenConjugation, s.FormOffset + 1)))
+        if (answer(exercise.askedBox(), exercise.expected()))
             ++rights;
         if (QTest::currentTestFailed())
             return -1;
     }
-    PUPIL_CHECK(inFront(s.TenseMode == 1 ? static_cast<QWidget *>(app_.windows.tenseMoodChooser()) : chooser),
-                "the chooser is not in front after the drill");
     return rights;
+}
+
+int Pupil::start(ExerciseDriver &exercise, int row, int quitAfter)
+{
+    QListWidget *list = exercise.chooserList();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    testing::settle();
+    const int rights = drill(exercise, quitAfter);
+    if (QTest::currentTestFailed())
+        return -1;
+    PUPIL_CHECK(inFront(exercise.chooser()), "the chooser is not in front after the drill");
+    return rights;
+}
+
+int Pupil::conjugation(int row, int quitAfter)
+{
+    ExerciseDriver verbs(app_, ExerciseDriver::Verbs);
+    return start(verbs, row, quitAfter);
 }
 
 int Pupil::tenseDrill(int row, int quitAfter)
 {
-    ConjugationChoose *chooser = app_.windows.conjugationChoose();
-    auto *list = chooser->control<QListWidget>(QStringLiteral("ConjugationList"));
+    ExerciseDriver verbs(app_, ExerciseDriver::Verbs);
+    ExerciseDriver tenses(app_, ExerciseDriver::Tenses);
+    QListWidget *list = verbs.chooserList();
     list->setCurrentRow(7); // a single tense or mood
     QTest::keyClick(list, Qt::Key_Return);
     testing::settle();
-    TenseMoodChooser *tenses = app_.windows.tenseMoodChooser();
-    PUPIL_CHECK(inFront(tenses), "the tense chooser is not in front");
-    auto *tenseList = tenses->control<QListWidget>(QStringLiteral("TenseMood"));
-    tenseList->setCurrentRow(row);
-    QTest::keyClick(tenseList, Qt::Key_Return);
-    testing::settle();
-
-    QPointer<Conjugation> drill = app_.windows.conjugation();
-    PUPIL_CHECK(drill, "no tense drill");
-    PUPIL_CHECK(inFront(drill), "the tense drill is not in front");
-    const ProgramState &s = app_.state;
-    int rights = 0;
-    quitLast_ = false;
-    for (int answers = 0; drill; ++answers) {
-        PUPIL_CHECK(answers < RunawayDrill, "the tense drill does not end");
-        if (answers == quitAfter || limitReached()) {
-            quitLast_ = true;
-            escape(drill);
-            PUPIL_CHECK(!drill, "Escape did not quit the tense drill");
-            break;
-        }
-        if (answer(drill->answerBox(s.PersonIndex), s.Paradigm(s.ChosenConjugation, s.FormOffset + 1)))
-            ++rights;
-        if (QTest::currentTestFailed())
-            return -1;
-    }
-    PUPIL_CHECK(inFront(tenses), "the tense chooser is not in front after the drill");
-    escape(tenses);
-    PUPIL_CHECK(inFront(chooser), "Escape in the tense chooser did not lead to the conjugation chooser");
+    PUPIL_CHECK(inFront(tenses.chooser()), "the tense chooser is not in front");
+    const int rights = start(tenses, row, quitAfter);
+    if (QTest::currentTestFailed())
+        return -1;
+    escape(tenses.chooser());
+    PUPIL_CHECK(inFront(verbs.chooser()), "Escape in the tense chooser did not lead to the conjugation chooser");
     return rights;
 }
 
 int Pupil::noun(int position, int quitAfter)
 {
-    DeclinationChoose *chooser = app_.windows.declinationChoose();
-    auto *list = chooser->control<QListWidget>(QStringLiteral("DeclinationList"));
-    list->setCurrentRow(position);
-    QTest::keyClick(list, Qt::Key_Return);
-    testing::settle();
-
-    QPointer<Declination> drill = app_.windows.declination();
-    PUPIL_CHECK(drill, "no declension drill");
-    PUPIL_CHECK(inFront(drill), "the declension drill is not in front");
-    const NounState &n = app_.state.nouns;
-    int rights = 0;
-    quitLast_ = false;
-    for (int answers = 0; drill; ++answers) {
-        PUPIL_CHECK(answers < RunawayDrill, "the declension drill does not end");
-        if (answers == quitAfter || limitReached()) {
-            quitLast_ = true;
-            escape(drill);
-            PUPIL_CHECK(!drill, "Escape did not quit the declension drill");
-            break;
-        }
-        if (answer(drill->answerBox(n.CaseIndex), n.Paradigms.NounForms[n.DeclensionClass][n.CaseIndex]))
-            ++rights;
-        if (QTest::currentTestFailed())
-            return -1;
-    }
-    PUPIL_CHECK(inFront(chooser), "the declension chooser is not in front after the drill");
-    return rights;
+    ExerciseDriver nouns(app_, ExerciseDriver::Nouns);
+    return start(nouns, position, quitAfter);
 }
 
 int Pupil::pronouns(int group, int quitAfter)
 {
-    PronounChooser *chooser = app_.windows.pronounChooser();
-    auto *list = chooser->control<QListWidget>(QStringLiteral("PronounChooseList"));
-    list->setCurrentRow(group);
-    QTest::keyClick(list, Qt::Key_Return);
-    testing::settle();
-
-    QPointer<PronounSingular> drill = app_.windows.pronounSingular();
-    PUPIL_CHECK(drill, "no pronoun drill");
-    PUPIL_CHECK(inFront(drill), "the pronoun drill is not in front");
-    const PronounState &p = app_.state.pronouns;
-    int rights = 0;
-    quitLast_ = false;
-    for (int answers = 0; drill; ++answers) {
-        PUPIL_CHECK(answers < RunawayDrill, "the pronoun drill does not end");
-        if (answers == quitAfter || limitReached()) {
-            quitLast_ = true;
-            escape(drill);
-            PUPIL_CHECK(!drill, "Escape did not quit the pronoun drill");
-            break;
-        }
-        if (answer(drill->field(p.PronounField), p.PronounTable(p.PronounRow, p.PronounFormNumber)))
-            ++rights;
-        if (QTest::currentTestFailed())
-            return -1;
-    }
-    PUPIL_CHECK(inFront(chooser), "the pronoun chooser is not in front after the drill");
-    return rights;
+    ExerciseDriver pronouns(app_, ExerciseDriver::Pronouns);
+    return start(pronouns, group, quitAfter);
 }

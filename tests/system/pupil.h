@@ -1,5 +1,6 @@
 #pragma once
-// A pupil at work through the real windows of a TestApp: opens the exercises
+// A pupil at work through the real windows of a TestApp, by way of the
+// shared exercise driver (support/exercise_driver.h): opens the exercises
 // from the main window, starts drills from their choosers, types the forms
 // the drills ask for (read from the program's tables at the drill's current
 // position) into the box that has the cursor, and goes back by Escape.
@@ -13,6 +14,7 @@
 #include <QStringList>
 #include <functional>
 
+class ExerciseDriver;
 class QLineEdit;
 class QWidget;
 
@@ -62,6 +64,12 @@ public:
     static bool inFront(QWidget *window);
 
 private:
+    QWidget *mainWindow() const;
+    // Starts chooser row `row` by Enter and answers the drill (see above);
+    // the chooser is in front again at the end.
+    int start(ExerciseDriver &exercise, int row, int quitAfter);
+    // Answers the drill in front to its end, or quits it.
+    int drill(ExerciseDriver &exercise, int quitAfter);
     // Answers into `box`; returns whether the answer was meant to be right.
     bool answer(QLineEdit *box, const QString &expected);
     void escape(QWidget *window);

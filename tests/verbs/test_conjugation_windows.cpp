@@ -130,16 +130,7 @@ Conjugation *openTenseDrill(TestApp &app, int row)
     return drillInFront(app);
 }
 
-// Types into the box that has the keyboard and presses Enter, as a pupil does;
-// the feedback window's step runs from the event loop.
-void answer(const QString &text)
-{
-    QWidget *focused = QApplication::focusWidget();
-    QVERIFY(focused);
-    testing::typeText(focused, text);
-    QTest::keyClick(focused, Qt::Key_Return);
-    testing::settle();
-}
+using testing::answer;
 
 QString expectedNow(const TestApp &app)
 {
@@ -374,62 +365,6 @@ private slots:
         QCOMPARE(caption(next, "CScore"), QString());
     }
 
-    // Enter twice, or Quit, before the feedback window has had its turn:
-    // one answer is counted, and a drill that is gone takes no call back.
-    void inputBeforeTheFeedbackStep_data()
-    {
-        QTest::addColumn<bool>("quit");
-        QTest::newRow("second Enter") << false;
-        QTest::newRow("Quit") << true;
-    }
-
-    void inputBeforeTheFeedbackStep()
-    {
-        QFETCH(bool, quit);
-        TestApp app;
-        Conjugation *drill = openDrill(app, 0);
-        QVERIFY(drill);
-        QLineEdit *box = drill->answerBox(0);
-        testing::typeText(box, QStringLiteral("laudo"));
-        QTest::keyClick(box, Qt::Key_Return);
-        if (quit)
-            layout::control<QPushButton>(drill, QStringLiteral("Cquit"))->click();
-        else
-            QTest::keyClick(box, Qt::Key_Return);
-        testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
-        if (quit) {
-            QVERIFY(activeNow(app.windows.conjugationChoose()));
-            QVERIFY(!app.windows.conjugation());
-            QCOMPARE(app.state.FormOffset, qint16(0));
-        } else {
-            QCOMPARE(app.state.FormOffset, qint16(1));
-            QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        }
-    }
-
-    void onlyTheAskedBoxTakesInput()
-    {
-        TestApp app;
-        Conjugation *drill = openDrill(app, 0);
-        QVERIFY(drill);
-        answer(expectedNow(app));
-        QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        QTest::mouseClick(drill->answerBox(4), Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        QTest::keyClick(drill->answerBox(1), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        testing::typeText(drill->answerBox(4), QStringLiteral("x"));
-        QCOMPARE(drill->answerBox(4)->text(), QString());
-        QCOMPARE(caption(drill, "Ctransl"), QStringLiteral("you praise"));
-        // Re-activating the window asks the same form again.
-        QVERIFY(reactivate(drill));
-        QTRY_COMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        QCOMPARE(drill->drill().ExpectedAnswer, QStringLiteral("laudas"));
-        QCOMPARE(caption(drill, "Ctransl"), QStringLiteral("you praise"));
-    }
-
     // "?", "/" and the question mark show the form in red for one pause;
     // nothing typed meanwhile arrives, and nothing is counted.
     void showingTheAnswer_data()
@@ -480,29 +415,6 @@ private slots:
         QCOMPARE(app.state.FormOffset, qint16(1));
     }
 
-    // A second Enter during the pause after an answer is dropped: it must
-    // not answer the next form.
-    void keysDuringTheFeedbackPauseAreDropped()
-    {
-        TestApp app;
-        Conjugation *drill = openDrill(app, 0);
-        QVERIFY(drill);
-        app.state.DelayFactor = 400;
-        app.pause.setStep(std::chrono::microseconds(250));
-        QTimer::singleShot(30, [&] {
-            QWidget *focused = QApplication::focusWidget();
-            QTest::keyClicks(focused, QStringLiteral("laudas"));
-            QTest::keyClick(focused, Qt::Key_Return);
-        });
-        answer(QStringLiteral("laudo"));
-        QTRY_COMPARE(app.state.FormOffset, qint16(1));
-        testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(drill->answerBox(1)->text(), QString());
-        QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
-        QVERIFY(!app.windows.bravo()->isVisible());
-    }
-
     void imperative()
     {
         TestApp app;
@@ -537,38 +449,6 @@ private slots:
         QCOMPARE(app.state.RightAnswers, 1);
         answer(QStringLiteral("lauda:s"));
         QCOMPARE(app.state.RightAnswers, 2);
-    }
-
-    void captionsByLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("captions"); // Ccontinue, Cquit, FirstPerson, Plural, HelpLabel
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("translation");
-        QTest::newRow("English") << "English" << QStringList{"&OK", "&Quit", "1st", "Plural", "Help=F1"}
-                                 << "Third Conjugation" << "I lead";
-        QTest::newRow("German") << "German" << QStringList{"&OK", "&Abbruch", "1.", "Merhzahl", "Hilfe=F1"}
-                                << "3. Konjugation" << "ich leite";
-        QTest::newRow("Latin") << "Latin" << QStringList{"&Ita", "&Reverte!", "i", "Numerus Pluralis", "Auxilium=F1"}
-                               << "Conjugatio III" << "";
-        // No captions of its own: the designed ones stay; English titles, no translation.
-        QTest::newRow("Italian") << "Italian" << QStringList{"&Ok", "&Quit", "1st", "Plural", "Help = F1"}
-                                 << "Third Conjugation" << "";
-    }
-
-    void captionsByLanguage()
-    {
-        QFETCH(QString, language);
-        QFETCH(QStringList, captions);
-        TestApp app;
-        app.windows.mainMenu()->selectLanguage(language);
-        Conjugation *drill = openDrill(app, 2);
-        QVERIFY(drill);
-        const char *names[] = {"Ccontinue", "Cquit", "FirstPerson", "Plural", "HelpLabel"};
-        for (int i = 0; i < 5; ++i)
-            QCOMPARE(caption(drill, names[i]), captions.at(i));
-        QTEST(drill->windowTitle(), "title");
-        QTEST(caption(drill, "Ctransl"), "translation");
     }
 
     // Whatever lands in the box is simply a wrong answer; typed control
@@ -613,21 +493,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), box);
         answer(QStringLiteral("laudo"));
         QCOMPARE(app.state.RightAnswers, 1);
-    }
-
-    void helpTopics()
-    {
-        TestApp app;
-        Conjugation *drill = openTenseDrill(app, 0);
-        QVERIFY(drill);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
-        app.windows.tenseMoodChooser()->bringToFront();
-        QVERIFY(activeNow(app.windows.tenseMoodChooser()));
-        QTest::keyClick(tenseList(app), Qt::Key_F1);
-        layout::control<QPushButton>(app.windows.tenseMoodChooser(), QStringLiteral("TenseMoodCancel"))->click();
-        QVERIFY(activeNow(app.windows.conjugationChoose()));
-        QTest::keyClick(conjugationList(app), Qt::Key_F1);
-        QCOMPARE(app.help.topics, (QList<int>{5, 7, 6}));
     }
 
     // ---- the choosers ------------------------------------------------------

@@ -1,0 +1,337 @@
+#include "support/exercise_driver.h"
+
+#include "nouns/declination.h"
+#include "nouns/declination_choose.h"
+#include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
+#include "quiz/probatio.h"
+#include "quiz/quiz_item.h"
+#include "feedback/bravo.h"
+#include "shell/layout_builder.h"
+#include "shell/main_menu.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
+#include "verbs/tense_mood_chooser.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+// The designed names of each exercise's controls.
+struct Names {
+    const char *mainButton; // on the main window
+    const char *list;       // the chooser's list
+    const char *ok;         // the exercise window's OK
+    const char *quit;       // its Quit or Cancel
+};
+
+Names namesOf(ExerciseDriver::Kind kind)
+{
+    switch (kind) {
+    case ExerciseDriver::Verbs: return {"ConjugationButton", "ConjugationList", "Ccontinue", "Cquit"};
+    case ExerciseDriver::Tenses: return {"ConjugationButton", "TenseMood", "Ccontinue", "Cquit"};
+    case ExerciseDriver::Nouns: return {"DeclensionButton", "DeclinationList", "Continue", "DeclQuitButton"};
+    case ExerciseDriver::Pronouns: return {"PronounButton", "PronounChooseList", "Pcontinue", "PronounQuit"};
+    case ExerciseDriver::Quiz: return {"QuizButton", nullptr, "QuizOK", "QuizCancel"};
+    }
+    return {};
+}
+
+// The one place the driver reaches the program's windows.
+WindowSet &windowsOf(TestApp &app) { return app.windows; }
+
+QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
+{
+    WindowSet &w = windowsOf(app);
+    switch (kind) {
+    case ExerciseDriver::Verbs: return w.conjugationChoose();
+    case ExerciseDriver::Tenses: return w.tenseMoodChooser();
+    case ExerciseDriver::Nouns: return w.declinationChoose();
+    case ExerciseDriver::Pronouns: return w.pronounChooser();
+    case ExerciseDriver::Quiz: return w.probatio();
+    }
+    return nullptr;
+}
+
+QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
+{
+    WindowSet &w = windowsOf(app);
+    switch (kind) {
+    case ExerciseDriver::Verbs:
+    case ExerciseDriver::Tenses: return w.conjugation();
+    case ExerciseDriver::Nouns: return w.declination();
+    case ExerciseDriver::Pronouns: return w.pronounSingular();
+    case ExerciseDriver::Quiz: return w.probatio();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString ExerciseDriver::name(Kind kind)
+{
+    static const char *const names[] = {"verbs", "tense drill", "nouns", "pronouns", "quiz"};
+    return QString::fromLatin1(names[kind]);
+}
+
+ExerciseDriver::ExerciseDriver(TestApp &testApp, Kind kind) : app(testApp), kind_(kind)
+{
+    // The main window reads the settings file when it is made; options set
+    // by a test come after that.
+    windowsOf(app).mainMenu();
+}
+
+void ExerciseDriver::setLanguage(const QString &language)
+{
+    app.state.UiLanguage = language;
+}
+
+bool ExerciseDriver::inFront(QWidget *window)
+{
+    if (!window)
+        return false;
+    const bool active = QTest::qWaitForWindowActive(window);
+    settle();
+    return active;
+}
+
+void ExerciseDriver::settle() { testing::settle(); }
+
+QWidget *ExerciseDriver::mainWindow() const { return windowsOf(app).mainMenu(); }
+QWidget *ExerciseDriver::chooser() const { return chooserOf(app, kind_); }
+QWidget *ExerciseDriver::window() const { return exerciseOf(app, kind_); }
+
+QListWidget *ExerciseDriver::chooserList() const
+{
+    const char *list = namesOf(kind_).list;
+    return list ? layout::control<QListWidget>(chooser(), QString::fromLatin1(list)) : nullptr;
+}
+
+bool ExerciseDriver::exerciseOpen() const
+{
+    QWidget *w = window();
+    return w && (isDrill() || w->isVisible());
+}
+
+QWidget *ExerciseDriver::returnWindow() const
+{
+    return kind_ == Quiz ? mainWindow() : chooser();
+}
+
+bool ExerciseDriver::openChooser()
+{
+    QWidget *menu = mainWindow();
+    menu->show();
+    settle();
+    layout::control<QPushButton>(menu, QString::fromLatin1(namesOf(kind_).mainButton))->click();
+    settle();
+    if (kind_ == Tenses) {
+        QWidget *verbs = chooserOf(app, Verbs);
+        if (!inFront(verbs))
+            return false;
+        auto *list = layout::control<QListWidget>(verbs, QStringLiteral("ConjugationList"));
+        list->setCurrentRow(7); // a single tense or mood
+        QTest::keyClick(list, Qt::Key_Return);
+        settle();
+    }
+    return inFront(chooser());
+}
+
+bool ExerciseDriver::open(int row)
+{
+    if (!openChooser())
+        return false;
+    if (kind_ == Quiz)
+        return true;
+    QListWidget *list = chooserList();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    settle();
+    return inFront(window()) && QTest::qWaitFor([this] { return QApplication::focusWidget() == askedBox(); }, 5000);
+}
+
+QList<QLineEdit *> ExerciseDriver::boxes() const
+{
+    QList<QLineEdit *> out;
+    QWidget *w = window();
+    if (!w)
+        return out;
+    switch (kind_) {
+    case Verbs:
+    case Tenses:
+        for (int i = 0; i < 6; ++i)
+            out << static_cast<Conjugation *>(w)->answerBox(i);
+        break;
+    case Nouns:
+        for (int i = 0; i < 10; ++i)
+            out << static_cast<Declination *>(w)->answerBox(i);
+        break;
+    case Pronouns:
+        for (int i = 1; i <= 15; ++i)
+            out << static_cast<PronounSingular *>(w)->field(i);
+        break;
+    case Quiz: break;
+    }
+    return out;
+}
+
+int ExerciseDriver::asked() const
+{
+    const ProgramState &s = app.state;
+    switch (kind_) {
+    case Verbs:
+    case Tenses: return s.PersonIndex;
+    case Nouns: return s.nouns.CaseIndex;
+    case Pronouns: return s.pronouns.PronounField - 1;
+    case Quiz: return s.AnswersGiven;
+    }
+    return -1;
+}
+
+QLineEdit *ExerciseDriver::askedBox() const
+{
+    const QList<QLineEdit *> all = boxes();
+    const int i = asked();
+    return isDrill() && i >= 0 && i < all.size() ? all.at(i) : nullptr;
+}
+
+QString ExerciseDriver::expected() const
+{
+    const ProgramState &s = app.state;
+    switch (kind_) {
+    case Verbs:
+    case Tenses: return s.Paradigm(s.ChosenConjugation, s.FormOffset + 1);
+    case Nouns: return s.nouns.Paradigms.NounForms[s.nouns.DeclensionClass][s.nouns.CaseIndex];
+    case Pronouns: return s.pronouns.PronounTable(s.pronouns.PronounRow, s.pronouns.PronounFormNumber);
+    case Quiz: return QString();
+    }
+    return QString();
+}
+
+void ExerciseDriver::typeAnswer(const QString &text)
+{
+    keyboardBack();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "nothing has the keyboard");
+    testing::typeText(focused, text);
+}
+
+void ExerciseDriver::typeRightAnswer()
+{
+    if (isDrill()) {
+        typeAnswer(expected());
+        return;
+    }
+    QuizState analysed = app.state.quiz;
+    QuizAnalyseItem(analysed);
+    QWidget *w = window();
+    static const char *const persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
+    layout::control<QRadioButton>(w, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->setChecked(true);
+    layout::control<QRadioButton>(w, analysed.QuizNumber == QLatin1String("Plural") ? QStringLiteral("QuizPlural")
+                                                                                    : QStringLiteral("QuizSing"))
+        ->setChecked(true);
+    layout::control<QComboBox>(w, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
+    layout::control<QComboBox>(w, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.QuizTenseIndex);
+}
+
+void ExerciseDriver::keyboardBack() const
+{
+    // The offscreen platform activates every window it shows, the feedback
+    // windows too (a real window system leaves them without the keyboard).
+    // Shown and hidden within one step, as with a delay factor of 0, the
+    // hidden feedback window is left the active one; give the activation
+    // back where a window system would have left it.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QWidget *active = QApplication::activeWindow();
+    if ((!active || !active->isVisible()) && window() && window()->isVisible()) {
+        window()->activateWindow();
+        (void)QTest::qWaitForWindowActive(window());
+    }
+}
+
+void ExerciseDriver::pressEnter()
+{
+    keyboardBack();
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY2(focused, "nothing has the keyboard");
+    QTest::keyClick(focused, Qt::Key_Return);
+}
+
+void ExerciseDriver::clickOk()
+{
+    QTest::mouseClick(layout::control<QPushButton>(window(), QString::fromLatin1(namesOf(kind_).ok)), Qt::LeftButton);
+}
+
+void ExerciseDriver::clickQuit()
+{
+    QTest::mouseClick(layout::control<QPushButton>(window(), QString::fromLatin1(namesOf(kind_).quit)), Qt::LeftButton);
+}
+
+void ExerciseDriver::pressQuestion()
+{
+    if (isDrill()) {
+        keyboardBack();
+        QTest::keyClicks(askedBox(), QStringLiteral("?"));
+    } else {
+        QTest::mouseClick(layout::control<QLabel>(window(), QStringLiteral("QuizQuestion")), Qt::LeftButton);
+    }
+}
+
+void ExerciseDriver::answerRight()
+{
+    typeRightAnswer();
+    pressEnter();
+    settle();
+}
+
+QWidget *ExerciseDriver::rightWindow() const { return windowsOf(app).bravo(); }
+
+QString ExerciseDriver::score() const
+{
+    if (auto *e = dynamic_cast<Exercise *>(window()))
+        if (QLabel *label = e->scoreLabel())
+            return label->text();
+    return QString();
+}
+
+QString ExerciseDriver::textOf(QWidget *window, const QString &control)
+{
+    if (control.isEmpty())
+        return window->windowTitle();
+    static const QRegularExpression form(QStringLiteral("^(\\w+)(?:\\[(\\d*)\\]|/(accessible))?$"));
+    const QRegularExpressionMatch m = form.match(control);
+    if (!m.hasMatch())
+        return QStringLiteral("<bad control %1>").arg(control);
+    QWidget *c = layout::control<QWidget>(window, m.captured(1));
+    if (!m.captured(3).isEmpty())
+        return c->accessibleName();
+    if (m.capturedLength(2) || control.endsWith(QLatin1String("[]"))) {
+        auto *list = qobject_cast<QListWidget *>(c);
+        auto *combo = qobject_cast<QComboBox *>(c);
+        if (m.captured(2).isEmpty())
+            return QString::number(list ? list->count() : combo ? combo->count() : -1);
+        const int i = m.captured(2).toInt();
+        return list ? list->item(i)->text() : combo ? combo->itemText(i) : QString();
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(c))
+        return g->title();
+    if (auto *l = qobject_cast<QLabel *>(c))
+        return l->text();
+    if (auto *e = qobject_cast<QLineEdit *>(c))
+        return e->text();
+    if (auto *b = qobject_cast<QAbstractButton *>(c))
+        return b->text();
+    return QStringLiteral("<no text in %1>").arg(control);
+}
