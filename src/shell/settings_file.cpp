@@ -2,6 +2,8 @@
 
 #include "shell/program_state.h"
 
+#include <QStringDecoder>
+
 #include <optional>
 
 namespace settingsfile {
@@ -100,7 +102,12 @@ Settings parse(const QByteArray &content)
     const auto delay = toInt16(*fields[2]);
     if (!vowel || !sound || !delay)
         return Settings{};
-    return Settings{*vowel, *sound, *delay, QString::fromUtf8(*fields[3])};
+    // The language exactly as stored: a byte-order mark inside the quotes is
+    // part of the text (QString::fromUtf8 would drop a leading one, and the
+    // value would not read back as it was written).
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    const QString language = utf8.decode(*fields[3]);
+    return Settings{*vowel, *sound, *delay, language};
 }
 
 QByteArray format(const Settings &settings)

@@ -227,6 +227,8 @@ private slots:
         QTest::newRow("defaults") << Defaults;
         QTest::newRow("Latin") << Settings{1, -1, 8000, QStringLiteral("Latin")};
         QTest::newRow("extremes") << Settings{-32768, 32767, -1, QStringLiteral("Spanish")};
+        // A language that begins with a byte-order mark keeps it.
+        QTest::newRow("mark inside the quotes") << Settings{1, 1, 1, QString(QChar(0xFEFF)) + QStringLiteral("1")};
     }
 
     void roundTrip()
