@@ -2,7 +2,8 @@
 # Installs what is missing, builds Quintaro and runs every test:
 #   1. the whole suite offscreen (build/),
 #   2. the settings reader under libFuzzer, a bounded campaign (build-fuzz/),
-#   3. the whole suite again with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+#   3. the whole suite again with AddressSanitizer, LeakSanitizer and
+#      UndefinedBehaviorSanitizer (build-asan/; the Wayland runs only in 1.).
 # `scripts/test.sh --quick` runs only the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -35,4 +36,4 @@ fi
 echo "== build and test with sanitizers"
 QUINTARO_BUILD_DIR=build-asan QUINTARO_CMAKE_ARGS="-DQUINTARO_SANITIZE=ON -DQUINTARO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug" scripts/build.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE benchmark "$@"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "benchmark|wayland" "$@"

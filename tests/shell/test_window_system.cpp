@@ -36,6 +36,8 @@
 #include <QSettings>
 #include <QStyleFactory>
 #include <QTest>
+
+#include <memory>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -231,7 +233,7 @@ double contrastOf(QWidget *top, const Text &text)
 QPalette desktopPalette(bool dark)
 {
     if (!dark)
-        return QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+        return std::unique_ptr<QStyle>(QStyleFactory::create(QStringLiteral("Fusion")))->standardPalette();
     QPalette p(QColor(0x31, 0x36, 0x3b), QColor(0x2a, 0x2e, 0x32));
     const QColor text(0xfc, 0xfc, 0xfc);
     for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::BrightText,
