@@ -2,8 +2,6 @@
 // size with one line of text (so it loads fonts, as any real window does),
 // started the same way as the program.
 
-#include "startup_probe.h"
-
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -16,7 +14,6 @@ int main(int argc, char *argv[])
     window.setWindowTitle(QStringLiteral("bare"));
     QLabel label(QStringLiteral("A bare window"), &window);
     label.move(20, 20);
-    startupprobe::install(&window);
     window.show();
     return app.exec();
 }

@@ -6,8 +6,9 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6svg6
+  libqt6sql6-sqlite
   fonts-liberation
-  xvfb xauth openbox xdotool x11-utils
+  xvfb xauth openbox xdotool x11-utils weston qt6-wayland libxcb1-dev
   desktop-file-utils appstream dpkg-dev lintian
   clang
 )

@@ -14,10 +14,6 @@
 
 #include <QApplication>
 
-#ifdef QUINTARO_STARTUP_PROBE
-#include "startup_probe.h" // benchmark copy only: reports the first paint
-#endif
-
 int main(int argc, char *argv[])
 {
     commandline::Given none;
@@ -41,9 +37,6 @@ int main(int argc, char *argv[])
     // dialogs refuse (their close box runs their own command), so an open
     // about window or delay dialog would keep the program running.
     QObject::connect(main, &MainMenu::programEnding, &app, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
-#ifdef QUINTARO_STARTUP_PROBE
-    startupprobe::install(main);
-#endif
     main->show();
     return app.exec();
 }

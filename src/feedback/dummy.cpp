@@ -3,9 +3,12 @@
 #include "feedback/dummy_design.h"
 
 #include "feedback/delay_factor.h"
+#include "feedback/delay_interval.h"
 #include "feedback/pause.h"
 #include "shell/layout_builder.h"
 #include "shell/program_state.h"
+#include "shell/window_set.h"
+#include "shell/window_system.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,6 +18,9 @@ Dummy::Dummy(AppContext &context)
       word_(control<DesignedLabel>(QStringLiteral("Label1")))
 {
     setHelpTopic(0);
+    // Under a compositor: a pop-up of the delay dialog that takes no keyboard.
+    if (windowsystem::compositorPlaces())
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
     // The dialog's size, not this window's own: the two top-left corners meet.
     if (QScreen *screen = QGuiApplication::primaryScreen()) {
         const layout::Window &dialog = delayIntervalDesign();
@@ -33,9 +39,17 @@ void Dummy::showEvent(QShowEvent *event)
 
 void Dummy::hold(qint64 steps)
 {
-    show();
-    raise();
-    activateWindow();
+    if (windowsystem::compositorPlaces()) {
+        // Over the dialog, top-left corners together, as the program places it elsewhere.
+        QWidget *dialog = ctx.windows().delayInterval();
+        windowsystem::setOwner(this, dialog);
+        move(dialog->geometry().topLeft());
+        show();
+    } else {
+        show();
+        raise();
+        activateWindow();
+    }
     word_->repaint();
     ctx.pause.wait(steps);
     hide();

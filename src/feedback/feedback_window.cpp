@@ -7,11 +7,14 @@
 #include "shell/layout_builder.h"
 #include "shell/program_state.h"
 #include "shell/window_set.h"
+#include "shell/window_system.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
+#include <QVariant>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -31,9 +34,16 @@ FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design
     // The exercise window keeps the keyboard while the result is up; the
     // result word stays above it.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
-    setWindowFlag(Qt::WindowStaysOnTopHint);
-    place();
+    if (windowsystem::compositorPlaces()) {
+        // A compositor gives every top-level window that shows the keyboard
+        // and places it where it likes: a pop-up of the exercise window (that
+        // takes no keyboard) stays beside it instead.
+        setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    } else {
+        setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        place();
+    }
 }
 
 // Once, when the window is made: the right-answer window near the right edge
@@ -55,8 +65,35 @@ void FeedbackWindow::place()
          s.top() + static_cast<int>(std::lround(top / TwipsPerPixel)));
 }
 
+// Where the compositor places the windows: beside the exercise window, the
+// right-answer window by its right edge and the wrong-answer window by its
+// left edge, both two thirds of the way down, so neither covers its buttons.
+void FeedbackWindow::placeBeside(QWidget *owner)
+{
+    const QRect o = owner->frameGeometry();
+    const int gap = width() / 10;
+    const bool right = verdict_ == Verdict::Right;
+    const int top = static_cast<int>(std::lround(owner->height() / 1.5));
+    move(right ? o.right() + 1 + gap : o.left() - width() - gap, owner->geometry().top() + top);
+    // Newer Qt versions hand the compositor the side to keep to, so that it
+    // puts the window on the other side rather than off the screen.
+    if (QWindow *handle = windowHandle()) {
+        handle->setProperty("_q_waylandPopupAnchorRect", QRect(-gap, top, owner->width() + 2 * gap, 1));
+        handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(right ? Qt::RightEdge : Qt::LeftEdge)));
+        handle->setProperty("_q_waylandPopupGravity",
+                            QVariant::fromValue(Qt::Edges(Qt::BottomEdge | (right ? Qt::RightEdge : Qt::LeftEdge))));
+        handle->setProperty("_q_waylandPopupConstraintAdjustment", 1u | 2u | 4u); // slide x, slide y, flip x
+    }
+}
+
 void FeedbackWindow::showFeedback()
 {
+    if (windowsystem::compositorPlaces()) {
+        auto *owner = dynamic_cast<QWidget *>(exercise(state.ExerciseKind));
+        windowsystem::setOwner(this, owner);
+        if (owner)
+            placeBeside(owner);
+    }
     draw();
     show();
     raise();

@@ -36,6 +36,7 @@ protected:
 
 private:
     void place();
+    void placeBeside(QWidget *owner);
     void draw();
     void judge();
     Exercise *exercise(const QString &kind) const;

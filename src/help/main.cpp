@@ -8,6 +8,7 @@
 #include "help/help_channel.h"
 #include "help/help_viewer.h"
 #include "shell/command_line.h"
+#include "shell/program_look.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,6 +69,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("quintaro-help"));
     app.setApplicationDisplayName(QStringLiteral("Quintaro Help"));
+    programlook::apply(app); // the program's light look and desktop entry
     app.setWindowIcon(QIcon::fromTheme(QStringLiteral("io.github.quintaro.Quintaro"))); // once installed
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));

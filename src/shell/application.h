@@ -5,8 +5,10 @@ class QApplication;
 
 namespace application {
 
-// Style, font substitutions, and no automatic quit when for a moment no
-// window is visible (a drill closes before its chooser shows again).
+// Style and palette, desktop file name, font substitutions, and no automatic
+// quit when for a moment no window is visible (a drill closes before its
+// chooser shows again). The program icon is set once the first window has
+// been painted.
 void configure(QApplication &app);
 
 // True when a window system is reachable; otherwise prints what to do.

@@ -1,8 +1,12 @@
 #include "shell/dialog_window.h"
 
 #include "shell/help_launcher.h"
+#include "shell/main_menu.h"
 #include "shell/program_state.h"
+#include "shell/window_set.h"
+#include "shell/window_system.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QShortcut>
 
@@ -12,7 +16,8 @@ DialogWindow::DialogWindow(AppContext &context, const layout::Window &design, Le
     setModal(false);
     // A window one cannot leave (the feedback windows, the delay test window)
     // has no title bar at all, so it offers no close box and cannot be
-    // dragged away in the middle of a pause.
+    // dragged away in the middle of a pause. The others have a title and a
+    // close box, and no minimise or maximise button.
     Qt::WindowFlags flags = Qt::Dialog;
     if (leave == Leave::ByCommand)
         flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
@@ -47,4 +52,29 @@ void DialogWindow::closeEvent(QCloseEvent *event)
     event->ignore();
     if (leave_ == Leave::ByCommand && isVisible())
         leaveCommand();
+}
+
+void DialogWindow::showEvent(QShowEvent *event)
+{
+    // Under a compositor, a window opened from one that stays on the screen
+    // (the about window and the delay dialog, from the main window) has that
+    // one as its owner, so the compositor centres it there. The feedback and
+    // test windows name their owners themselves. Window managers keep the
+    // program's own placement.
+    if (windowsystem::compositorPlaces() && leave_ == Leave::ByCommand) {
+        QWidget *from = QApplication::activeWindow();
+        if (!from || from == this || !from->isVisible())
+            from = ctx.windows().isCreated("MainMenu") ? ctx.windows().mainMenu() : nullptr;
+        if (from && from != this && from->isVisible())
+            windowsystem::setOwner(this, from);
+    }
+    windowsystem::showTitle(this);
+    QDialog::showEvent(event);
+}
+
+void DialogWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        windowsystem::showTitle(this);
 }

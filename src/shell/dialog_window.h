@@ -34,6 +34,8 @@ protected:
     // The window's own Cancel, Quit or OK command, run by the close box and Escape.
     virtual void leaveCommand() {}
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     AppContext &ctx;
     ProgramState &state;

@@ -1,5 +1,9 @@
 #include "shell/pictures.h"
 
+#include "shell/main_menu_design.h"
+#include "shell/prerendered_pixels.h"
+
+#include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -210,7 +214,36 @@ QImage icon(int pixels)
     return image;
 }
 
+QImage readPng(const QString &file, QSize size)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    if (size.isValid() && reader.size() != size)
+        return {};
+    return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+const std::vector<Prerendered> &prerendered()
+{
+    static const std::vector<Prerendered> list = {{"MainMenu", "Reader", mainMenuDesign}};
+    return list;
+}
+
 QImage forControl(const char *window, const char *control, QSize size, qreal dpr)
+{
+    if (dpr == 1.0) {
+        for (const PrerenderedPixels *pre = prerenderedPixels; pre->window; ++pre) {
+            if (std::strcmp(pre->window, window) == 0 && std::strcmp(pre->control, control) == 0 &&
+                QSize(pre->width, pre->height) == size)
+                // Drawn straight from the program's own data: nothing decoded or copied.
+                return QImage(reinterpret_cast<const uchar *>(pre->pixels), pre->width, pre->height,
+                              pre->width * 4, QImage::Format_ARGB32_Premultiplied);
+        }
+    }
+    return paint(window, control, size, dpr);
+}
+
+QImage paint(const char *window, const char *control, QSize size, qreal dpr)
 {
     for (const Picture &pic : Pictures) {
         if (std::strcmp(pic.window, window) != 0 || std::strcmp(pic.control, control) != 0)

@@ -3,6 +3,8 @@
 // documentation and for checking the designed layouts by eye.
 // quintaro-screenshots --icons <directory>: writes the program icon as PNG
 // files of the desktop icon sizes (NxN.png).
+// quintaro-screenshots --pictures <directory>: writes the pictures that the
+// program keeps pre-rendered (<window>-<control>.png, src/shell/prerendered).
 
 #include "feedback/pause.h"
 #include "feedback/sound_player.h"
@@ -10,6 +12,7 @@
 #include "shell/app_context.h"
 #include "shell/application.h"
 #include "shell/help_launcher.h"
+#include "shell/layout_builder.h"
 #include "shell/layout_design.h"
 #include "shell/main_menu.h"
 #include "shell/pictures.h"
@@ -109,6 +112,21 @@ int main(int argc, char *argv[])
         for (int size : {16, 24, 32, 48, 64, 128, 256})
             if (!pictures::icon(size).save(icons.filePath(QStringLiteral("%1x%1.png").arg(size))))
                 return 1;
+        return 0;
+    }
+    if (args.size() == 2 && args.at(0) == QLatin1String("--pictures")) {
+        QDir pictures(args.at(1));
+        if (!pictures.mkpath(QStringLiteral(".")))
+            return 1;
+        for (const pictures::Prerendered &pre : pictures::prerendered()) {
+            const layout::Control *box = layout::findControl(pre.design(), QString::fromUtf8(pre.control));
+            if (!box)
+                return 1;
+            const QSize size(layout::twipsToPixels(box->width), layout::twipsToPixels(box->height));
+            const QString file = QStringLiteral("%1-%2.png").arg(QLatin1String(pre.window), QLatin1String(pre.control));
+            if (!pictures::paint(pre.window, pre.control, size).save(pictures.filePath(file)))
+                return 1;
+        }
         return 0;
     }
     if (args.size() < 1 || args.size() > 2) {

@@ -1,5 +1,7 @@
 #include "tools/tables.h"
 
+#include "record/class_report.h"
+
 #include <QCoreApplication>
 
 namespace tables {
@@ -21,6 +23,9 @@ const commandline::Program Program{
     "  labels --language L             the conjugation and tense titles\n"
     "  nouns [--marks] [--language L]  the forms, gloss line and heading of every noun\n"
     "  pronouns [--marks]              every cell of the pronoun table\n"
+    "  progress FOLDER...              the class report: per pupil folder and area the\n"
+    "                                  answers, the share right at the first try, the\n"
+    "                                  forms due and the last answer's date\n"
     "\n"
     "Options:\n"
     "  --marks       write long vowels with the length mark, a colon (lauda:re)\n"
@@ -74,6 +79,24 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return tables::fail("no command given");
     const std::string_view command = argv[1];
+    if (command == "progress") {
+        // Takes folders rather than options; --help and --version as everywhere.
+        for (int i = 2; i < argc; ++i) {
+            if (argv[i][0] == '-') {
+                tables::Options none;
+                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
+                    return *status;
+            }
+        }
+        if (argc < 3)
+            return tables::fail("progress needs at least one pupil folder");
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        out.setEncoding(QStringConverter::Utf8);
+        err.setEncoding(QStringConverter::Utf8);
+        return record::classReport(app.arguments().mid(2), out, err);
+    }
     for (const tables::Command &c : tables::Commands) {
         if (command != c.name)
             continue;

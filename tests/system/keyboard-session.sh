@@ -82,8 +82,8 @@ active() {
   a=$(xdotool getactivewindow 2>/dev/null) || return 1
   windowOf "$1" | grep -qx -- "$a"
 }
-# The right and the wrong window have no title of their own.
-feedbackWindow() { windowOf '' | head -n1; }
+# The right and the wrong window have no title of their own (a blank).
+feedbackWindow() { windowOf ' *' | head -n1; }
 feedbackShown() { [ -n "$(feedbackWindow)" ]; }
 noFeedbackWindow() { ! feedbackShown; }
 

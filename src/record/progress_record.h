@@ -1,0 +1,86 @@
+#pragma once
+// The pupil's record as the program uses it: constructed at start-up without
+// touching the disk, opened with open() once the main window has been painted,
+// and from then on written on a thread of its own, so that neither a slow
+// disk, a network file system nor a second copy of the program holding the
+// file for a moment ever delays a drill. Every answer is committed as soon as
+// that thread gets to it (within milliseconds), so killing the program loses
+// at most the answer in flight.
+//
+// Answers recorded before open() are kept in memory and written once the
+// record is open (dropped if it cannot be opened). When there is no record
+// (problem() says why) the program runs as without one.
+
+#include "record/record_database.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QThread>
+#include <deque>
+
+namespace record {
+
+class ProgressRecord : public QObject {
+    Q_OBJECT
+public:
+    enum class State { NotOpened, Opening, Open, NoRecord };
+
+    explicit ProgressRecord(const QString &folder, QObject *parent = nullptr);
+    ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent = nullptr);
+    ~ProgressRecord() override; // writes what is still queued, then closes
+
+    // Starts the record's thread and opens (or creates) the file there;
+    // returns at once. opened() tells the outcome. A second call does nothing.
+    void open();
+
+    State state() const;
+    Problem problem() const; // Problem::None while open
+    QString reason() const;  // English detail with the path and SQLite's message
+    QString setAsidePath() const; // a damaged file set aside at opening, else empty
+
+    // One judged answer; never blocks.
+    void record(const JudgedAnswer &answer);
+
+    // Waits until everything recorded so far has been handled (written, or
+    // waiting for a lock to be retried).
+    void flush();
+
+    // Queries, answered after the answers recorded before them are written.
+    // They wait for the record's thread; empty when there is no record.
+    ProgressFigures figures(const QDateTime &now = QDateTime::currentDateTime());
+    QList<ReviewForm> dueForms(const QDate &today = QDate::currentDate(), int limit = -1);
+    qint64 dueCount(const QDate &today = QDate::currentDate());
+    bool exportCsv(const QString &file, QString *error = nullptr);
+
+signals:
+    void opened(bool kept);   // the opening is over; kept: answers are being recorded
+    void recordLost();        // a write failed for good after opening (problem(), reason())
+
+private:
+    void setState(State state, Problem problem, const QString &reason);
+    void drain(); // on the record's thread
+    template <typename Result, typename Query>
+    Result ask(Query query);
+
+    const QString folder_;
+    const RecordDatabase::Options options_;
+    QThread thread_;
+    QObject *worker_ = nullptr; // lives on thread_; runs its jobs
+
+    // The record's thread only.
+    std::unique_ptr<RecordDatabase> db_;
+    std::deque<JudgedAnswer> pending_;
+    bool retryPlanned_ = false;
+
+    // The caller's thread only.
+    bool openCalled_ = false;
+    QList<JudgedAnswer> beforeOpen_;
+
+    mutable QMutex mutex_;
+    State state_ = State::NotOpened;
+    Problem problem_ = Problem::NotOpened;
+    QString reason_;
+    QString setAside_;
+};
+
+} // namespace record

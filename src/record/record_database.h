@@ -1,0 +1,113 @@
+#pragma once
+// The pupil's record on one SQLite connection: opening (with the journal the
+// file system allows, setting a damaged file aside), writing one judged
+// answer per short transaction, the review boxes and the progress figures.
+// Everything here runs on the thread that opened it; the program uses it
+// through ProgressRecord, which gives it a thread of its own, while the class
+// report and the tests use it directly.
+
+#include "record/record_types.h"
+
+#include <QHash>
+#include <QSqlQuery>
+#include <QString>
+#include <memory>
+
+namespace record {
+
+class RecordDatabase {
+public:
+    struct Options {
+        int busyTimeoutMs = 5000;   // how long a write waits for another copy's transaction
+        int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
+        bool checkIntegrity = true; // PRAGMA quick_check when opening for writing
+    };
+    enum class Mode { ReadWrite, ReadOnly };
+    enum class Written { Yes, Busy, Failed }; // Busy: try the same answer again later
+
+    explicit RecordDatabase(const QString &folder);
+    RecordDatabase(const QString &folder, Options options);
+    ~RecordDatabase();
+    RecordDatabase(const RecordDatabase &) = delete;
+    RecordDatabase &operator=(const RecordDatabase &) = delete;
+
+    // ReadWrite creates the record when there is none; ReadOnly never
+    // creates, changes or repairs anything. False with problem() and reason()
+    // set when there is no record to use.
+    bool open(Mode mode = Mode::ReadWrite);
+    void close();
+    bool isOpen() const { return open_; }
+
+    Problem problem() const { return problem_; }
+    QString reason() const { return reason_; } // English, with the path and SQLite's message
+    QString path() const { return path_; }
+    QString journalMode() const { return journalMode_; } // "wal" or "delete"
+    QString setAsidePath() const { return setAside_; }   // where a damaged file went
+    QString connectionName() const { return connection_; }
+
+    // Writes one answer and what it means for the review boxes, in one
+    // transaction committed before it returns.
+    Written record(const JudgedAnswer &answer);
+
+    // Forms due on `today` (lowest box first, then longest due); limit -1: all.
+    QList<ReviewForm> dueForms(const QDate &today, int limit = -1);
+    qint64 dueCount(const QDate &today);
+
+    // Figures of the progress window as at `now` (its date ends the last
+    // fourteen days; an answer counts on the date of its own `at`).
+    ProgressFigures figures(const QDateTime &now);
+
+    // Forms due on `today` per exercise and area (as in AreaTally; a total
+    // per exercise with area 0, the review's total under Review).
+    struct AreaCount {
+        QString exercise;
+        int area = 0;
+        qint64 count = 0;
+    };
+    QList<AreaCount> dueByArea(const QDate &today);
+
+    // Every row of `answers` as CSV (RFC 4180, UTF-8, one header line).
+    bool exportCsv(const QString &file, QString *error);
+
+private:
+    enum class Opened { Yes, No, Damaged };
+    Opened openOnce(Mode mode);
+    bool setDamagedFileAside();
+    bool fail(Problem problem, const QString &what, const QString &detail);
+    bool failSql(const QString &what, const QSqlQuery &query);
+    bool exec(const QString &sql);
+    bool createSchema();
+    int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
+    Written writeAnswer(const JudgedAnswer &answer, bool *damaged);
+
+    QString folder_;
+    QString path_;
+    Options options_;
+    QString connection_;
+    bool open_ = false;
+    Mode mode_ = Mode::ReadWrite;
+    Problem problem_ = Problem::NotOpened;
+    QString reason_;
+    QString journalMode_;
+    QString setAside_;
+    std::unique_ptr<QSqlQuery> insert_;
+    std::unique_ptr<QSqlQuery> boxOf_;
+    std::unique_ptr<QSqlQuery> putInBox_;
+    std::unique_ptr<QSqlQuery> tally_;
+
+    // The last question of each exercise, to tell a second try from a new question.
+    struct LastQuestion {
+        QString origin;
+        QString item;
+        int form = 0;
+        int attempt = 0;
+        bool answered = false; // answered right: the next answer is a new question
+    };
+    QHash<QString, LastQuestion> last_;
+};
+
+// The error class of a failed statement: SQLite's primary result code
+// (SQLITE_BUSY 5, SQLITE_CORRUPT 11, ...), 0 when it cannot be told.
+int sqliteCode(const QSqlQuery &query);
+
+} // namespace record

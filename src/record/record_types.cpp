@@ -1,0 +1,76 @@
+#include "record/record_types.h"
+
+#include <QStringList>
+
+namespace record {
+
+QString itemKey(int classNumber, int entry)
+{
+    return QString::number(classNumber) + QLatin1Char(' ') + QString::number(entry);
+}
+
+QString itemKey(int group)
+{
+    return QString::number(group);
+}
+
+std::pair<int, int> itemNumbers(const QString &item)
+{
+    const QStringList parts = item.split(QLatin1Char(' '));
+    if (parts.size() > 2)
+        return {0, 0};
+    bool ok = false;
+    const int first = parts[0].toInt(&ok);
+    if (!ok || first <= 0)
+        return {0, 0};
+    if (parts.size() == 1)
+        return {first, 0};
+    const int second = parts[1].toInt(&ok);
+    return ok && second > 0 ? std::pair{first, second} : std::pair{0, 0};
+}
+
+double Tally::firstTryShare() const
+{
+    return questions > 0 ? double(rightFirstTry) / double(questions) : -1.0;
+}
+
+void Tally::add(const Tally &other)
+{
+    answers += other.answers;
+    questions += other.questions;
+    rightFirstTry += other.rightFirstTry;
+    for (size_t i = 0; i < lastDays.size(); ++i)
+        lastDays[i] += other.lastDays[i];
+    if (other.lastAnswer > lastAnswer)
+        lastAnswer = other.lastAnswer;
+}
+
+const AreaTally *ProgressFigures::find(const QString &exercise, int area, int part) const
+{
+    for (const AreaTally &row : areas) {
+        if (row.exercise == exercise && row.area == area && row.part == part)
+            return &row;
+    }
+    return nullptr;
+}
+
+QString problemName(Problem problem)
+{
+    switch (problem) {
+    case Problem::None: return QStringLiteral("none");
+    case Problem::NotOpened: return QStringLiteral("not opened yet");
+    case Problem::NoDriver: return QStringLiteral("no SQLite driver");
+    case Problem::NoFolder: return QStringLiteral("no such folder");
+    case Problem::NotAFile: return QStringLiteral("not a regular file");
+    case Problem::ReadOnly: return QStringLiteral("cannot be written");
+    case Problem::DiskFull: return QStringLiteral("disk full");
+    case Problem::Locked: return QStringLiteral("locked by another program");
+    case Problem::NewerFile: return QStringLiteral("written by a newer version");
+    case Problem::Damaged: return QStringLiteral("damaged");
+    case Problem::Failed: return QStringLiteral("failed");
+    case Problem::NoRecord: return QStringLiteral("no record");
+    }
+    return QString();
+}
+
+} // namespace record

@@ -1,0 +1,193 @@
+// The record as the program uses it, on its own thread: answers before
+// open(), the outcome signal, queries after writes, a folder without a
+// record, two copies of the program writing at once, and a program killed
+// while it writes.
+
+#include "record/progress_record.h"
+#include "record_fixture.h"
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+using namespace record;
+using fixture::answer;
+
+class TestProgressRecord : public QObject {
+    Q_OBJECT
+private slots:
+    void answersBeforeOpenAreKept()
+    {
+        QTemporaryDir dir;
+        {
+            ProgressRecord progress(dir.path());
+            QCOMPARE(progress.state(), ProgressRecord::State::NotOpened);
+            QCOMPARE(progress.problem(), Problem::NotOpened);
+            progress.record(answer(Conjugation, itemKey(1, 1), 1, false));
+            // Construction and recording before open() do not touch the disk.
+            QVERIFY(QDir(dir.path()).isEmpty());
+
+            QSignalSpy opened(&progress, &ProgressRecord::opened);
+            progress.open();
+            QVERIFY(opened.wait(5000));
+            QCOMPARE(opened.first().first().toBool(), true);
+            QCOMPARE(progress.state(), ProgressRecord::State::Open);
+            progress.record(answer(Declination, itemKey(2, 1), 3, true));
+            // A query sees every answer recorded before it.
+            const ProgressFigures figures = progress.figures(fixture::utc("2026-12-20T12:00:00Z"));
+            QCOMPARE(figures.find(Conjugation)->tally.answers, 1);
+            QCOMPARE(figures.find(Declination)->tally.answers, 1);
+            QCOMPARE(progress.dueCount(QDate(2026, 12, 20)), 1);
+            QCOMPARE(progress.dueForms(QDate(2026, 12, 20)).value(0).item, itemKey(1, 1));
+            progress.record(answer(Pronouns, itemKey(1), 1, true));
+        }
+        // What was queued at the end is written before the record closes.
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("SELECT group_concat(exercise, ' ') FROM answers")),
+                 QStringLiteral("Conjugation Declination Pronouns"));
+    }
+
+    void noRecord()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(FileName));
+        ProgressRecord progress(dir.path());
+        QSignalSpy opened(&progress, &ProgressRecord::opened);
+        progress.record(answer(Conjugation, itemKey(1, 1), 1, false));
+        progress.open();
+        QVERIFY(opened.wait(5000));
+        QCOMPARE(opened.first().first().toBool(), false);
+        QCOMPARE(progress.state(), ProgressRecord::State::NoRecord);
+        QCOMPARE(progress.problem(), Problem::NotAFile);
+        QVERIFY(progress.reason().contains(FileName));
+        progress.record(answer(Conjugation, itemKey(1, 1), 1, false));
+        QCOMPARE(progress.figures().areas.size(), 0);
+        QString error;
+        QVERIFY(!progress.exportCsv(dir.filePath(QStringLiteral("x.csv")), &error));
+        QVERIFY(!error.isEmpty());
+    }
+
+    void damagedFileSetAside()
+    {
+        QTemporaryDir dir;
+        QFile file(dir.filePath(FileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, '\x07'));
+        file.close();
+        ProgressRecord progress(dir.path());
+        QSignalSpy opened(&progress, &ProgressRecord::opened);
+        progress.open();
+        QVERIFY(opened.wait(5000));
+        QCOMPARE(progress.state(), ProgressRecord::State::Open);
+        QCOMPARE(fixture::bytes(progress.setAsidePath()), QByteArray(3000, '\x07'));
+    }
+
+    void withoutTheDriver()
+    {
+        QTemporaryDir dir;
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "1", "nodriver"});
+        QVERIFY(writer.waitForFinished(30000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(writer.readAllStandardOutput(), QByteArray("no SQLite driver\n"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+    }
+
+    void drillMistakesComeBackInTheReview()
+    {
+        // A drill of five forms: two missed (one of them revealed with "?"
+        // first), each then typed right; the review asks exactly those two.
+        QTemporaryDir dir;
+        ProgressRecord progress(dir.path());
+        progress.open();
+        const QString verb = itemKey(1, 4);
+        const QList<JudgedAnswer> drill{
+            answer(Conjugation, verb, 1, true),
+            answer(Conjugation, verb, 2, false),
+            answer(Conjugation, verb, 2, true),
+            answer(Conjugation, verb, 3, true),
+            fixture::shown(answer(Conjugation, verb, 4, true)),
+            answer(Conjugation, verb, 4, true),
+            answer(Conjugation, verb, 5, true),
+            answer(Quiz, verb, 6, false), // the quiz's misses are not reviewed
+        };
+        for (const JudgedAnswer &a : drill)
+            progress.record(a);
+        const QDate today = fixture::utc("2026-12-20T10:00:00Z").date();
+        QList<int> asked;
+        for (const ReviewForm &form : progress.dueForms(today))
+            asked << form.form;
+        QCOMPARE(asked, QList<int>({2, 4}));
+        QCOMPARE(progress.dueCount(today), 2);
+
+        // Both right in the review: nothing is due until tomorrow.
+        for (const ReviewForm &form : progress.dueForms(today))
+            progress.record(fixture::reviewed(answer(form.origin, form.item, form.form, true, "2026-12-20T11:00:00Z")));
+        QCOMPARE(progress.dueCount(today), 0);
+        QCOMPARE(progress.dueCount(today.addDays(1)), 2);
+    }
+
+    void twoCopiesInOneFolder_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("through ProgressRecord") << QString();
+        QTest::newRow("straight") << "direct";
+    }
+
+    void twoCopiesInOneFolder()
+    {
+        // Three copies started at once on a folder without a record: they
+        // race to create it and to switch it to WAL, then write in turns.
+        QFETCH(QString, how);
+        QTemporaryDir dir;
+        constexpr int Each = 300;
+        const QStringList names{"first", "secnd", "third"};
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (const QString &name : names) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), name, QString::number(Each), how});
+        }
+        for (auto &copy : copies) {
+            QVERIFY(copy->waitForFinished(60000));
+            QCOMPARE(copy->readAllStandardError(), QByteArray());
+            QCOMPARE(copy->exitCode(), 0);
+        }
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.rows(QStringLiteral("SELECT substr(typed, 1, 5), count(DISTINCT typed) FROM answers"
+                                          " GROUP BY 1 ORDER BY 1")),
+                 QStringList({"first|300", "secnd|300", "third|300"}));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("900"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT sum(answers) FROM daily")), QStringLiteral("900"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    void killedWhileWriting()
+    {
+        QTemporaryDir dir;
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "100000", "direct"});
+        QVERIFY(writer.waitForStarted());
+        // Let it write a while, then kill it without warning.
+        QByteArray printed;
+        while (printed.count('\n') < 200 && writer.waitForReadyRead(10000))
+            printed += writer.readAllStandardOutput();
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+        printed += writer.readAllStandardOutput();
+        const qint64 committed = printed.count('\n');
+        QVERIFY(committed >= 200);
+
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        const qint64 rows = peek.value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
+        // Every answer reported committed is there; at most the one in
+        // flight is lost.
+        QVERIFY2(rows >= committed && rows <= committed + 1, qPrintable(QStringLiteral("%1 rows, %2 committed").arg(rows).arg(committed)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgressRecord)
+#include "test_progress_record.moc"

@@ -1,0 +1,419 @@
+// The record file itself: schema and rows, the review boxes as written, and
+// the faults (damaged file, read-only folder, locked file, full disk,
+// network file system), each on a real SQLite file in a temporary folder.
+
+#include "record/file_system.h"
+#include "record/record_database.h"
+#include "record_fixture.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace record;
+using fixture::answer;
+Q_DECLARE_METATYPE(record::JudgedAnswer)
+
+class TestRecordDatabase : public QObject {
+    Q_OBJECT
+
+    QString recordIn(const QTemporaryDir &dir) const { return dir.filePath(FileName); }
+
+private slots:
+    void schemaAndOneRowPerAnswer()
+    {
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY2(db.open(), qPrintable(db.reason()));
+        QCOMPARE(db.problem(), Problem::None);
+        QCOMPARE(db.journalMode(), QStringLiteral("wal"));
+
+        JudgedAnswer verb = answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:00:00.250Z");
+        JudgedAnswer noun = answer(Declination, itemKey(9, 2), 7, false);
+        noun.lemma = QStringLiteral("corpus");
+        noun.typed = QStringLiteral("=corpora, \"x\"");
+        noun.marks = false;
+        noun.language = QStringLiteral("German");
+        const JudgedAnswer pronoun = answer(Pronouns, itemKey(3), 10 * (8 - 1) + 4, true);
+        const JudgedAnswer quiz = answer(Quiz, itemKey(5, 1), 126, false);
+        const JudgedAnswer review = fixture::reviewed(answer(Declination, itemKey(9, 2), 7, true));
+        const JudgedAnswer peeked = fixture::shown(answer(Conjugation, itemKey(2, 1), 3, true));
+        for (const JudgedAnswer &a : {verb, noun, pronoun, quiz, review, peeked})
+            QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+        db.close();
+
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
+                 QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
+                              "correct", "shown", "marks", "language", "attempt"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
+                 QStringList({"answers", "daily", "review"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
+                 QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
+                              "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
+                              "Pronouns|3|0|2026-12-20|1|1|1|2026-12-20T10:00:00.000Z",
+                              "Quiz|21|0|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
+                              "Review|0|0|2026-12-20|1|1|1|2026-12-20T10:00:00.000Z"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('review')")),
+                 QStringList({"origin", "item", "form", "lemma", "expected", "marks", "box", "due", "moved"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM answers ORDER BY id")),
+                 QStringList({
+                     "1|2026-12-20T10:00:00.250Z|Conjugation|Conjugation|lauda:re|1 4|8|lauda:s|lauda:s|1|0|1|English|1",
+                     "2|2026-12-20T10:00:00.000Z|Declination|Declination|corpus|9 2|7|lauda:s|=corpora, \"x\"|0|0|0|German|1",
+                     "3|2026-12-20T10:00:00.000Z|Pronouns|Pronouns|hic haec hoc|3|74|lauda:s|lauda:s|1|0|1|English|1",
+                     "4|2026-12-20T10:00:00.000Z|Quiz|Quiz|lauda:re|5 1|126|lauda:s|laudas|0|0|1|English|1",
+                     "5|2026-12-20T10:00:00.000Z|Review|Declination|lauda:re|9 2|7|lauda:s|lauda:s|1|0|1|English|1",
+                     "6|2026-12-20T10:00:00.000Z|Conjugation|Conjugation|lauda:re|2 1|3|lauda:s||0|1|1|English|1",
+                 }));
+        // The noun missed in the drill moved up from box 1 in the review; the
+        // quiz's miss put nothing in the boxes, the revealed verb went in.
+        QCOMPARE(peek.rows(QStringLiteral("SELECT origin, item, form, box, due FROM review ORDER BY origin")),
+                 QStringList({"Conjugation|2 1|3|1|2026-12-20", "Declination|9 2|7|2|2026-12-21"}));
+    }
+
+    void itemKeys_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("second");
+        QTest::newRow("verb or noun") << itemKey(3, 12) << 3 << 12;
+        QTest::newRow("pronoun group") << itemKey(5) << 5 << 0;
+        QTest::newRow("empty") << "" << 0 << 0;
+        QTest::newRow("three numbers") << "1 2 3" << 0 << 0;
+        QTest::newRow("not numbers") << "a b" << 0 << 0;
+        QTest::newRow("zero") << "0 4" << 0 << 0;
+    }
+
+    void itemKeys()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, first);
+        QFETCH(int, second);
+        QCOMPARE(itemNumbers(item), std::pair(first, second));
+    }
+
+    void attempts_data()
+    {
+        QTest::addColumn<QList<JudgedAnswer>>("answers");
+        QTest::addColumn<QString>("attempts");
+        const JudgedAnswer first = answer(Conjugation, itemKey(1, 4), 8, true);
+        const JudgedAnswer firstWrong = answer(Conjugation, itemKey(1, 4), 8, false);
+        const JudgedAnswer next = answer(Conjugation, itemKey(1, 4), 9, true);
+        QTest::newRow("right, right") << QList<JudgedAnswer>{first, next} << "1 1";
+        QTest::newRow("wrong, shown, right, next") << QList<JudgedAnswer>{firstWrong, fixture::shown(first), first, next}
+                                                  << "1 2 3 1";
+        QTest::newRow("same form again after a right answer") << QList<JudgedAnswer>{first, first} << "1 1";
+        QTest::newRow("another exercise in between")
+            << QList<JudgedAnswer>{firstWrong, answer(Declination, itemKey(1, 1), 1, true), first} << "1 1 2";
+    }
+
+    void attempts()
+    {
+        QFETCH(QList<JudgedAnswer>, answers);
+        QFETCH(QString, attempts);
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        for (const JudgedAnswer &a : answers)
+            QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.rows(QStringLiteral("SELECT attempt FROM answers ORDER BY id")).join(QLatin1Char(' ')), attempts);
+    }
+
+    void reviewBoxes()
+    {
+        // Missed in the drill on the 1st, then reviewed when due: up to box
+        // 5, one miss back to box 1, and out after box 5.
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        const QString item = itemKey(3, 7);
+        QCOMPARE(db.record(answer(Conjugation, item, 20, false, "2026-03-01T09:00:00Z")), RecordDatabase::Written::Yes);
+        QCOMPARE(db.dueCount(QDate(2026, 3, 1)), 1);
+        QCOMPARE(db.dueForms(QDate(2026, 3, 1)).value(0).box, 1);
+
+        struct Step { const char *at; bool right; int box; QDate due; };
+        const Step steps[] = {
+            {"2026-03-01T09:05:00Z", true, 2, QDate(2026, 3, 2)},
+            {"2026-03-02T09:00:00Z", true, 3, QDate(2026, 3, 5)},
+            {"2026-03-05T09:00:00Z", false, 1, QDate(2026, 3, 5)},
+            {"2026-03-05T09:00:05Z", true, 1, QDate(2026, 3, 5)}, // right at the retry: stays
+            {"2026-03-06T09:00:00Z", true, 2, QDate(2026, 3, 7)},
+            {"2026-03-07T09:00:00Z", true, 3, QDate(2026, 3, 10)},
+            {"2026-03-10T09:00:00Z", true, 4, QDate(2026, 3, 17)},
+            {"2026-03-17T09:00:00Z", true, 5, QDate(2026, 4, 2)},
+        };
+        for (const Step &step : steps) {
+            QCOMPARE(db.record(fixture::reviewed(answer(Conjugation, item, 20, step.right, step.at))),
+                     RecordDatabase::Written::Yes);
+            const QList<ReviewForm> due = db.dueForms(QDate(2100, 1, 1));
+            QCOMPARE(due.size(), 1);
+            QCOMPARE(due[0].box, step.box);
+            QCOMPARE(due[0].due, step.due);
+            QCOMPARE(db.dueCount(step.due.addDays(-1)), 0);
+        }
+        QCOMPARE(db.record(fixture::reviewed(answer(Conjugation, item, 20, true, "2026-04-02T09:00:00Z"))),
+                 RecordDatabase::Written::Yes);
+        QCOMPARE(db.dueCount(QDate(2100, 1, 1)), 0);
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("SELECT box || '|' || ifnull(due, 'none') FROM review")),
+                 QStringLiteral("6|none"));
+    }
+
+    void damagedFile_data()
+    {
+        QTest::addColumn<QString>("damage");
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("a page overwritten") << "page";
+    }
+
+    void damagedFile()
+    {
+        QFETCH(QString, damage);
+        QTemporaryDir dir;
+        const QString path = recordIn(dir);
+        if (damage == QLatin1String("text")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("These are my notes, not a database.\n");
+        } else {
+            {
+                RecordDatabase db(dir.path());
+                QVERIFY(db.open());
+                for (int i = 0; i < 400; ++i)
+                    db.record(answer(Conjugation, itemKey(1, i), 1 + i % 126, i % 3 == 0));
+            }
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.size() > 8 * 4096);
+            file.seek(3 * 4096);
+            file.write(QByteArray(4096, '\x5a'));
+        }
+        const QByteArray before = fixture::bytes(path);
+
+        RecordDatabase db(dir.path());
+        QVERIFY2(db.open(), qPrintable(db.reason()));
+        const QString aside = db.setAsidePath();
+        QVERIFY(QFileInfo(aside).fileName().startsWith(QStringLiteral("quintaro-progress.sqlite.damaged-20")));
+        QCOMPARE(fixture::bytes(aside), before);
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        db.close();
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    void noRecordWhereItCannotBeWritten_data()
+    {
+        QTest::addColumn<bool>("recordPresent");
+        QTest::newRow("new folder") << false;
+        QTest::newRow("record present") << true;
+    }
+
+    void noRecordWhereItCannotBeWritten()
+    {
+        QFETCH(bool, recordPresent);
+        QTemporaryDir top;
+        QFile::setPermissions(top.path(), QFile::permissions(top.path()) | QFile::ExeOther | QFile::ReadOther);
+        const QString folder = top.filePath(QStringLiteral("pupil"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString path = QDir(folder).filePath(FileName);
+        if (recordPresent) {
+            RecordDatabase db(folder);
+            QVERIFY(db.open());
+            QCOMPARE(db.record(answer(Quiz, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        }
+        const QByteArray before = fixture::bytes(path);
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther
+                                            | QFile::ReadGroup | QFile::ExeGroup;
+        QVERIFY(QFile::setPermissions(folder, readOnly));
+        if (recordPresent)
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
+        {
+            fixture::AsOrdinaryUser user;
+            RecordDatabase db(folder);
+            QVERIFY(!db.open());
+            QCOMPARE(db.problem(), Problem::ReadOnly);
+            QVERIFY2(db.reason().startsWith(path), qPrintable(db.reason()));
+            QCOMPARE(db.record(answer(Quiz, itemKey(1, 1), 1, true)), RecordDatabase::Written::Failed);
+        }
+        QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+                 recordPresent ? QStringList{FileName} : QStringList{});
+        QCOMPARE(fixture::bytes(path), before);
+    }
+
+    void lockedFile()
+    {
+        QTemporaryDir dir;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+        }
+        // Another program takes the file for itself and keeps it.
+        fixture::Peek other(dir.path());
+        QSqlQuery lock(other.db());
+        QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+        QVERIFY(lock.exec(QStringLiteral("CREATE TABLE other (x)")));
+
+        RecordDatabase::Options options;
+        options.busyTimeoutMs = 50;
+        RecordDatabase db(dir.path(), options);
+        QVERIFY(!db.open());
+        QCOMPARE(db.problem(), Problem::Locked);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.damaged-*")}, QDir::Files), QStringList());
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+
+    void busyWriteIsRetried()
+    {
+        QTemporaryDir dir;
+        RecordDatabase::Options options;
+        options.busyTimeoutMs = 50;
+        RecordDatabase db(dir.path(), options);
+        QVERIFY(db.open());
+        fixture::Peek other(dir.path());
+        QSqlQuery lock(other.db());
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, false)), RecordDatabase::Written::Busy);
+        QVERIFY(lock.exec(QStringLiteral("COMMIT")));
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, false)), RecordDatabase::Written::Yes);
+        QCOMPARE(other.value(QStringLiteral("SELECT count(*) || '|' || max(attempt) FROM answers")),
+                 QStringLiteral("1|1"));
+        QCOMPARE(other.value(QStringLiteral("SELECT count(*) FROM review")), QStringLiteral("1"));
+    }
+
+    void fullDisk()
+    {
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        // The file may not grow any more, as on a full disk.
+        QSqlQuery limit(QSqlDatabase::database(db.connectionName()));
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = 1")));
+        RecordDatabase::Written written = RecordDatabase::Written::Yes;
+        int n = 0;
+        while (written == RecordDatabase::Written::Yes && n < 10000) {
+            ++n;
+            written = db.record(answer(Conjugation, itemKey(1, n), 1, n % 2 == 0));
+        }
+        QCOMPARE(written, RecordDatabase::Written::Failed);
+        QCOMPARE(db.problem(), Problem::DiskFull);
+        QVERIFY(!db.isOpen());
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QString::number(n));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    void networkFileSystemType_data()
+    {
+        QTest::addColumn<quint64>("fType");
+        QTest::addColumn<bool>("network");
+        QTest::newRow("ext4") << quint64(0xEF53) << false;
+        QTest::newRow("btrfs") << quint64(0x9123683E) << false;
+        QTest::newRow("tmpfs") << quint64(0x01021994) << false;
+        QTest::newRow("NFS") << quint64(0x6969) << true;
+        QTest::newRow("CIFS") << quint64(0xFF534D42) << true;
+        QTest::newRow("SMB2") << quint64(0xFE534D42) << true;
+        QTest::newRow("smbfs") << quint64(0x517B) << true;
+        QTest::newRow("FUSE (sshfs)") << quint64(0x65735546) << true;
+        QTest::newRow("9P") << quint64(0x01021997) << true;
+        QTest::newRow("Ceph") << quint64(0x00C36400) << true;
+    }
+
+    void networkFileSystemType()
+    {
+        QFETCH(quint64, fType);
+        QFETCH(bool, network);
+        QCOMPARE(isNetworkFileSystemType(fType), network);
+    }
+
+    void rollbackJournalOnNetworkFileSystem()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!isOnNetworkFileSystem(dir.path()));
+        {
+            RecordDatabase local(dir.path());
+            QVERIFY(local.open());
+            QCOMPARE(local.journalMode(), QStringLiteral("wal"));
+        }
+        // The same record reached through a share later: it leaves WAL.
+        RecordDatabase::Options options;
+        options.networkFileSystem = 1;
+        RecordDatabase db(dir.path(), options);
+        QVERIFY2(db.open(), qPrintable(db.reason()));
+        QCOMPARE(db.journalMode(), QStringLiteral("delete"));
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, false)), RecordDatabase::Written::Yes);
+        QVERIFY(!QFileInfo::exists(recordIn(dir) + QStringLiteral("-wal")));
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA journal_mode")), QStringLiteral("delete"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1"));
+    }
+
+    void readOnlyOpening_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<int>("problem");
+        QTest::newRow("no record") << QString() << int(Problem::NoRecord);
+        QTest::newRow("empty file") << "" << int(Problem::NoRecord);
+        QTest::newRow("damaged") << "not a database" << int(Problem::Damaged);
+    }
+
+    void readOnlyOpening()
+    {
+        QFETCH(QString, content);
+        QFETCH(int, problem);
+        QTemporaryDir dir;
+        if (!content.isNull()) {
+            QFile file(recordIn(dir));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content.toUtf8());
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+        RecordDatabase db(dir.path());
+        QVERIFY(!db.open(RecordDatabase::Mode::ReadOnly));
+        QCOMPARE(int(db.problem()), problem);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
+        QCOMPARE(fixture::bytes(recordIn(dir)), content.toUtf8());
+    }
+
+    void notAFile()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(FileName));
+        RecordDatabase db(dir.path());
+        QVERIFY(!db.open());
+        QCOMPARE(db.problem(), Problem::NotAFile);
+        QVERIFY(!RecordDatabase(dir.filePath(QStringLiteral("missing"))).open());
+    }
+
+    void csvExport()
+    {
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        JudgedAnswer a = answer(Declination, itemKey(9, 2), 7, false, "2026-12-20T10:00:00Z");
+        a.lemma = QStringLiteral("corpus, -oris");
+        a.typed = QStringLiteral("=HYPERLINK(\"x\")");
+        QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:01:00Z")),
+                 RecordDatabase::Written::Yes);
+        const QString file = dir.filePath(QStringLiteral("rows.csv"));
+        QString error;
+        QVERIFY2(db.exportCsv(file, &error), qPrintable(error));
+        QCOMPARE(QString::fromUtf8(fixture::bytes(file)).split(QStringLiteral("\r\n")),
+                 QStringList({
+                     "id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt",
+                     "1,2026-12-20T10:00:00.000Z,Declination,Declination,\"corpus, -oris\",9 2,7,lauda:s,"
+                     "\"'=HYPERLINK(\"\"x\"\")\",0,0,1,English,1",
+                     "2,2026-12-20T10:01:00.000Z,Conjugation,Conjugation,lauda:re,1 4,8,lauda:s,lauda:s,1,0,1,English,1",
+                     "",
+                 }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordDatabase)
+#include "test_record_database.moc"
