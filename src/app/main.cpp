@@ -1,16 +1,16 @@
 // Quintaro: drills in Latin conjugations, declensions and pronouns, and a
 // verb-form quiz.
 
-#include "feedback/pause.h"
-#include "feedback/sound_player.h"
-#include "shell/app_context.h"
-#include "shell/application.h"
-#include "shell/command_line.h"
-#include "shell/help_launcher.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/sound_player.h"
+#include "base/app_context.h"
+#include "base/application.h"
+#include "base/command_line.h"
+#include "base/help_launcher.h"
+#include "app/main_menu.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "app/window_set.h"
 
 #include <QApplication>
 

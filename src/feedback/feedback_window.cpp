@@ -1,13 +1,13 @@
 #include "feedback/feedback_window.h"
 
 #include "feedback/exercise.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/score.h"
-#include "feedback/sound_player.h"
-#include "shell/layout_builder.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
-#include "shell/window_system.h"
+#include "base/sound_player.h"
+#include "base/layout_builder.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
+#include "base/window_system.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 // writes the score into the exercise's score label, holds still for the
 // delay pause, hides itself and lets the exercise go on.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 #include <QString>
 #include <functional>

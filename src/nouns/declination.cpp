@@ -2,16 +2,16 @@
 #include "nouns/declination_design.h"
 
 #include "feedback/bravo.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/score.h"
 #include "feedback/wrong.h"
 #include "nouns/declension_drill.h"
 #include "nouns/declination_choose.h"
 #include "nouns/declination_texts.h"
-#include "shell/answer_box.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/answer_box.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 
 #include <QEvent>
 #include <QGroupBox>

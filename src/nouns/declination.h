@@ -6,7 +6,7 @@
 // afresh for every noun and goes away after the tenth form or on Quit.
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 #include <array>
 

@@ -4,10 +4,10 @@
 #include "nouns/declension_drill.h"
 #include "nouns/declination.h"
 #include "nouns/declination_texts.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 
 #include <QEvent>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 // book teaches them. It starts the drill of the chosen list and comes back
 // after every noun; Cancel leads back to the main window.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class QListWidget;
 class QPushButton;

@@ -1,15 +1,15 @@
 #include "pronouns/pronoun_chooser.h"
-#include "shell/main_menu_design.h"
+#include "app/main_menu_design.h"
 #include "pronouns/pronoun_chooser_design.h"
 
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_singular.h"
 #include "pronouns/pronoun_texts.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/layout_builder.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 // to the main window. Created once per run, at its first opening; its texts
 // stay in the language of that moment and its list keeps the last selection.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class QListWidget;
 

@@ -2,19 +2,19 @@
 #include "pronouns/pronoun_singular_design.h"
 
 #include "feedback/bravo.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/wrong.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_table.h"
 #include "pronouns/pronoun_texts.h"
-#include "shell/answer_box.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/answer_box.h"
+#include "base/layout_builder.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 // deleted when it ends or is quit; the chooser is then in front again.
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 #include <array>
 

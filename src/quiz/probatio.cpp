@@ -2,14 +2,14 @@
 #include "quiz/probatio_design.h"
 
 #include "feedback/bravo.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/wrong.h"
 #include "quiz/quiz_item.h"
 #include "quiz/quiz_texts.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

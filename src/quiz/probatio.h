@@ -4,7 +4,7 @@
 // once per run and afterwards only hidden and shown; the item, the option
 // buttons, the block of draws and the saved list positions survive a hiding.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 #include "feedback/exercise.h"
 
 class DesignedLabel;

@@ -7,7 +7,7 @@
 // drill and goes away when the drill ends or is quit.
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 

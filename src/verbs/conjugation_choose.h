@@ -4,7 +4,7 @@
 // whole conjugation of a newly drawn verb. Created once; it keeps its
 // selected row between uses.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class QListWidget;
 class QPushButton;

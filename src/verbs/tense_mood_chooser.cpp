@@ -2,9 +2,9 @@
 #include "verbs/conjugation_choose_design.h"
 #include "verbs/tense_mood_chooser_design.h"
 
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
 #include "verbs/chooser_list.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"

@@ -3,7 +3,7 @@
 // of that tense through the verbs of conjugations 1 to 4; the chooser stays
 // open behind the drill. Created once; it keeps its selected row between uses.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class QListWidget;
 class QPushButton;

@@ -2,13 +2,13 @@
 // A whole program for window tests: state, scripted randomness, recording
 // sound and help, a pause of zero length, and the window set.
 
-#include "feedback/pause.h"
-#include "feedback/sound_player.h"
-#include "shell/app_context.h"
-#include "shell/help_launcher.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/sound_player.h"
+#include "base/app_context.h"
+#include "base/help_launcher.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "app/window_set.h"
 
 #include <QStringList>
 #include <QList>

@@ -1,0 +1,98 @@
+#include "options/delay_interval.h"
+#include "options/delay_interval_design.h"
+
+#include "options/delay_factor.h"
+#include "options/dummy.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "app/window_set.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QScrollBar>
+
+DelayInterval::DelayInterval(AppContext &context)
+    : DialogWindow(context, delayIntervalDesign(), Leave::ByCommand),
+      scroll_(control<QScrollBar>(QStringLiteral("DelayScroll"))),
+      display_(control<DesignedLabel>(QStringLiteral("DelayDisplay")))
+{
+    setHelpTopic(14);
+
+    scroll_->setRange(delayfactor::MinPosition, delayfactor::MaxPosition);
+    scroll_->setSingleStep(delayfactor::ArrowStep);
+    scroll_->setPageStep(delayfactor::PageStep);
+    // The keys move the bar too, Right and Page Up towards the longer pause
+    // (a scroll bar's keys would otherwise run the other way).
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    scroll_->setInvertedControls(false);
+    setTabOrder(scroll_, control<QPushButton>(QStringLiteral("DelayOK")));
+    scroll_->setAccessibleName(QStringLiteral("Delay factor / 100"));
+    connect(scroll_, &QScrollBar::valueChanged, this,
+            [this](int position) { display_->setCaption(QString::number(position)); });
+
+    connect(control<QPushButton>(QStringLiteral("DelayOK")), &QPushButton::clicked, this, &DelayInterval::acceptFactor);
+    connect(control<QPushButton>(QStringLiteral("DelayCancel")), &QPushButton::clicked, this, &DelayInterval::cancel);
+    connect(control<QPushButton>(QStringLiteral("DelayTest")), &QPushButton::clicked, this, &DelayInterval::test);
+
+    // The bar shows the rounded position; the number, until the bar moves,
+    // the exact factor / 100 (40.5 for 4050).
+    scroll_->setValue(delayfactor::positionFor(state.DelayFactor));
+    display_->setCaption(delayfactor::displayFor(state.DelayFactor));
+
+    ctx.windows().dummy(); // the test window is placed now, over this dialog
+    pointer::setArrow();
+}
+
+void DelayInterval::draw()
+{
+    if (const auto texts = delayfactor::textsFor(state.UiLanguage)) {
+        setWindowTitle(texts->title);
+        control<QPushButton>(QStringLiteral("DelayTest"))->setText(texts->test);
+        control<QPushButton>(QStringLiteral("DelayOK"))->setText(texts->ok);
+        control<QPushButton>(QStringLiteral("DelayCancel"))->setText(texts->cancel);
+    }
+    pointer::setArrow();
+}
+
+void DelayInterval::showEvent(QShowEvent *event)
+{
+    draw();
+    DialogWindow::showEvent(event);
+}
+
+bool DelayInterval::event(QEvent *event)
+{
+    // The language may have changed in the main window while the dialog was open.
+    if (event->type() == QEvent::WindowActivate && isVisible())
+        draw();
+    return DialogWindow::event(event);
+}
+
+void DelayInterval::acceptFactor()
+{
+    state.DelayFactor = delayfactor::factorFor(scroll_->value());
+    hide();
+    backToMainWindow();
+}
+
+void DelayInterval::cancel()
+{
+    hide();
+    backToMainWindow();
+}
+
+void DelayInterval::test()
+{
+    // The position on the bar now, not the stored factor; nothing is kept.
+    ctx.windows().dummy()->hold(static_cast<qint64>(scroll_->value()) * 100);
+    bringToFront();
+}
+
+void DelayInterval::backToMainWindow()
+{
+    MainMenu *main = ctx.windows().mainMenu();
+    main->show();
+    main->raise();
+    main->activateWindow();
+}
