@@ -1,6 +1,7 @@
 #include "app/about.h"
 #include "app/about_design.h"
 
+#include "base/pause.h"
 #include "base/help_launcher.h"
 #include "base/pointer.h"
 
@@ -10,8 +11,10 @@
 About::About(AppContext &context) : DialogWindow(context, aboutDesign(), Leave::ByCommand)
 {
     setHelpTopic(0);
-    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &About::ok);
-    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &About::openHelp);
+    connect(control<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { ok(); }));
+    connect(control<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { openHelp(); }));
     pointer::setArrow();
 }
 

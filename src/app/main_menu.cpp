@@ -2,6 +2,7 @@
 #include "app/main_menu_design.h"
 
 #include "options/delay_interval.h"
+#include "base/pause.h"
 #include "base/sound_player.h"
 #include "nouns/declination_choose.h"
 #include "pronouns/pronoun_chooser.h"
@@ -31,6 +32,11 @@ const char *const LanguageEntries[] = {"EnglishLang", "FrenchLang", "GermanLang"
                                        "LatinLang", "NorwegianLang", "SpanishLang"};
 }
 
+auto MainMenu::command(void (MainMenu::*run)())
+{
+    return ctx.pause.unlessPaused([this, run] { (this->*run)(); });
+}
+
 MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
 {
     client_ = new QWidget(this);
@@ -45,14 +51,16 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
         QMessageBox::warning(this, QStringLiteral("Quintaro"), message);
     };
 
-    const auto button = [this](const char *name) { return layout::control<QPushButton>(client_, name); };
-    connect(button("DeclensionButton"), &QPushButton::clicked, this, &MainMenu::openDeclension);
-    connect(button("ConjugationButton"), &QPushButton::clicked, this, &MainMenu::openConjugation);
-    connect(button("PronounButton"), &QPushButton::clicked, this, &MainMenu::openPronouns);
-    connect(button("QuizButton"), &QPushButton::clicked, this, &MainMenu::openQuiz);
-    connect(button("ExitButton"), &QPushButton::clicked, this, &MainMenu::exitSaving);
+    const auto button = [this](const char *name, void (MainMenu::*run)()) {
+        connect(layout::control<QPushButton>(client_, name), &QPushButton::clicked, this, command(run));
+    };
+    button("DeclensionButton", &MainMenu::openDeclension);
+    button("ConjugationButton", &MainMenu::openConjugation);
+    button("PronounButton", &MainMenu::openPronouns);
+    button("QuizButton", &MainMenu::openQuiz);
+    button("ExitButton", &MainMenu::exitSaving);
     connect(layout::control<PictureControl>(client_, "Reader"), &PictureControl::clicked, this,
-            [this] { openAbout(false); });
+            ctx.pause.unlessPaused([this] { openAbout(false); }));
 
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     help->setContext(Qt::WindowShortcut);
@@ -90,21 +98,24 @@ void MainMenu::buildMenus()
     const auto separator = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(QString::fromUtf8(name)); };
 
     QMenu *file = menu(nullptr, "FileChoices", "&File");
-    connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, &MainMenu::openDeclension);
-    connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, &MainMenu::openConjugation);
-    connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, &MainMenu::openPronouns);
+    connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, command(&MainMenu::openDeclension));
+    connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
+    connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
     separator(file, "Line1");
-    connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, &MainMenu::exitAtOnce);
+    connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, command(&MainMenu::exitAtOnce));
 
     QMenu *options = menu(nullptr, "MainOptions", "&Options");
+    // A check mark that an entry set on its own during a pause is taken back.
+    const auto uncheck = [](QAction *a) { return [a] { a->setChecked(!a->isChecked()); }; };
     QAction *vowel = entry(options, "VowelLengthVal", "Show &Vowel Length");
     vowel->setCheckable(true);
-    connect(vowel, &QAction::triggered, this, &MainMenu::toggleVowelLength);
+    connect(vowel, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleVowelLength(); }, uncheck(vowel)));
     QAction *sound = entry(options, "SoundStatus", "&Sound Effects");
     sound->setCheckable(true);
-    connect(sound, &QAction::triggered, this, &MainMenu::toggleSound);
+    connect(sound, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleSound(); }, uncheck(sound)));
     separator(options, "line33");
-    connect(entry(options, "SetDelay", "Set &Delay Interval"), &QAction::triggered, this, &MainMenu::openDelayDialog);
+    connect(entry(options, "SetDelay", "Set &Delay Interval"), &QAction::triggered, this,
+            command(&MainMenu::openDelayDialog));
     separator(options, "line34");
     QMenu *languages = menu(options, "LangSelection", "&Language");
     const struct { const char *name, *text, *language; } langs[] = {
@@ -118,13 +129,16 @@ void MainMenu::buildMenus()
         a->setCheckable(true);
         if (l.language) { // Norwegian and Spanish have no command; they stay disabled
             const QString language = QString::fromUtf8(l.language);
-            connect(a, &QAction::triggered, this, [this, language] { selectLanguage(language); });
+            connect(a, &QAction::triggered, this,
+                    ctx.pause.unlessPaused([this, language] { selectLanguage(language); }, uncheck(a)));
         }
     }
 
     QMenu *help = menu(nullptr, "MainHelp", "&Help = F1");
-    connect(entry(help, "HELPME", "&Help = F1"), &QAction::triggered, this, [this] { ctx.help.showTopic(0, this); });
-    connect(entry(help, "MainABout", "&About"), &QAction::triggered, this, [this] { openAbout(true); });
+    connect(entry(help, "HELPME", "&Help = F1"), &QAction::triggered, this,
+            ctx.pause.unlessPaused([this] { ctx.help.showTopic(0, this); }));
+    connect(entry(help, "MainABout", "&About"), &QAction::triggered, this,
+            ctx.pause.unlessPaused([this] { openAbout(true); }));
 }
 
 void MainMenu::bringToFront()

@@ -57,6 +57,8 @@ private:
     void updateOptionMarks();
     void setLanguageMark(const QString &language);
     void openChooser(const QString &kind, DialogWindow *chooser);
+    // A command of a button or menu entry, dropped while a pause runs.
+    auto command(void (MainMenu::*run)());
 
     AppContext &ctx;
     QWidget *client_ = nullptr;

@@ -20,4 +20,13 @@ bool asksForAnswer(const QKeyEvent *key)
     return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
 }
 
+QString questionMarkName(const QString &UiLanguage)
+{
+    if (UiLanguage == QLatin1String("German"))
+        return QStringLiteral("Korrekte Antwort zeigen");
+    if (UiLanguage == QLatin1String("Latin"))
+        return QStringLiteral("Responsum rectum monstra");
+    return QStringLiteral("Show the correct answer");
+}
+
 } // namespace answerbox

@@ -2,6 +2,7 @@
 // What the three drills' answer boxes share: their text colours and the two
 // keys that ask for the expected form instead of being typed.
 
+#include <QString>
 #include <QtGlobal>
 
 class QKeyEvent;
@@ -18,5 +19,10 @@ void setTextColour(QLineEdit *box, qint64 bbggrr);
 
 // "?" and "/" show the expected form; they are never typed.
 bool asksForAnswer(const QKeyEvent *key);
+
+// What a screen reader reads out for a drill's question mark, which shows
+// the expected form: German and Latin have their own, every other language
+// the English words.
+QString questionMarkName(const QString &UiLanguage);
 
 } // namespace answerbox

@@ -19,6 +19,8 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QShortcutEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -94,7 +96,104 @@ void centreOnScreen(QWidget *window)
                  s.top() + s.height() / 2 - window->height() / 2);
 }
 
+QFont fittingFont(const QFont &font, const QString &text, int width)
+{
+    QFont f = font;
+    for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
+        if (QFontMetrics(f).horizontalAdvance(text) <= width)
+            break;
+        f.setPointSizeF(f.pointSizeF() * 0.92);
+    }
+    return f;
+}
+
 namespace {
+
+// A button whose accelerator (Alt and the underlined letter) presses it at
+// once, as Enter does. Qt's own accelerator is an animated click that acts
+// 100 ms later: keys typed in between would reach an answer box before the
+// answer is judged.
+template <class Button>
+class AcceleratedButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::Shortcut) {
+            const auto *shortcut = static_cast<QShortcutEvent *>(event);
+            if (!shortcut->isAmbiguous() && shortcut->key() == QKeySequence::mnemonic(this->text())) {
+                // An option button takes the focus as its animated click would.
+                if (this->isCheckable() && (this->focusPolicy() & Qt::ClickFocus))
+                    this->setFocus(Qt::ShortcutFocusReason);
+                this->click();
+                return true;
+            }
+        }
+        return Button::event(event);
+    }
+};
+
+// A text box in which Alt with a letter is never typed: it is an accelerator
+// or nothing (Alt+C in a window without a C button).
+class DesignedTextBox : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers m = event->modifiers();
+        if ((m & Qt::AltModifier) && !(m & Qt::ControlModifier) && !event->text().isEmpty()) {
+            event->ignore();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+};
+
+// Draws an entry wider than its list in a smaller size rather than clipping
+// it behind a horizontal scroll bar; entries that fit are drawn as they are.
+class FittingItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem fitted = option;
+        fitted.font = fittingFont(option.font, index.data(Qt::DisplayRole).toString(), textWidth(option));
+        fitted.fontMetrics = QFontMetrics(fitted.font);
+        QStyledItemDelegate::paint(painter, fitted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        if (const int width = viewportWidth(option); width > 0)
+            hint.setWidth(qMin(hint.width(), width));
+        return hint;
+    }
+
+private:
+    static int viewportWidth(const QStyleOptionViewItem &option)
+    {
+        const auto *view = qobject_cast<const QAbstractItemView *>(option.widget);
+        return view ? view->viewport()->width() : 0;
+    }
+
+    // The room for the text: the entry's box within the visible part of the
+    // list, less the margins the style keeps on either side of the text.
+    static int textWidth(const QStyleOptionViewItem &option)
+    {
+        int width = option.rect.width();
+        if (const int visible = viewportWidth(option); visible > 0)
+            width = qMin(width, visible - option.rect.left());
+        const QStyle *style = option.widget ? option.widget->style() : nullptr;
+        const int margin = style ? style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, option.widget) + 1 : 3;
+        return width - 2 * margin;
+    }
+};
 
 Qt::Alignment horizontal(Align align, Qt::Alignment fallback)
 {
@@ -126,7 +225,7 @@ QWidget *makeControl(const Control &c, QWidget *parent)
     QWidget *w = nullptr;
     switch (c.kind) {
     case Kind::Button: {
-        auto *b = new QPushButton(text, parent);
+        auto *b = new AcceleratedButton<QPushButton>(text, parent);
         b->setAutoDefault(true); // Enter presses the focused button in every window
         setColours(b, QPalette::Button, QPalette::ButtonText, c);
         w = b;
@@ -147,7 +246,7 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         break;
     }
     case Kind::TextBox: {
-        auto *e = new QLineEdit(text, parent);
+        auto *e = new DesignedTextBox(text, parent);
         setColours(e, QPalette::Base, QPalette::Text, c);
         w = e;
         break;
@@ -155,6 +254,10 @@ QWidget *makeControl(const Control &c, QWidget *parent)
     case Kind::ListBox: {
         auto *list = new QListWidget(parent);
         list->setSelectionMode(QAbstractItemView::SingleSelection);
+        // Every entry is shown whole, in a smaller size where it is long.
+        list->setItemDelegate(new FittingItemDelegate(list));
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setResizeMode(QListView::Adjust);
         setColours(list, QPalette::Base, QPalette::Text, c);
         w = list;
         break;
@@ -186,7 +289,7 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         break;
     }
     case Kind::OptionButton: {
-        auto *r = new QRadioButton(text, parent);
+        auto *r = new AcceleratedButton<QRadioButton>(text, parent);
         setColours(r, QPalette::Window, QPalette::WindowText, c);
         w = r;
         break;

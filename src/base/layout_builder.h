@@ -29,6 +29,10 @@ void build(QWidget *window, QWidget *client, const Window &design);
 // left = screen width / 2 - window width / 2, top likewise.
 void centreOnScreen(QWidget *window);
 
+// The font, or a smaller size of it, in which `text` fits into `width` pixels
+// on one line (never below 4 points).
+QFont fittingFont(const QFont &font, const QString &text, int width);
+
 // Text without the accelerator ampersands ("E&xit" -> "Exit").
 QString plainText(const QString &caption);
 

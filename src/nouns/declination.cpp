@@ -39,13 +39,14 @@ Declination::Declination(AppContext &context)
     parking_->setFocusPolicy(Qt::NoFocus);
     parking_->setReadOnly(true);
     parking_->setAccessibleName(QStringLiteral("answer shown"));
+    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 
     auto *ok = control<QPushButton>(QStringLiteral("Continue"));
-    connect(ok, &QPushButton::clicked, this, &Declination::CheckDeclAnswer);
+    connect(ok, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { CheckDeclAnswer(); }));
     connect(control<QPushButton>(QStringLiteral("DeclQuitButton")), &QPushButton::clicked, this,
-            &Declination::quit);
+            ctx.pause.unlessPaused([this] { quit(); }));
     connect(control<DesignedLabel>(QStringLiteral("DeclQuestion")), &DesignedLabel::clicked, this,
-            &Declination::ShowDeclAnswer);
+            ctx.pause.unlessPaused([this] { ShowDeclAnswer(); }));
 
     // Load.
     score_->setText(score::text(state.ScorePercent));

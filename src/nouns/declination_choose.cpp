@@ -1,9 +1,11 @@
 #include "nouns/declination_choose.h"
 #include "nouns/declination_choose_design.h"
 
+#include "base/pause.h"
 #include "nouns/declension_drill.h"
 #include "nouns/declination.h"
 #include "nouns/declination_texts.h"
+#include "base/activation_origin.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -17,16 +19,19 @@ DeclinationChoose::DeclinationChoose(AppContext &context)
     : DialogWindow(context, declinationChooseDesign(), Leave::ByCommand),
       list_(control<QListWidget>(QStringLiteral("DeclinationList"))),
       ok_(control<QPushButton>(QStringLiteral("SdeclOK"))),
-      cancel_(control<QPushButton>(QStringLiteral("Command2")))
+      cancel_(control<QPushButton>(QStringLiteral("Command2"))),
+      origin_(new ActivationOrigin(this))
 {
     setHelpTopic(3);
     list_->setAccessibleName(QStringLiteral("declensions"));
 
     // Enter in the list reaches the dialog, which presses its default button.
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, &DeclinationChoose::AcceptDeclension);
-    connect(cancel_, &QPushButton::clicked, this, &DeclinationChoose::cancel);
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptDeclension(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
+        if (ctx.pause.isRunning())
+            return;
         list_->setCurrentItem(item);
         AcceptDeclension();
     });
@@ -53,7 +58,7 @@ void DeclinationChoose::showEvent(QShowEvent *event)
 
 bool DeclinationChoose::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
         FillDeclensionList();
     return DialogWindow::event(event);
 }
@@ -71,6 +76,9 @@ void DeclinationChoose::FillDeclensionList()
     for (const QString &entry : texts.entries)
         list_->addItem(entry);
     list_->setCurrentRow(0);
+    // Emptying the list disabled OK for a moment, which moved the keyboard
+    // on if OK had it.
+    list_->setFocus(Qt::OtherFocusReason);
 }
 
 void DeclinationChoose::AcceptDeclension()

@@ -5,6 +5,7 @@
 
 #include "base/dialog_window.h"
 
+class ActivationOrigin;
 class QListWidget;
 class QPushButton;
 
@@ -13,8 +14,10 @@ class DeclinationChoose : public DialogWindow {
 public:
     explicit DeclinationChoose(AppContext &ctx);
 
-    // Texts and entries in the interface language, the first entry selected.
-    // Runs every time the window is shown or becomes active.
+    // Texts and entries in the interface language, the first entry selected
+    // and the keyboard in the list. Runs every time the window is shown or
+    // becomes active from another of the program's windows (not when the
+    // program comes back from another program: the pupil's entry stays).
     void FillDeclensionList();
     // Double click, OK, Enter in the list or on OK: drills the selected list.
     void AcceptDeclension();
@@ -32,5 +35,6 @@ private:
     QListWidget *list_;
     QPushButton *ok_;
     QPushButton *cancel_;
+    ActivationOrigin *origin_;
     bool loaded_ = false; // false again after Cancel, so the next showing loads anew
 };

@@ -3,6 +3,7 @@
 
 #include "options/delay_factor.h"
 #include "options/dummy.h"
+#include "base/pause.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -26,14 +27,25 @@ DelayInterval::DelayInterval(AppContext &context)
     // (a scroll bar's keys would otherwise run the other way).
     scroll_->setFocusPolicy(Qt::StrongFocus);
     scroll_->setInvertedControls(false);
-    setTabOrder(scroll_, control<QPushButton>(QStringLiteral("DelayOK")));
+    // The bar comes first, then the buttons in their designed order (OK,
+    // Cancel, Test). Qt moves only the one widget named second, so the
+    // whole chain is given again.
+    auto *ok = control<QPushButton>(QStringLiteral("DelayOK"));
+    auto *cancelButton = control<QPushButton>(QStringLiteral("DelayCancel"));
+    setTabOrder(scroll_, ok);
+    setTabOrder(ok, cancelButton);
+    setTabOrder(cancelButton, control<QPushButton>(QStringLiteral("DelayTest")));
     scroll_->setAccessibleName(QStringLiteral("Delay factor / 100"));
     connect(scroll_, &QScrollBar::valueChanged, this,
             [this](int position) { display_->setCaption(QString::number(position)); });
 
-    connect(control<QPushButton>(QStringLiteral("DelayOK")), &QPushButton::clicked, this, &DelayInterval::acceptFactor);
-    connect(control<QPushButton>(QStringLiteral("DelayCancel")), &QPushButton::clicked, this, &DelayInterval::cancel);
-    connect(control<QPushButton>(QStringLiteral("DelayTest")), &QPushButton::clicked, this, &DelayInterval::test);
+    const auto command = [this](const char *name, void (DelayInterval::*run)()) {
+        connect(control<QPushButton>(QString::fromLatin1(name)), &QPushButton::clicked, this,
+                ctx.pause.unlessPaused([this, run] { (this->*run)(); }));
+    };
+    command("DelayOK", &DelayInterval::acceptFactor);
+    command("DelayCancel", &DelayInterval::cancel);
+    command("DelayTest", &DelayInterval::test);
 
     // The bar shows the rounded position; the number, until the bar moves,
     // the exact factor / 100 (40.5 for 4050).

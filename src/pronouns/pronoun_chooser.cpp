@@ -2,6 +2,7 @@
 #include "app/main_menu_design.h"
 #include "pronouns/pronoun_chooser_design.h"
 
+#include "base/pause.h"
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_singular.h"
 #include "pronouns/pronoun_texts.h"
@@ -23,10 +24,10 @@ PronounChooser::PronounChooser(AppContext &context)
     setHelpTopic(9);
     control<PictureControl>(QStringLiteral("Image1"))->setImage(pronounpictures::chooser());
     connect(control<QPushButton>(QStringLiteral("PronounChooseOK")), &QPushButton::clicked, this,
-            &PronounChooser::PronounStartGroup);
+            ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
     connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
-            &PronounChooser::cancel);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &PronounChooser::PronounStartGroup);
+            ctx.pause.unlessPaused([this] { cancel(); }));
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
     ChooserCreate();
 }
 
@@ -80,10 +81,19 @@ void PronounChooser::cancel()
     pointer::setArrow();
 }
 
+void PronounChooser::bringToFrontWithListFocus()
+{
+    bringToFront();
+    list_->setFocus(Qt::OtherFocusReason);
+}
+
+// Shown again (reopened after Cancel): the keyboard is in the list,
+// whichever button had it when the chooser was left.
 void PronounChooser::showEvent(QShowEvent *event)
 {
     pointer::setArrow();
     DialogWindow::showEvent(event);
+    list_->setFocus(Qt::OtherFocusReason);
 }
 
 void PronounChooser::paintEvent(QPaintEvent *event)

@@ -16,6 +16,9 @@ public:
     // The drill on the selected group, in a fresh drill window.
     void PronounStartGroup();
     void cancel();
+    // In front again with the keyboard in the list (the way back from a
+    // drill, during which the chooser stays open behind it).
+    void bringToFrontWithListFocus();
 
 protected:
     void leaveCommand() override { cancel(); }

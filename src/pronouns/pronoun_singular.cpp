@@ -38,17 +38,23 @@ PronounSingular::PronounSingular(AppContext &context)
         fields_[i - 1] = f;
         f->installEventFilter(this);
     }
+    // The parking box only holds the focus while an answer is shown; it is
+    // never reached by Tab or a click and takes no text.
+    dummy_->setFocusPolicy(Qt::NoFocus);
+    dummy_->setReadOnly(true);
     dummy_->setAccessibleName(QStringLiteral("expected form shown"));
-    control<DesignedLabel>(QStringLiteral("PQuestion"))->setAccessibleDescription(QStringLiteral("shows the expected form"));
+    auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
+    question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    question->setAccessibleDescription(QStringLiteral("shows the expected form"));
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
 
     connect(control<QPushButton>(QStringLiteral("Pcontinue")), &QPushButton::clicked, this,
-            &PronounSingular::PronounCheckAnswer);
+            ctx.pause.unlessPaused([this] { PronounCheckAnswer(); }));
     connect(control<QPushButton>(QStringLiteral("PronounQuit")), &QPushButton::clicked, this,
-            &PronounSingular::PronounQuitDrill);
+            ctx.pause.unlessPaused([this] { PronounQuitDrill(); }));
     connect(control<DesignedLabel>(QStringLiteral("PQuestion")), &DesignedLabel::clicked, this,
-            &PronounSingular::PronounShowAnswer);
+            ctx.pause.unlessPaused([this] { PronounShowAnswer(); }));
     PronounDrillCreate();
 }
 
@@ -219,7 +225,7 @@ void PronounSingular::PronounQuitDrill()
     if (ended_)
         return;
     end();
-    ctx.windows().pronounChooser()->bringToFront();
+    ctx.windows().pronounChooser()->bringToFrontWithListFocus();
 }
 
 void PronounSingular::discard()

@@ -55,9 +55,9 @@ Probatio::Probatio(AppContext &context)
             if (checked)
                 QuizComposeAnswer();
         });
-    connect(ok_, &QPushButton::clicked, this, &Probatio::QuizCheckAnswer);
-    connect(cancel_, &QPushButton::clicked, this, &Probatio::QuizLeave);
-    connect(question_, &DesignedLabel::clicked, this, &Probatio::QuizShowSolution);
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { QuizCheckAnswer(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { QuizLeave(); }));
+    connect(question_, &DesignedLabel::clicked, this, ctx.pause.unlessPaused([this] { QuizShowSolution(); }));
 
     QuizCreate();
 }

@@ -21,6 +21,28 @@ inline void selectRow(QListWidget *list, int row)
         list->setCurrentRow(row);
 }
 
+// A list with the keyboard shows its cursor on a row even when no row is
+// selected (on first use, row 0). That row is the one the keyboard means:
+// Enter takes it, and the first arrow key selects it instead of moving past
+// it. Returns whether the cursor's row was selected now.
+inline bool selectCursorRow(QListWidget *list)
+{
+    const int row = list->currentRow();
+    if (row < 0 || !list->selectedItems().isEmpty())
+        return false;
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    return true;
+}
+
+// Up or Down pressed in a list.
+inline bool isArrowKey(const QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<const QKeyEvent *>(event)->key();
+    return key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
 // Enter or Return pressed in a list: the chooser accepts instead.
 inline bool isEnterKey(const QEvent *event)
 {

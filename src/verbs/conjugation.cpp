@@ -45,18 +45,21 @@ Conjugation::Conjugation(AppContext &context)
     parking_->setFocusPolicy(Qt::NoFocus);
     parking_->setReadOnly(true);
     parking_->setAccessibleName(QStringLiteral("answer shown"));
-    // The person captions are captions, not places to type.
+    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    // The person captions are captions, not places to type. They are read
+    // out as they show, also in a language that keeps the designed ones.
     for (const char *name : {"FirstPerson", "SecondPerson", "ThirdPerson"}) {
         QLineEdit *caption = control<QLineEdit>(QString::fromLatin1(name));
         caption->setReadOnly(true);
         caption->setFocusPolicy(Qt::NoFocus);
+        caption->setAccessibleName(caption->text());
     }
 
-    connect(ok_, &QPushButton::clicked, this, &Conjugation::CheckAnswer);
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { CheckAnswer(); }));
     connect(control<QPushButton>(QStringLiteral("Cquit")), &QPushButton::clicked, this,
-            &Conjugation::QuitDrill);
+            ctx.pause.unlessPaused([this] { QuitDrill(); }));
     connect(control<DesignedLabel>(QStringLiteral("ConjQuestion")), &DesignedLabel::clicked, this,
-            &Conjugation::ShowAnswerHelp);
+            ctx.pause.unlessPaused([this] { ShowAnswerHelp(); }));
     ok_->setDefault(true); // Enter in an answer box presses OK
     for (QLineEdit *b : boxes_)
         b->setReadOnly(b != currentBox());

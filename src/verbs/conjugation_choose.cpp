@@ -1,6 +1,8 @@
 #include "verbs/conjugation_choose.h"
 #include "verbs/conjugation_choose_design.h"
 
+#include "base/pause.h"
+#include "base/activation_origin.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -18,16 +20,17 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
     : DialogWindow(context, conjugationChooseDesign(), Leave::ByCommand),
       list_(control<QListWidget>(QStringLiteral("ConjugationList"))),
       ok_(control<QPushButton>(QStringLiteral("cchok"))),
-      cancel_(control<QPushButton>(QStringLiteral("Command2")))
+      cancel_(control<QPushButton>(QStringLiteral("Command2"))),
+      origin_(new ActivationOrigin(this))
 {
     setHelpTopic(6);
     list_->setAccessibleName(QStringLiteral("conjugations"));
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(selectedRow() >= 0); });
-    connect(list_, &QListWidget::itemDoubleClicked, this, &ConjugationChoose::AcceptConjugation);
-    connect(ok_, &QPushButton::clicked, this, &ConjugationChoose::AcceptConjugation);
-    connect(cancel_, &QPushButton::clicked, this, &ConjugationChoose::cancel);
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { AcceptConjugation(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptConjugation(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     FillConjugationList();
 }
 
@@ -50,12 +53,14 @@ void ConjugationChoose::FillConjugationList()
     cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
     list_->addItems(texts.rows);
     verbs::selectRow(list_, row); // enables OK, as a click does
+    // Disabling OK for a moment moved the keyboard on if OK had it.
+    list_->setFocus(Qt::OtherFocusReason);
     pointer::setArrow();
 }
 
 bool ConjugationChoose::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
         FillConjugationList();
     return DialogWindow::event(event);
 }

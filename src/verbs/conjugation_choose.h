@@ -6,6 +6,7 @@
 
 #include "base/dialog_window.h"
 
+class ActivationOrigin;
 class QListWidget;
 class QPushButton;
 
@@ -14,8 +15,10 @@ class ConjugationChoose : public DialogWindow {
 public:
     explicit ConjugationChoose(AppContext &ctx);
 
-    // Rebuilds the texts and the list for the interface language and selects
-    // the row that was selected before (nothing when the list has no such row).
+    // Rebuilds the texts and the list for the interface language, selects
+    // the row that was selected before (nothing when the list has no such
+    // row) and gives the list the keyboard. Runs when the window is shown and
+    // when it becomes active from another of the program's windows.
     void FillConjugationList();
     // Double-click, OK or Enter in the list: the selected row's drill, or the
     // tense/mood chooser for the last row. Nothing without a selected row.
@@ -35,4 +38,5 @@ private:
     QListWidget *list_;
     QPushButton *ok_;
     QPushButton *cancel_;
+    ActivationOrigin *origin_;
 };

@@ -2,6 +2,8 @@
 #include "verbs/conjugation_choose_design.h"
 #include "verbs/tense_mood_chooser_design.h"
 
+#include "base/pause.h"
+#include "base/activation_origin.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "app/window_set.h"
@@ -21,15 +23,16 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       list_(control<QListWidget>(QStringLiteral("TenseMood"))),
       ok_(control<QPushButton>(QStringLiteral("TenseMoodOK"))),
       cancel_(control<QPushButton>(QStringLiteral("TenseMoodCancel"))),
-      heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel")))
+      heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel"))),
+      origin_(new ActivationOrigin(this))
 {
     list_->setAccessibleName(QStringLiteral("tenses and moods"));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, &TenseMoodChooser::AcceptTenseMood);
-    connect(ok_, &QPushButton::clicked, this, &TenseMoodChooser::AcceptTenseMood);
-    connect(cancel_, &QPushButton::clicked, this, &TenseMoodChooser::cancel);
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     ok_->setDefault(true);
 }
 
@@ -78,7 +81,7 @@ void TenseMoodChooser::bringToFrontWithListFocus()
 
 bool TenseMoodChooser::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
         FillTenseMoodList();
     return DialogWindow::event(event);
 }
@@ -86,9 +89,12 @@ bool TenseMoodChooser::event(QEvent *event)
 bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list_ && verbs::isEnterKey(event)) {
+        verbs::selectCursorRow(list_);
         AcceptTenseMood();
         return true; // the list never sees it
     }
+    if (watched == list_ && verbs::isArrowKey(event) && verbs::selectCursorRow(list_))
+        return true;
     return DialogWindow::eventFilter(watched, event);
 }
 

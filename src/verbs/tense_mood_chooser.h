@@ -5,6 +5,7 @@
 
 #include "base/dialog_window.h"
 
+class ActivationOrigin;
 class QListWidget;
 class QPushButton;
 
@@ -14,10 +15,13 @@ public:
     explicit TenseMoodChooser(AppContext &ctx);
 
     // Rebuilds the texts and the list for the interface language, selects the
-    // row that was selected before and gives the list the focus.
+    // row that was selected before and gives the list the focus. Runs when the
+    // window is brought back and when it becomes active from another of the
+    // program's windows.
     void FillTenseMoodList();
     // Double-click, OK or Enter in the list: a tense drill of the selected
-    // row. Nothing without a selected row.
+    // row. Nothing without a selected row; Enter in the list first selects
+    // the row its keyboard cursor is on.
     void AcceptTenseMood();
     // Cancel (also the close box and Escape): back to the conjugation chooser.
     void cancel();
@@ -38,4 +42,5 @@ private:
     QPushButton *ok_;
     QPushButton *cancel_;
     DesignedLabel *heading_;
+    ActivationOrigin *origin_;
 };

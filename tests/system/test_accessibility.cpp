@@ -311,6 +311,68 @@ private slots:
         QCOMPARE(iface->text(QAccessible::Name), name);
     }
 
+    // A drill's question mark shows the expected form; it is read out as
+    // what it does, in the interface language, never as its caption " &?".
+    void questionMarksSayWhatTheyDo_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        const struct { const char *window, *label; } drills[] = {
+            {"Conjugation", "ConjQuestion"}, {"Declination", "DeclQuestion"}, {"PronounSingular", "PQuestion"}};
+        const struct { const char *language, *name; } names[] = {
+            {"English", "Show the correct answer"},
+            {"German", "Korrekte Antwort zeigen"},
+            {"Latin", "Responsum rectum monstra"},
+            {"French", "Show the correct answer"},
+        };
+        for (const auto &d : drills) {
+            for (const auto &n : names)
+                QTest::addRow("%s %s", d.window, n.language) << d.window << d.label << n.language << n.name;
+        }
+    }
+
+    void questionMarksSayWhatTheyDo()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        TestApp app;
+        Pupil pupil(app);
+        QWidget *w = reach(app, pupil, window, language);
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(layout::control<QWidget>(w, label));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // The conjugation drill's row captions are read out as they show, also
+    // in a language that keeps the designed captions.
+    void personCaptionsAreReadAsTheyShow_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Latin", "French", "Italian"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+
+    void personCaptionsAreReadAsTheyShow()
+    {
+        QFETCH(QString, language);
+        TestApp app;
+        Pupil pupil(app);
+        QWidget *w = reach(app, pupil, QStringLiteral("Conjugation"), language);
+        QVERIFY(w);
+        for (const char *caption : {"FirstPerson", "SecondPerson", "ThirdPerson"}) {
+            auto *box = layout::control<QLineEdit>(w, QString::fromLatin1(caption));
+            QVERIFY(!box->text().isEmpty());
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(box);
+            QVERIFY(iface);
+            QCOMPARE(iface->text(QAccessible::Name), box->text());
+        }
+    }
+
     // Escape in a window with a Cancel, Quit or OK command leads exactly where
     // that command leads.
     void escapeIsTheWindowsOwnCommand_data()
@@ -403,7 +465,7 @@ private slots:
             QTRY_VERIFY(!m->isVisible());
             return;
         }
-        // A button's accelerator presses it visibly, then clicks a moment later.
+        // A button's accelerator clicks it at once.
         const auto find = [&opens]() -> QWidget * {
             for (QWidget *top : QApplication::topLevelWidgets()) {
                 if (top->objectName() == opens && top->isVisible())
