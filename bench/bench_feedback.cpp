@@ -1,11 +1,14 @@
-// bench-feedback [answers]: the time from Enter in an answer box to the
-// "Right!" window painted, through the real declension drill, offscreen
-// unless QT_QPA_PLATFORM says otherwise. The pause (0.1 s here, so that a real
+// bench-feedback [answers] [--wrong]: the time from Enter in an answer box to
+// the "Right!" window painted, through the real declension drill, offscreen
+// unless QT_QPA_PLATFORM says otherwise. With --wrong every box is first
+// answered with another form of the same noun (the next box's form, or "x"
+// where the two are the same) and the clock runs to the "Wrong!" window. The pause (0.1 s here, so that a real
 // window system has the time to map the window at all) is not part of the
 // figure: the clock stops at the caption's first paint, which comes during
 // the pause. Prints the median and the 95th percentile.
 
 #include "feedback/bravo.h"
+#include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
 #include "app/main_menu.h"
@@ -41,6 +44,7 @@ int main(int argc, char *argv[])
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QApplication app(argc, argv);
     const int answers = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
+    const bool wrong = argc > 2 && QByteArray(argv[2]) == "--wrong";
     TestApp program;
     program.state.DelayFactor = 400;
     program.pause.setStep(Pause::DefaultStep);
@@ -50,8 +54,18 @@ int main(int argc, char *argv[])
     QElapsedTimer clock;
     PaintClock painted;
     painted.clock = &clock;
-    QWidget *caption = program.windows.bravo()->findChild<QWidget *>(QStringLiteral("RightCaption"));
+    FeedbackWindow *measured = wrong ? static_cast<FeedbackWindow *>(program.windows.wrong())
+                                     : static_cast<FeedbackWindow *>(program.windows.bravo());
+    QWidget *caption = measured->findChild<QWidget *>(wrong ? QStringLiteral("WrongCaption")
+                                                            : QStringLiteral("RightCaption"));
     caption->installEventFilter(&painted);
+    const auto answer = [&](QLineEdit *edit, const QString &text) {
+        edit->setText(text);
+        QTest::keyClick(edit, Qt::Key_Return);
+        while (program.windows.bravo()->isVisible() || program.windows.wrong()->isVisible())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        testing::settle();
+    };
 
     std::vector<double> ms;
     while (int(ms.size()) < answers) {
@@ -62,21 +76,32 @@ int main(int argc, char *argv[])
         Declination *drill = program.windows.declination();
         for (int box = 0; box < 10 && int(ms.size()) < answers; ++box) {
             QLineEdit *edit = drill->answerBox(box);
-            edit->setText(program.state.nouns.DeclAnswer);
+            const QString right = program.state.nouns.DeclAnswer;
+            QString typed = right;
+            if (wrong) {
+                const int c = program.state.nouns.DeclensionClass;
+                typed = program.state.nouns.Paradigms.NounForms[c][(box + 1) % 10];
+                if (typed == right)
+                    typed = QStringLiteral("x");
+            }
+            edit->setText(typed);
             painted.paintedAt = -1;
             clock.start();
             QTest::keyClick(edit, Qt::Key_Return);
             while (painted.paintedAt < 0 && clock.elapsed() < 2000)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             ms.push_back(painted.paintedAt / 1e6);
-            while (program.windows.bravo()->isVisible())
+            while (measured->isVisible())
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
             testing::settle();
+            if (wrong)
+                answer(drill->answerBox(box), right);
         }
         testing::settle();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("Enter to \"Right!\" painted, %d answers: median %.2f ms, 95th percentile %.2f ms (right answers %d)\n",
-                answers, ms[ms.size() / 2], ms[ms.size() * 95 / 100], int(program.state.RightAnswers));
-    return program.state.RightAnswers == answers ? 0 : 1;
+    std::printf("Enter to \"%s\" painted, %d answers: median %.2f ms, 95th percentile %.2f ms (right answers %d)\n",
+                wrong ? "Wrong!" : "Right!", answers, ms[ms.size() / 2], ms[ms.size() * 95 / 100],
+                int(program.state.RightAnswers));
+    return program.state.RightAnswers == answers && program.state.AnswersGiven == (wrong ? 2 : 1) * answers ? 0 : 1;
 }

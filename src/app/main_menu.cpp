@@ -8,6 +8,7 @@
 #include "pronouns/pronoun_chooser.h"
 #include "quiz/probatio.h"
 #include "app/about.h"
+#include "base/extra_settings.h"
 #include "base/help_launcher.h"
 #include "base/layout_builder.h"
 #include "app/main_menu_texts.h"
@@ -70,6 +71,7 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
     adjustSize();
     layout::centreOnScreen(this);
     LoadSettings(ctx.state);
+    LoadExtraSettings(ctx.state);
     updateOptionMarks();
     setLanguageMark(ctx.state.UiLanguage);
     ApplyInterfaceTexts();
@@ -110,6 +112,10 @@ void MainMenu::buildMenus()
     QAction *vowel = entry(options, "VowelLengthVal", "Show &Vowel Length");
     vowel->setCheckable(true);
     connect(vowel, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleVowelLength(); }, uncheck(vowel)));
+    QAction *macrons = options->addAction(mainmenutexts::macronEntryDesigned());
+    macrons->setObjectName(QString::fromLatin1(mainmenutexts::MacronEntry));
+    macrons->setCheckable(true);
+    connect(macrons, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleMacronLetters(); }, uncheck(macrons)));
     QAction *sound = entry(options, "SoundStatus", "&Sound Effects");
     sound->setCheckable(true);
     connect(sound, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleSound(); }, uncheck(sound)));
@@ -170,12 +176,15 @@ void MainMenu::ApplyInterfaceTexts()
         setCaption(caption.control, caption.text);
     if (!captions.empty())
         textsLanguage_ = ctx.state.UiLanguage;
+    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.UiLanguage))
+        setCaption(mainmenutexts::MacronEntry, *text);
 }
 
 void MainMenu::updateOptionMarks()
 {
     layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
     layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
+    layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
 }
 
 void MainMenu::setLanguageMark(const QString &language)
@@ -210,6 +219,12 @@ void MainMenu::toggleVowelLength()
         flag = 0;
     else if (flag == 0)
         flag = 1;
+    updateOptionMarks();
+}
+
+void MainMenu::toggleMacronLetters()
+{
+    ctx.state.MacronLetters = !ctx.state.MacronLetters;
     updateOptionMarks();
 }
 
@@ -283,11 +298,14 @@ void MainMenu::openAbout(bool busyPointer)
 
 void MainMenu::exitSaving()
 {
-    const safefile::Result saved = SaveSettings(ctx.state);
-    if (!saved.ok()) {
-        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(settingsfile::FileName));
+    const auto report = [this](const QString &fileName, const safefile::Result &saved) {
+        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
         reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
-    }
+    };
+    if (const safefile::Result saved = SaveSettings(ctx.state); !saved.ok())
+        report(settingsfile::FileName, saved);
+    if (const safefile::Result saved = SaveExtraSettings(ctx.state); !saved.ok())
+        report(extrasettings::FileName, saved);
     exitAtOnce();
 }
 

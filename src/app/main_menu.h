@@ -31,6 +31,7 @@ public:
     void openDelayDialog();
     void openAbout(bool busyPointer);
     void toggleVowelLength();
+    void toggleMacronLetters();
     void toggleSound();
     void selectLanguage(const QString &language);
     void exitSaving();   // Exit button: save, then end

@@ -136,4 +136,20 @@ std::vector<Caption> designed()
     return out;
 }
 
+QString macronEntryDesigned()
+{
+    return QStringLiteral("long vowels as \u0101");
+}
+
+std::optional<QString> macronEntryText(const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return macronEntryDesigned();
+    if (language == QLatin1String("German"))
+        return QStringLiteral("Lange Vokale als \u0101 anzeigen");
+    if (language == QLatin1String("Latin"))
+        return QStringLiteral("Vocales longas ut \u0101 ostende!");
+    return std::nullopt;
+}
+
 } // namespace mainmenutexts

@@ -4,6 +4,7 @@
 #include "base/safe_file.h"
 
 #include <QString>
+#include <optional>
 #include <vector>
 
 namespace mainmenutexts {
@@ -27,5 +28,12 @@ std::vector<Caption> designed();
 // the language whose captions it shows, so, like the captions, the report
 // keeps the language applied last when the current one has no texts.
 QString saveFailureMessage(const QString &language, const QString &path, const safefile::Result &result);
+
+// The Options entry that shows long vowels as macron letters: its control
+// name, its text before any language is applied, and its text for "English",
+// "German" and "Latin" (nothing for any other language: it keeps its text).
+inline constexpr const char *MacronEntry = "MacronLetters";
+QString macronEntryDesigned();
+std::optional<QString> macronEntryText(const QString &language);
 
 } // namespace mainmenutexts

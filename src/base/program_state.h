@@ -18,6 +18,13 @@ struct ProgramState {
     qint16 SoundOn = 0;         // -1 sound effects on, 0 off
     qint16 DelayFactor = 4000;  // length of a pause in delay steps
 
+    // Options of the second settings file (quintaro-extra.ini).
+    bool MacronLetters = false; // long vowels shown as ā rather than a:
+
+    // Forms are shown with macron letters: the option is on and so are the
+    // vowel-length marks.
+    bool showsMacrons() const { return MacronLetters && VowelLengthFlag == 1; }
+
     // Set when an exercise is opened.
     QString LengthMark;   // ":" or "", put after long vowels when forms are composed
     QString ExerciseKind; // "Declination", "Conjugation", "Pronouns" or "Quiz"

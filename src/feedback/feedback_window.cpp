@@ -9,17 +9,20 @@
 #include "app/window_set.h"
 #include "base/window_system.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 #include <QTimer>
 #include <QVariant>
 #include <QWindow>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 constexpr double TwipsPerPixel = 15.0;
 const QString Quiz = QStringLiteral("Quiz");
+constexpr int NoteMargin = 4; // pixels around the note line
 }
 
 FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design, Verdict verdict,
@@ -29,7 +32,8 @@ FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design
       verdict_(verdict),
       caption_(control<DesignedLabel>(QString::fromUtf8(captionControl))),
       captionFor_(captionFor),
-      soundFile_(std::move(soundFile))
+      soundFile_(std::move(soundFile)),
+      designedSize_(size())
 {
     // The exercise window keeps the keyboard while the result is up; the
     // result word stays above it.
@@ -86,7 +90,7 @@ void FeedbackWindow::placeBeside(QWidget *owner)
     }
 }
 
-void FeedbackWindow::showFeedback()
+void FeedbackWindow::showFeedback(const QString &note)
 {
     if (windowsystem::compositorPlaces()) {
         auto *owner = dynamic_cast<QWidget *>(exercise(state.ExerciseKind));
@@ -95,6 +99,10 @@ void FeedbackWindow::showFeedback()
             placeBeside(owner);
     }
     draw();
+    if (!note.isEmpty() && state.DelayFactor > 0)
+        showNote(note);
+    else
+        hideNote();
     show();
     raise();
     QTimer::singleShot(0, this, &FeedbackWindow::judge);
@@ -118,6 +126,8 @@ void FeedbackWindow::judge()
 
     score::record(state, right);
     caption_->repaint(); // the result word is up during the whole pause
+    if (note_ && note_->isVisible())
+        note_->repaint();
 
     // The quiz shows no score and has nothing to do before its pause.
     if (!quiz) {
@@ -131,6 +141,7 @@ void FeedbackWindow::judge()
 
     ctx.pause.wait(state.DelayFactor);
     hide();
+    hideNote();
 
     // Looked up again: nothing may hold on to an exercise across the pause.
     Exercise *running = exercise(kind);
@@ -145,4 +156,60 @@ void FeedbackWindow::judge()
 Exercise *FeedbackWindow::exercise(const QString &kind) const
 {
     return lookup_ ? lookup_(kind) : ctx.windows().exercise(kind);
+}
+
+// Under the result word, across the window's designed width, in the window's
+// own text colour on its background; the window grows downwards by the
+// line's height, so nothing else moves and the window keeps its place (but
+// for a lift on a screen too low for it).
+void FeedbackWindow::showNote(const QString &note)
+{
+    if (!note_) {
+        note_ = new QLabel(this);
+        note_->setObjectName(QStringLiteral("FeedbackNote"));
+        note_->setWordWrap(true);
+        note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        note_->setTextFormat(Qt::PlainText);
+        QFont font = this->font();
+        font.setFamily(QStringLiteral("Liberation Sans"));
+        font.setPointSizeF(9);
+        note_->setFont(font);
+        QPalette palette = note_->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        note_->setPalette(palette);
+    }
+    note_->setText(note);
+    note_->setAccessibleName(note);
+    const int width = designedSize_.width() - 2 * NoteMargin;
+    const int height = note_->heightForWidth(width);
+    note_->setGeometry(NoteMargin, designedSize_.height(), width, height);
+    note_->show();
+    setFixedSize(designedSize_.width(), designedSize_.height() + height + 2 * NoteMargin);
+    // On a low screen the grown window would run off its bottom edge: it is
+    // lifted for the pause, never moved sideways.
+    if (const QScreen *screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const int overflow = pos().y() + this->height() - 1 - available.bottom();
+        if (overflow > 0) {
+            liftedFrom_ = pos();
+            move(pos().x(), std::max(available.top(), pos().y() - overflow));
+        }
+    }
+    // The window never takes the keyboard, so screen readers are told.
+    QAccessibleEvent alert(note_, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+}
+
+void FeedbackWindow::hideNote()
+{
+    if (!note_)
+        return;
+    note_->hide();
+    note_->clear();
+    note_->setAccessibleName(QString());
+    setFixedSize(designedSize_);
+    if (liftedFrom_) {
+        move(*liftedFrom_);
+        liftedFrom_.reset();
+    }
 }

@@ -7,12 +7,15 @@
 
 #include "base/dialog_window.h"
 
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <optional>
 
 class DesignedLabel;
 class Exercise;
+class QLabel;
 
 class FeedbackWindow : public DialogWindow {
     Q_OBJECT
@@ -21,7 +24,13 @@ public:
     // once. The counting, the score label, the pause and the exercise's next
     // step follow from the event loop, after the exercise's own handler has
     // returned, so that step may end the exercise and let its window go.
-    void showFeedback();
+    // A `note` (which form a wrong answer was) stands under the result word
+    // for the pause, the window growing downwards to hold it; without a pause
+    // (a delay factor of 0 or less) nothing is shown.
+    void showFeedback(const QString &note = QString());
+
+    // The line under the result word; nullptr until a note was first shown.
+    QLabel *noteLine() const { return note_; }
 
     // The exercise the judging step talks to, by ExerciseKind; the running
     // exercise of the window set unless a test puts another one in.
@@ -39,6 +48,8 @@ private:
     void placeBeside(QWidget *owner);
     void draw();
     void judge();
+    void showNote(const QString &note);
+    void hideNote();
     Exercise *exercise(const QString &kind) const;
 
     Verdict verdict_;
@@ -46,4 +57,7 @@ private:
     std::optional<QString> (*captionFor_)(const QString &);
     QString soundFile_;
     ExerciseLookup lookup_;
+    QSize designedSize_;
+    QLabel *note_ = nullptr; // made when the first note is shown
+    std::optional<QPoint> liftedFrom_; // where the window stood before a note lifted it
 };

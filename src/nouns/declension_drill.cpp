@@ -33,15 +33,41 @@ void prepareBox(NounState &nouns)
     nouns.DeclAnswer = expectedForm(nouns, nouns.CaseIndex);
 }
 
-Judgement checkAnswer(NounState &nouns, const QString &typed)
+Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &LengthMark)
 {
+    const bool right = answers::isRightAnswer(typed, nouns.DeclAnswer, LengthMark);
     Judgement judgement = Judgement::None;
-    if (typed != nouns.DeclAnswer && nouns.AnswerJudged == 0)
+    if (!right && nouns.AnswerJudged == 0)
         judgement = Judgement::Wrong;
-    else if (typed == nouns.DeclAnswer)
+    else if (right)
         judgement = Judgement::Right;
     nouns.AnswerJudged = 1;
     return judgement;
+}
+
+QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
+{
+    QStringList names;
+    for (const int box : boxes) {
+        if (box < 0 || box >= BoxCount)
+            continue;
+        names << wrongnote::caseAndNumber(language, box % 5 + 1, box >= 5);
+        if (names.size() == wrongnote::MaxNames)
+            break;
+    }
+    return names;
+}
+
+QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const QString &LengthMark,
+                        const QString &typed)
+{
+    const int c = nouns.DeclensionClass;
+    if (c < 1 || c > ClassCount)
+        return {};
+    const auto &forms = nouns.Paradigms.NounForms[c];
+    return wrongnote::note(
+        UiLanguage, typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
+        [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); }, &boxNames);
 }
 
 bool advance(NounState &nouns)

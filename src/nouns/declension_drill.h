@@ -3,7 +3,11 @@
 // what it expects, how an answer is judged and where a right answer leads.
 // The drill window only turns its events into these calls.
 
+#include "feedback/wrong_answer_note.h"
 #include "nouns/noun_state.h"
+
+#include <QList>
+#include <QStringList>
 
 class RandomSource;
 
@@ -31,8 +35,17 @@ enum class Judgement {
 };
 
 // OK or Enter with `typed` in the asked box. The comparison is exact: letter
-// case, blanks and (with length marks on) the colons all count.
-Judgement checkAnswer(NounState &nouns, const QString &typed);
+// case, blanks and (with length marks on) the colons all count; a macron
+// vowel counts as the vowel followed by `LengthMark` (answers::typedAnswer).
+Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &LengthMark);
+
+// The names of boxes 0..9 of a noun ("the genitive singular").
+QStringList boxNames(const QList<int> &boxes, wrongnote::Language language);
+
+// What the wrong-answer window adds for `typed` in the asked box: the forms
+// of the drawn noun it is, or a hint for a near miss; empty otherwise.
+QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const QString &LengthMark,
+                        const QString &typed);
 
 // After a right answer: on to the next box. True when that was the tenth
 // form, and the drill is over (the next one starts at box 0 again).

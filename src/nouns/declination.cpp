@@ -9,6 +9,7 @@
 #include "nouns/declination_choose.h"
 #include "nouns/declination_texts.h"
 #include "base/answer_box.h"
+#include "base/answer_comparison.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "app/window_set.h"
@@ -57,7 +58,8 @@ Declination::Declination(AppContext &context)
     const int c = state.nouns.DeclensionClass;
     const bool known = c >= 1 && c <= nouns::ClassCount;
     control<DesignedLabel>(QStringLiteral("DeclName"))->setCaption(known ? tables.DeclensionTitle[c] : QString());
-    control<DesignedLabel>(QStringLiteral("DTransGend"))->setCaption(known ? tables.GlossLine[c] : QString());
+    control<DesignedLabel>(QStringLiteral("DTransGend"))
+        ->setCaption(known ? answers::shown(tables.GlossLine[c], state.showsMacrons()) : QString());
     for (int i = 0; i < int(boxes_.size()); ++i)
         boxes_[i]->setReadOnly(i != state.nouns.CaseIndex);
 }
@@ -154,14 +156,16 @@ void Declination::CheckDeclAnswer()
 {
     if (ended_ || awaitingFeedback_ || showingAnswer_)
         return;
-    switch (nouns::checkAnswer(state.nouns, currentBox()->text())) {
+    const QString typed = currentBox()->text();
+    switch (nouns::checkAnswer(state.nouns, typed, state.LengthMark)) {
     case nouns::Judgement::Right:
         awaitingFeedback_ = true;
         ctx.windows().bravo()->showFeedback();
         break;
     case nouns::Judgement::Wrong:
         awaitingFeedback_ = true;
-        ctx.windows().wrong()->showFeedback();
+        ctx.windows().wrong()->showFeedback(
+            nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed));
         break;
     case nouns::Judgement::None:
         break;
@@ -175,7 +179,7 @@ void Declination::ShowDeclAnswer()
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
     answerbox::setTextColour(box, answerbox::Red);
-    box->setText(state.nouns.DeclAnswer);
+    box->setText(answers::shown(state.nouns.DeclAnswer, state.showsMacrons()));
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
 
     QPointer<Declination> self(this);

@@ -206,5 +206,9 @@ void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const 
         tables.GlossLine[nounClass] = std::move(noun.glossLine);
         tables.DeclensionTitle[nounClass] = std::move(noun.heading);
         tables.NounForms[nounClass] = std::move(noun.forms);
+        answers::FormIndex &index = tables.NamedForms[nounClass];
+        index.reset(nouns::BoxCount);
+        for (int box = 0; box < nouns::BoxCount; ++box)
+            index.add(tables.NounForms[nounClass][box], box);
     }
 }

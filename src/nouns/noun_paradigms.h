@@ -4,6 +4,7 @@
 // the LengthMark current at the build.
 
 #include "nouns/noun_lexicon.h"
+#include "base/answer_comparison.h"
 
 #include <QString>
 #include <array>
@@ -52,10 +53,11 @@ struct NounParadigms {
     PerClass<QString> GlossLine{};
     PerClass<QString> DeclensionTitle{};
     PerClass<std::array<QString, nouns::BoxCount>> NounForms{}; // [class][box 0..9]: the expected answers
+    PerClass<answers::FormIndex> NamedForms{}; // [class]: the ten forms by their text (cell = box)
 };
 
 // Reseeds `random`, then draws one noun per class in nouns::DrawOrder (one
 // draw each, every noun of a list equally likely) and fills every table for
-// all nine classes.
+// all nine classes, the index of the forms by their text included.
 void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
                         RandomSource &random);

@@ -109,3 +109,74 @@ QString PronounFieldDescription(int field, int pass, int firstRow)
         .arg(QLatin1String(Cases[caseIndex]), pass == 0 ? QLatin1String("singular") : QLatin1String("plural"),
              QLatin1String(columns[column]));
 }
+
+namespace {
+
+struct ColumnWords {
+    const char *genders[3];
+    const char *persons[3];
+};
+
+// clang-format off
+const ColumnWords EnglishColumns = {{"masculine", "feminine", "neuter"},
+                                    {"of the 1st person", "of the 2nd person", "of the reflexive pronoun"}};
+const ColumnWords GermanColumns = {{"Maskulinum", "Femininum", "Neutrum"},
+                                   {"der 1. Person", "der 2. Person", "des Reflexivpronomens"}};
+const ColumnWords LatinColumns = {{"masculini generis", "feminini generis", "neutri generis"},
+                                  {"personae primae", "personae secundae", "pronominis reflexivi"}};
+// clang-format on
+
+const ColumnWords &columnWords(wrongnote::Language language)
+{
+    switch (language) {
+    case wrongnote::Language::German: return GermanColumns;
+    case wrongnote::Language::Latin: return LatinColumns;
+    case wrongnote::Language::English: break;
+    }
+    return EnglishColumns;
+}
+
+} // namespace
+
+QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language)
+{
+    const bool personal = firstRow == 1;
+    const ColumnWords &words = columnWords(language);
+    QStringList names;
+    for (qsizetype i = 0; i < cells.size() && names.size() < wrongnote::MaxNames; ++i) {
+        const int cell = cells.at(i);
+        if (cell < 0 || cell >= 3 * PronounCells<QString>::Forms)
+            continue;
+        const int form = cell / 3 + 1;
+        const int column = cell % 3;
+        const QString caseNumber = wrongnote::caseAndNumber(language, (form - 1) % 5 + 1, form > 5);
+        // The cells come in table order, so the three genders of one form
+        // number follow each other.
+        const bool allGenders = !personal && column == 0 && i + 2 < cells.size() && cells.at(i + 1) == cell + 1
+            && cells.at(i + 2) == cell + 2;
+        if (allGenders) {
+            names << caseNumber;
+            i += 2;
+            continue;
+        }
+        names << caseNumber + QLatin1Char(' ')
+                + QString::fromUtf8(personal ? words.persons[column] : words.genders[column]);
+    }
+    return names;
+}
+
+QString PronounWrongAnswerNote(const PronounState &p, const QString &UiLanguage, const QString &LengthMark,
+                               const QString &typed)
+{
+    const int firstRow = PronounFirstRow(p);
+    const int group = (firstRow - 1) / 3;
+    if (firstRow < 1 || (firstRow - 1) % 3 != 0 || group >= int(p.NamedForms.size()))
+        return {};
+    const auto formOf = [&p, firstRow](int cell) {
+        return p.PronounTable(firstRow + cell % 3, cell / 3 + 1);
+    };
+    return wrongnote::note(UiLanguage, typed, p.PronounExpected, LengthMark, p.NamedForms[group], formOf,
+                           [firstRow](const QList<int> &cells, wrongnote::Language language) {
+                               return PronounCellNames(cells, firstRow, language);
+                           });
+}

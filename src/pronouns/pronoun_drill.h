@@ -9,9 +9,12 @@
 // from left to right. While a cell is asked, PronounRow = r0 + PronounColumn
 // and case = PronounFormNumber - 5 x PronounPass.
 
+#include "feedback/wrong_answer_note.h"
 #include "pronouns/pronoun_state.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 constexpr int PronounGroupCount = 5;
@@ -60,3 +63,15 @@ std::array<QString, 3> PronounHeadings(int pass, int firstRow);
 // What a field asks, for screen readers: "nominative singular masculine",
 // "dative plural second person".
 QString PronounFieldDescription(int field, int pass, int firstRow);
+
+// The names of cells of the group that starts at `firstRow` (cell = 3 x
+// (form number - 1) + column): "the genitive singular masculine", or for the
+// personal pronouns "the genitive singular of the 1st person". A case and
+// number whose three genders all hold the form is named once, without a
+// gender.
+QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language);
+
+// What the wrong-answer window adds for `typed` in the asked field: the cells
+// of the group it is, or a hint for a near miss; empty otherwise.
+QString PronounWrongAnswerNote(const PronounState &pronouns, const QString &UiLanguage, const QString &LengthMark,
+                               const QString &typed);

@@ -10,6 +10,7 @@
 #include "pronouns/pronoun_table.h"
 #include "pronouns/pronoun_texts.h"
 #include "base/answer_box.h"
+#include "base/answer_comparison.h"
 #include "base/layout_builder.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
@@ -142,14 +143,15 @@ void PronounSingular::PronounCheckAnswer()
     if (ended_ || awaitingFeedback_ || showingAnswer_)
         return;
     const PronounState &p = state.pronouns;
-    const bool right = field(p.PronounField)->text() == p.PronounExpected;
+    const QString typed = field(p.PronounField)->text();
+    const bool right = answers::isRightAnswer(typed, p.PronounExpected, state.LengthMark);
     // One answer at a time: a second Enter before the feedback window has
     // taken over would count the same answer twice.
     awaitingFeedback_ = true;
     if (right)
         ctx.windows().bravo()->showFeedback();
     else
-        ctx.windows().wrong()->showFeedback();
+        ctx.windows().wrong()->showFeedback(PronounWrongAnswerNote(p, state.UiLanguage, state.LengthMark, typed));
 }
 
 void PronounSingular::PronounShowAnswer()
@@ -159,7 +161,7 @@ void PronounSingular::PronounShowAnswer()
     showingAnswer_ = true;
     const int i = state.pronouns.PronounField;
     setFieldColour(i, Red);
-    field(i)->setText(state.pronouns.PronounExpected);
+    field(i)->setText(answers::shown(state.pronouns.PronounExpected, state.showsMacrons()));
     dummy_->setFocus(Qt::OtherFocusReason);
     QPointer<PronounSingular> self(this);
     ctx.pause.wait(state.DelayFactor);

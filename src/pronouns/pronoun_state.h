@@ -2,6 +2,8 @@
 // Values of the pronoun exercise that live for the whole run (one instance,
 // inside ProgramState).
 
+#include "base/answer_comparison.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -28,6 +30,10 @@ struct PronounState {
     // 13-15 qui-quae-quod. Filled by FillPronounTable.
     PronounCells<QString> PronounTable;
     PronounCells<qint16> PronounMissing; // 1 where the pronoun has no form, else 0
+    // The thirty cells of each group of three rows by their text, group 0..4
+    // (first row 1, 4, 7, 10, 13); cell = 3 x (form number - 1) + column.
+    // Filled by FillPronounTable.
+    std::array<answers::FormIndex, 5> NamedForms{};
 
     // The drill's position: the cell being asked and its field.
     qint16 PronounRow = 1;

@@ -44,4 +44,11 @@ void FillPronounTable(PronounState &pronouns, const QString &LengthMark)
                 pronouns.PronounMissing(row, form) = 1;
         }
     }
+    for (int group = 0; group < int(pronouns.NamedForms.size()); ++group) {
+        answers::FormIndex &index = pronouns.NamedForms[group];
+        index.reset(3 * PronounCells<QString>::Forms);
+        for (int form = 1; form <= PronounCells<QString>::Forms; ++form)
+            for (int column = 0; column < 3; ++column)
+                index.add(pronouns.PronounTable(3 * group + 1 + column, form), 3 * (form - 1) + column);
+    }
 }

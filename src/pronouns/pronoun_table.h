@@ -9,4 +9,5 @@
 // long vowel, and flags the two cells without a form (the reflexive has no
 // nominative: row 3, forms 1 and 6) in pronouns.PronounMissing. Those cells
 // hold the empty text. Every other flag stays as it is (0 from the start).
+// Indexes each group's cells by their text (pronouns.NamedForms).
 void FillPronounTable(PronounState &pronouns, const QString &LengthMark);

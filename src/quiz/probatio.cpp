@@ -6,6 +6,7 @@
 #include "feedback/wrong.h"
 #include "quiz/quiz_item.h"
 #include "quiz/quiz_texts.h"
+#include "base/answer_comparison.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -76,8 +77,8 @@ void Probatio::QuizCreate()
 
 void Probatio::showItem()
 {
-    const QString form = QuizItemForm(state);
-    const QString infinitive = QuizItemInfinitive(state);
+    const QString form = answers::shown(QuizItemForm(state), state.showsMacrons());
+    const QString infinitive = answers::shown(QuizItemInfinitive(state), state.showsMacrons());
     item_->setText(form);
     item_->setAccessibleName(form);
     baseForm_->setText(infinitive);

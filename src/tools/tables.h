@@ -5,6 +5,7 @@
 // status; the options each one takes are listed in tables_main.cpp, which
 // reads them, so a subcommand only looks at what it was given.
 
+#include "base/answer_comparison.h"
 #include "base/command_line.h"
 
 #include <QString>
@@ -31,5 +32,12 @@ QString text(const Options &options, std::string_view name);
 
 // The length mark the forms are written with: ":" with --marks, else none.
 QString lengthMark(const Options &options);
+
+// A form as printed: with --macrons (which needs --marks) the long vowels are
+// macron letters instead of the colon notation.
+inline QString shown(const Options &options, const QString &form)
+{
+    return answers::shown(form, options.has("--macrons"));
+}
 
 } // namespace tables

@@ -16,19 +16,22 @@ const commandline::Program Program{
     "header line, for proofreading the word lists and for worksheets.\n"
     "\n"
     "Commands:\n"
-    "  verbs [--marks]                 every form of every verb of the lexicon\n"
-    "  infinitives [--marks]           the infinitive of every verb\n"
+    "  verbs [--marks [--macrons]]     every form of every verb of the lexicon\n"
+    "  infinitives [--marks [--macrons]]\n"
+    "                                  the infinitive of every verb\n"
     "  translations --language English|German\n"
     "                                  the translation line of every verb form\n"
     "  labels --language L             the conjugation and tense titles\n"
-    "  nouns [--marks] [--language L]  the forms, gloss line and heading of every noun\n"
-    "  pronouns [--marks]              every cell of the pronoun table\n"
+    "  nouns [--marks [--macrons]] [--language L]\n"
+    "                                  the forms, gloss line and heading of every noun\n"
+    "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
     "  progress FOLDER...              the class report: per pupil folder and area the\n"
     "                                  answers, the share right at the first try, the\n"
     "                                  forms due and the last answer's date\n"
     "\n"
     "Options:\n"
     "  --marks       write long vowels with the length mark, a colon (lauda:re)\n"
+    "  --macrons     with --marks: write long vowels as macron letters (laudāre)\n"
     "  --language L  the interface language the texts are in: English, German or\n"
     "                Latin (nouns: English when not given)\n"
     "  --help        show this text and end\n"
@@ -37,6 +40,7 @@ const commandline::Program Program{
     "quintaro-tables reads no settings file (quintaro.ini is Quintaro's own).\n"};
 
 const commandline::Option Marks{"--marks", {}};
+const commandline::Option Macrons{"--macrons", {}};
 const commandline::Option Language{"--language", "L"};
 
 // Each command with the options it takes.
@@ -47,12 +51,12 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"verbs", {Marks}, verbs},
-    {"infinitives", {Marks}, infinitives},
+    {"verbs", {Marks, Macrons}, verbs},
+    {"infinitives", {Marks, Macrons}, infinitives},
     {"translations", {Language}, translations},
     {"labels", {Language}, labels},
-    {"nouns", {Marks, Language}, nouns},
-    {"pronouns", {Marks}, pronouns},
+    {"nouns", {Marks, Macrons, Language}, nouns},
+    {"pronouns", {Marks, Macrons}, pronouns},
 };
 
 } // namespace
@@ -103,6 +107,8 @@ int main(int argc, char *argv[])
         tables::Options options;
         if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, 2, c.options, options))
             return *status;
+        if (options.has("--macrons") && !options.has("--marks"))
+            return tables::fail("--macrons needs --marks");
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);

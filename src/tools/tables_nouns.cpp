@@ -18,8 +18,8 @@ int nouns(const Options &options, QTextStream &out)
             const ::nouns::ComposedNoun noun = ::nouns::composeNoun(nounClass, number, language, mark);
             const QString key = QString::number(nounClass) + QLatin1Char('\t') + QString::number(number);
             for (int box = 0; box < ::nouns::BoxCount; ++box)
-                out << key << "\tform\t" << (box + 1) << '\t' << noun.forms[box] << '\n';
-            out << key << "\tgloss\t0\t" << noun.glossLine << '\n';
+                out << key << "\tform\t" << (box + 1) << '\t' << shown(options, noun.forms[box]) << '\n';
+            out << key << "\tgloss\t0\t" << shown(options, noun.glossLine) << '\n';
             out << key << "\theading\t0\t" << noun.heading << '\n';
         }
     }

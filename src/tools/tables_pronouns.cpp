@@ -17,7 +17,7 @@ int pronouns(const Options &options, QTextStream &out)
     out << "row\tform\ttext\tmissing\n";
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row)
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form)
-            out << row << '\t' << form << '\t' << state->PronounTable(row, form) << '\t'
+            out << row << '\t' << form << '\t' << shown(options, state->PronounTable(row, form)) << '\t'
                 << state->PronounMissing(row, form) << '\n';
     return 0;
 }

@@ -39,7 +39,8 @@ int verbs(const Options &options, QTextStream &out)
     out << "conjugation\tentry\tform\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         for (int form = 1; form <= VerbParadigm::Forms; ++form)
-            out << conjugation << '\t' << entry << '\t' << form << '\t' << state.Paradigm(conjugation, form) << '\n';
+            out << conjugation << '\t' << entry << '\t' << form << '\t' << shown(options, state.Paradigm(conjugation, form))
+                << '\n';
     });
     return 0;
 }
@@ -50,7 +51,8 @@ int infinitives(const Options &options, QTextStream &out)
     state.LengthMark = lengthMark(options);
     out << "conjugation\tentry\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
-        out << conjugation << '\t' << entry << '\t' << state.verbs.CurrentVerb[conjugation].Infinitive << '\n';
+        out << conjugation << '\t' << entry << '\t' << shown(options, state.verbs.CurrentVerb[conjugation].Infinitive)
+            << '\n';
     });
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "base/pause.h"
 #include "feedback/wrong.h"
 #include "base/answer_box.h"
+#include "base/answer_comparison.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "app/window_set.h"
@@ -95,7 +96,7 @@ void Conjugation::applyLabels(const GrammarLabels &labels)
 {
     setWindowTitle(labels.windowTitle);
     tenseName_->setCaption(labels.tenseName);
-    baseForm_->setCaption(labels.baseForm);
+    baseForm_->setCaption(answers::shown(labels.baseForm, state.showsMacrons()));
 }
 
 void Conjugation::applyCaptions()
@@ -219,13 +220,13 @@ void Conjugation::CheckAnswer()
     if (ended_ || awaitingFeedback_ || showingAnswer_)
         return;
     QLineEdit *box = currentBox();
-    const bool right = verbs::isRightAnswer(box->text(), drill_.ExpectedAnswer);
+    const bool right = answers::isRightAnswer(box->text(), drill_.ExpectedAnswer, state.LengthMark);
     awaitingFeedback_ = true;
     box->setReadOnly(true); // nothing more is typed into a judged answer
     if (right)
         ctx.windows().bravo()->showFeedback();
     else
-        ctx.windows().wrong()->showFeedback();
+        ctx.windows().wrong()->showFeedback(verbs::wrongAnswerNote(state, drill_, box->text()));
 }
 
 void Conjugation::ShowAnswerHelp()
@@ -235,7 +236,7 @@ void Conjugation::ShowAnswerHelp()
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
     answerbox::setTextColour(box, answerbox::Red);
-    box->setText(drill_.ExpectedAnswer);
+    box->setText(answers::shown(drill_.ExpectedAnswer, state.showsMacrons()));
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
 
     QPointer<Conjugation> self(this);

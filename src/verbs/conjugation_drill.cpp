@@ -20,9 +20,50 @@ GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill)
     return ApplyGrammarLabels(state);
 }
 
-bool isRightAnswer(const QString &typed, const QString &expected)
+QStringList formNames(const QList<int> &forms, wrongnote::Language language)
 {
-    return typed == expected;
+    static const char *const English[] = {"1st", "2nd", "3rd"};
+    static const char *const Latin[] = {"prima", "secunda", "tertia"};
+    QStringList names;
+    for (const int form : forms) {
+        if (form < 1 || form > VerbParadigm::Forms)
+            continue;
+        const int position = (form - 1) % VerbState::Persons; // 0..5
+        const int person = position % 3;
+        const bool plural = position >= 3;
+        const int tense = (form - 1) / VerbState::Persons + 1;
+        switch (language) {
+        case wrongnote::Language::English:
+            names << QStringLiteral("the %1 person %2, %3")
+                         .arg(QLatin1String(English[person]), plural ? QLatin1String("plural") : QLatin1String("singular"),
+                              TenseTitle(QStringLiteral("English"), tense));
+            break;
+        case wrongnote::Language::German:
+            names << QStringLiteral("die %1. Person %2, %3")
+                         .arg(QString::number(person + 1), plural ? QLatin1String("Plural") : QLatin1String("Singular"),
+                              TenseTitle(QStringLiteral("German"), tense));
+            break;
+        case wrongnote::Language::Latin:
+            names << QStringLiteral("persona %1 %2, %3")
+                         .arg(QLatin1String(Latin[person]),
+                              plural ? QLatin1String("pluralis") : QLatin1String("singularis"),
+                              TenseTitle(QStringLiteral("Latin"), tense));
+            break;
+        }
+        if (names.size() == wrongnote::MaxNames)
+            break;
+    }
+    return names;
+}
+
+QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill, const QString &typed)
+{
+    const int conjugation = state.ChosenConjugation;
+    if (conjugation < 1 || conjugation > VerbParadigm::Conjugations)
+        return {};
+    return wrongnote::note(
+        state.UiLanguage, typed, drill.ExpectedAnswer, state.LengthMark, state.verbs.NamedForms[conjugation],
+        [&state, conjugation](int form) { return state.Paradigm(conjugation, form); }, &formNames);
 }
 
 int lastForm(int conjugation)

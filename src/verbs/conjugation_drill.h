@@ -10,9 +10,12 @@
 // Two routes: TenseMode 0 drills one verb through all its tenses, TenseMode 1
 // drills one tense through the verbs of conjugations 1 to 4.
 
+#include "feedback/wrong_answer_note.h"
 #include "verbs/grammar_labels.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 struct ProgramState;
@@ -32,9 +35,13 @@ QString expectedForm(const ProgramState &state);
 // for it (title, tense label, base form).
 GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill);
 
-// Character by character and case-sensitive, nothing trimmed: an empty
-// expected form is answered by an empty box.
-bool isRightAnswer(const QString &typed, const QString &expected);
+// The names of form numbers 1..126 ("the 2nd person singular, Present
+// Indicative"), with the tense titles of the drill window.
+QStringList formNames(const QList<int> &forms, wrongnote::Language language);
+
+// What the wrong-answer window adds for `typed`: the forms of the drawn verb
+// of ChosenConjugation it is, or a hint for a near miss; empty otherwise.
+QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill, const QString &typed);
 
 // Number of forms a whole-conjugation drill asks: 126 for the regular
 // classes, 65 for esse (up to "este"), 60 for velle.

@@ -300,10 +300,20 @@ void composeForms(ProgramState &state, int conjugation)
         compose(state.Paradigm(conjugation, ImperativeSingular), verb.PresentStem, "", mark);
 }
 
+void indexForms(ProgramState &state, int conjugation)
+{
+    answers::FormIndex &index = state.verbs.NamedForms[conjugation];
+    index.reset(VerbParadigm::Forms);
+    for (int form = 1; form <= VerbParadigm::Forms; ++form)
+        index.add(state.Paradigm(conjugation, form), form);
+}
+
 void build(ProgramState &state, ParadigmListener *listener)
 {
-    for (int conjugation = 1; conjugation <= VerbParadigm::Conjugations; ++conjugation)
+    for (int conjugation = 1; conjugation <= VerbParadigm::Conjugations; ++conjugation) {
         composeForms(state, conjugation);
+        indexForms(state, conjugation);
+    }
     LoadPersonPronouns(state);
     const GrammarLabels labels = ApplyGrammarLabels(state);
     if (listener)

@@ -22,6 +22,7 @@ public:
 // 2. draw the verbs of classes 1-5 (DrawCurrentVerbs) and compose their forms
 //    as stem + ending with the current LengthMark;
 // 3. esse and velle: their current verbs and fixed forms;
+//    every conjugation's forms are indexed by their text (verbs.NamedForms);
 // 4. load the person pronouns of UiLanguage;
 // 5. ApplyGrammarLabels, handed to `listener` when there is one.
 void BuildParadigm(ProgramState &state, RandomSource &random, ParadigmListener *listener = nullptr);

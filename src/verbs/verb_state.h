@@ -3,6 +3,8 @@
 // conjugation number, the table of composed forms, the person pronouns of the
 // translation line and the stored grammatical titles of the drill window.
 
+#include "base/answer_comparison.h"
+
 #include <QString>
 #include <array>
 
@@ -59,4 +61,9 @@ struct VerbState {
     // them; a language without titles of its own leaves them as they were.
     std::array<QString, VerbParadigm::Conjugations + 1> ConjugationTitle{};
     std::array<QString, Tenses + 1> TenseTitle{};
+
+    // The forms of each conjugation number by their text (cell = form
+    // number), rebuilt with every paradigm, so that a wrong answer that is
+    // another form of the drawn verb can be named at once.
+    std::array<answers::FormIndex, VerbParadigm::Conjugations + 1> NamedForms{};
 };

@@ -43,7 +43,7 @@ private slots:
                                                                  << QStringList();
 
         QTest::newRow("quintaro-tables --help") << tables << QStringList{"--help"} << 0
-                                                << QStringList{"Usage: quintaro-tables ", "verbs [--marks]",
+                                                << QStringList{"Usage: quintaro-tables ", "verbs [--marks [--macrons]]",
                                                                "--language L", "--version"};
         QTest::newRow("quintaro-tables --version") << tables << QStringList{"--version"} << 0 << version;
         QTest::newRow("quintaro-tables verbs --help") << tables << QStringList{"verbs", "--help"} << 0

@@ -122,7 +122,7 @@ private slots:
         NounState s;
         s.DeclAnswer = expected;
         s.AnswerJudged = static_cast<qint16>(judgedBefore);
-        QCOMPARE(nouns::checkAnswer(s, typed), judgement);
+        QCOMPARE(nouns::checkAnswer(s, typed, QString()), judgement);
         QCOMPARE(s.AnswerJudged, qint16(1));
         nouns::prepareBox(s);
         QCOMPARE(s.AnswerJudged, qint16(0));

@@ -78,7 +78,7 @@ private slots:
         verbs::ConjugationDrill drill;
         verbs::setUpQuestion(s, drill);
         QCOMPARE(drill.ExpectedAnswer, s.Paradigm(1, form));
-        QCOMPARE(verbs::isRightAnswer(typed, drill.ExpectedAnswer), right);
+        QCOMPARE(answers::isRightAnswer(typed, drill.ExpectedAnswer, lengthMark), right);
     }
 
     void expectedFormOutsideTheTable_data()

@@ -1,0 +1,115 @@
+#include "feedback/wrong_answer_note.h"
+
+#include <algorithm>
+
+namespace wrongnote {
+namespace {
+
+struct Words {
+    const char *thatIs;     // before the names
+    const char *lastJoin;   // before the last of several names
+    const char *longVowels; // the hints
+    const char *capitals;
+    const char *both;
+    const char *cases[5];   // nominative .. ablative, with the article
+    const char *singular;
+    const char *plural;
+};
+
+// clang-format off
+const Words English = {
+    "That is ", " or ",
+    "Check the long vowels.", "Check the capitals.", "Check the long vowels and the capitals.",
+    {"the nominative", "the genitive", "the dative", "the accusative", "the ablative"},
+    "singular", "plural",
+};
+const Words German = {
+    "Das ist ", " oder ",
+    "Prüfen Sie die langen Vokale.", "Prüfen Sie die Großbuchstaben.",
+    "Prüfen Sie die langen Vokale und die Großbuchstaben.",
+    {"der Nominativ", "der Genitiv", "der Dativ", "der Akkusativ", "der Ablativ"},
+    "Singular", "Plural",
+};
+const Words Latin = {
+    "Haec forma est ", " vel ",
+    "Quantitatem vocalium inspice!", "Litteras maiusculas inspice!",
+    "Quantitatem vocalium et litteras maiusculas inspice!",
+    {"nominativus", "genetivus", "dativus", "accusativus", "ablativus"},
+    "singularis", "pluralis",
+};
+// clang-format on
+
+const Words &words(Language language)
+{
+    switch (language) {
+    case Language::German: return German;
+    case Language::Latin: return Latin;
+    case Language::English: break;
+    }
+    return English;
+}
+
+} // namespace
+
+Language language(const QString &uiLanguage)
+{
+    if (uiLanguage == QLatin1String("German"))
+        return Language::German;
+    if (uiLanguage == QLatin1String("Latin"))
+        return Language::Latin;
+    return Language::English;
+}
+
+QString thatIs(Language language, const QStringList &names)
+{
+    const qsizetype count = std::min<qsizetype>(names.size(), MaxNames);
+    if (count == 0)
+        return {};
+    const Words &w = words(language);
+    QString line = QString::fromUtf8(w.thatIs);
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0)
+            line += i + 1 == count ? QString::fromUtf8(w.lastJoin) : QStringLiteral(", ");
+        line += names.at(i);
+    }
+    return line + QLatin1Char('.');
+}
+
+QString checkHint(Language language, answers::NearMiss miss)
+{
+    const Words &w = words(language);
+    switch (miss) {
+    case answers::NearMiss::LongVowels: return QString::fromUtf8(w.longVowels);
+    case answers::NearMiss::Capitals: return QString::fromUtf8(w.capitals);
+    case answers::NearMiss::LongVowelsAndCapitals: return QString::fromUtf8(w.both);
+    case answers::NearMiss::None: break;
+    }
+    return {};
+}
+
+QString caseAndNumber(Language language, int grammaticalCase, bool plural)
+{
+    if (grammaticalCase < 1 || grammaticalCase > 5)
+        return {};
+    const Words &w = words(language);
+    return QString::fromUtf8(w.cases[grammaticalCase - 1]) + QLatin1Char(' ')
+        + QString::fromUtf8(plural ? w.plural : w.singular);
+}
+
+QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,
+             const answers::FormIndex &index, const answers::FormIndex::FormOf &formOf, const CellNamer &names)
+{
+    const QString answer = answers::typedAnswer(typed, mark);
+    if (answer == expected)
+        return {};
+    const Language l = language(uiLanguage);
+    const QList<int> cells = index.cells(answer, formOf);
+    if (!cells.isEmpty() && names) {
+        const QString line = thatIs(l, names(cells, l));
+        if (!line.isEmpty())
+            return line;
+    }
+    return checkHint(l, answers::nearMiss(answer, expected));
+}
+
+} // namespace wrongnote
