@@ -10,7 +10,7 @@
 #include "app/main_menu.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "app/window_set.h"
+#include "app/navigator.h"
 
 #include <QApplication>
 
@@ -30,9 +30,9 @@ int main(int argc, char *argv[])
     ViewerLauncher help;
     Pause pause;
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows(ctx);
+    Navigator navigator(ctx);
 
-    MainMenu *main = windows.mainMenu();
+    MainMenu *main = navigator.mainMenu();
     // exit(), not quit(): quit() first asks every open window to close, and the
     // dialogs refuse (their close box runs their own command), so an open
     // about window or delay dialog would keep the program running.

@@ -1,13 +1,8 @@
 #include "app/main_menu.h"
 #include "app/main_menu_design.h"
 
-#include "options/delay_interval.h"
 #include "base/pause.h"
 #include "base/sound_player.h"
-#include "nouns/declination_choose.h"
-#include "pronouns/pronoun_chooser.h"
-#include "quiz/probatio.h"
-#include "app/about.h"
 #include "base/extra_settings.h"
 #include "base/help_launcher.h"
 #include "base/layout_builder.h"
@@ -15,13 +10,10 @@
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "base/settings_file.h"
-#include "app/window_set.h"
-#include "verbs/conjugation_choose.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -240,7 +232,7 @@ void MainMenu::toggleSound()
     updateOptionMarks();
 }
 
-void MainMenu::openChooser(const QString &kind, DialogWindow *chooser)
+void MainMenu::leaveFor(const QString &kind)
 {
     ProgramState &s = ctx.state;
     pointer::setBusy();
@@ -253,47 +245,40 @@ void MainMenu::openChooser(const QString &kind, DialogWindow *chooser)
         s.LengthMark = mark;
     }
     hide();
-    chooser->bringToFront();
 }
 
 void MainMenu::openDeclension()
 {
-    openChooser(QStringLiteral("Declination"), ctx.windows().declinationChoose());
+    emit declensionRequested();
 }
 
 void MainMenu::openConjugation()
 {
-    ConjugationChoose *chooser = ctx.windows().conjugationChoose();
-    openChooser(QStringLiteral("Conjugation"), chooser);
-    auto *list = chooser->control<QListWidget>(QStringLiteral("ConjugationList"));
-    list->setCurrentRow(0);
-    list->setFocus();
+    emit conjugationRequested();
 }
 
 void MainMenu::openPronouns()
 {
-    openChooser(QStringLiteral("Pronouns"), ctx.windows().pronounChooser());
+    emit pronounsRequested();
 }
 
 void MainMenu::openQuiz()
 {
     pointer::setBusy();
-    Probatio *quiz = ctx.windows().probatio();
-    hide();
-    quiz->bringToFront();
+    emit quizRequested();
 }
 
 void MainMenu::openDelayDialog()
 {
     pointer::setBusy();
-    ctx.windows().delayInterval()->bringToFront();
+    emit delayDialogRequested();
 }
 
 void MainMenu::openAbout(bool busyPointer)
 {
     if (busyPointer)
         pointer::setBusy();
-    ctx.windows().about()->bringToFront();
+    emit aboutRequested();
 }
 
 void MainMenu::exitSaving()

@@ -1,14 +1,14 @@
 #pragma once
 // The main window: the four exercises, the options, help and the about
 // window. It loads the settings at start-up and is the only way out of the
-// program.
+// program. Its commands say through signals which window is asked for; the
+// navigator opens it.
 
 #include "base/app_context.h"
 
 #include <QMainWindow>
 #include <functional>
 
-class DialogWindow;
 class QAction;
 class QMenu;
 
@@ -22,6 +22,9 @@ public:
     void ApplyInterfaceTexts();
     // Shown again, in front, with the keyboard (a chooser's or the quiz's way back).
     void bringToFront();
+    // Opening an exercise's first window: the busy pointer, the exercise's
+    // ExerciseKind and LengthMark set, this window hidden.
+    void leaveFor(const QString &kind);
 
     // The commands, as the buttons and menu entries run them.
     void openDeclension();
@@ -46,6 +49,13 @@ public:
 signals:
     // The program ends now; main() quits the event loop on it.
     void programEnding();
+    // The commands that open another window.
+    void declensionRequested();
+    void conjugationRequested();
+    void pronounsRequested();
+    void quizRequested();
+    void delayDialogRequested();
+    void aboutRequested();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -57,7 +67,6 @@ private:
     void setCaption(const char *control, const QString &text);
     void updateOptionMarks();
     void setLanguageMark(const QString &language);
-    void openChooser(const QString &kind, DialogWindow *chooser);
     // A command of a button or menu entry, dropped while a pause runs.
     auto command(void (MainMenu::*run)());
 

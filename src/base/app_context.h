@@ -1,13 +1,14 @@
 #pragma once
 // What every window is handed: the program's state and its services. Created
-// in main() (or by a test fixture); nothing here is global.
+// in main() (or by a test fixture); nothing here is global. The windows are
+// not part of it: each says what happened through its signals, and the
+// navigator (src/app/navigator.h) decides which window comes next.
 
 struct ProgramState;
 class RandomSource;
 class SoundPlayer;
 class HelpLauncher;
 class Pause;
-class WindowSet;
 
 struct AppContext {
     ProgramState &state;
@@ -15,7 +16,4 @@ struct AppContext {
     SoundPlayer &sound;
     HelpLauncher &help;
     Pause &pause;
-    WindowSet *windowSet = nullptr; // set by WindowSet's constructor
-
-    WindowSet &windows() const { return *windowSet; }
 };

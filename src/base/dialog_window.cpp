@@ -1,9 +1,7 @@
 #include "base/dialog_window.h"
 
 #include "base/help_launcher.h"
-#include "app/main_menu.h"
 #include "base/program_state.h"
-#include "app/window_set.h"
 #include "base/window_system.h"
 
 #include <QApplication>
@@ -64,7 +62,7 @@ void DialogWindow::showEvent(QShowEvent *event)
     if (windowsystem::compositorPlaces() && leave_ == Leave::ByCommand) {
         QWidget *from = QApplication::activeWindow();
         if (!from || from == this || !from->isVisible())
-            from = ctx.windows().isCreated("MainMenu") ? ctx.windows().mainMenu() : nullptr;
+            from = fallbackOwner_ ? fallbackOwner_() : nullptr;
         if (from && from != this && from->isVisible())
             windowsystem::setOwner(this, from);
     }

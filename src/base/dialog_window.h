@@ -9,6 +9,7 @@
 #include "base/layout_builder.h"
 
 #include <QDialog>
+#include <functional>
 
 class DialogWindow : public QDialog {
     Q_OBJECT
@@ -27,6 +28,10 @@ public:
     template <class T>
     T *control(const QString &name) const { return layout::control<T>(this, name); }
 
+    // The window a dialog opened from nowhere in particular belongs to under a
+    // compositor (the main window, once there is one); asked when it is shown.
+    void setFallbackOwner(std::function<QWidget *()> owner) { fallbackOwner_ = std::move(owner); }
+
     void reject() override; // Escape
     void accept() override {}
 
@@ -43,4 +48,5 @@ protected:
 private:
     Leave leave_;
     int helpTopic_ = 0;
+    std::function<QWidget *()> fallbackOwner_;
 };

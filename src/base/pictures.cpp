@@ -1,6 +1,5 @@
 #include "base/pictures.h"
 
-#include "app/main_menu_design.h"
 #include "base/prerendered_pixels.h"
 
 #include <QImageReader>
@@ -221,12 +220,6 @@ QImage readPng(const QString &file, QSize size)
     if (size.isValid() && reader.size() != size)
         return {};
     return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-}
-
-const std::vector<Prerendered> &prerendered()
-{
-    static const std::vector<Prerendered> list = {{"MainMenu", "Reader", mainMenuDesign}};
-    return list;
 }
 
 QImage forControl(const char *window, const char *control, QSize size, qreal dpr)

@@ -21,17 +21,15 @@ QImage forControl(const char *window, const char *control, QSize size, qreal dpr
 // The same picture, always painted.
 QImage paint(const char *window, const char *control, QSize size, qreal dpr = 1.0);
 
-// The pictures that are pre-rendered, painted at their boxes' designed size:
+// A picture that is pre-rendered, painted at its box's designed size:
 // src/base/prerendered/<window>-<control>.png (quintaro-screenshots
-// --pictures writes them), built into the program as pixels. Only what the
-// first paint of the main window needs: painting its letters takes a font
-// of its own, and even decoding a PNG takes as long as painting.
+// --pictures writes them), built into the program as pixels. The list is
+// the main window's (app/prerendered.h): only what its first paint needs.
 struct Prerendered {
     const char *window;
     const char *control;
     const layout::Window &(*design)(); // the window's design, which gives the box's size
 };
-const std::vector<Prerendered> &prerendered();
 
 // A PNG file read by Qt's own PNG reader, with the format named and nothing
 // guessed: a guess first asks every image-format plugin (SVG with QtSvg, GIF,

@@ -3,10 +3,10 @@
 // main() and handed to the windows by reference. The names are the program's
 // own; 16-bit values keep their width (the settings file stores them so).
 
-#include "nouns/noun_state.h"
-#include "pronouns/pronoun_state.h"
-#include "quiz/quiz_state.h"
-#include "verbs/verb_state.h"
+#include "base/noun_state.h"
+#include "base/pronoun_state.h"
+#include "base/quiz_state.h"
+#include "base/verb_state.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -24,6 +24,11 @@ public:
     // The Cancel button (also the close box and Escape).
     void cancel();
 
+signals:
+    // A list was accepted (its class is in ChosenDeclension): its drill starts.
+    void accepted();
+    void cancelled();
+
 protected:
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;

@@ -2,12 +2,9 @@
 #include "options/delay_interval_design.h"
 
 #include "options/delay_factor.h"
-#include "options/dummy.h"
 #include "base/pause.h"
-#include "app/main_menu.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
-#include "app/window_set.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -52,7 +49,6 @@ DelayInterval::DelayInterval(AppContext &context)
     scroll_->setValue(delayfactor::positionFor(state.DelayFactor));
     display_->setCaption(delayfactor::displayFor(state.DelayFactor));
 
-    ctx.windows().dummy(); // the test window is placed now, over this dialog
     pointer::setArrow();
 }
 
@@ -85,26 +81,18 @@ void DelayInterval::acceptFactor()
 {
     state.DelayFactor = delayfactor::factorFor(scroll_->value());
     hide();
-    backToMainWindow();
+    emit closed();
 }
 
 void DelayInterval::cancel()
 {
     hide();
-    backToMainWindow();
+    emit closed();
 }
 
 void DelayInterval::test()
 {
     // The position on the bar now, not the stored factor; nothing is kept.
-    ctx.windows().dummy()->hold(static_cast<qint64>(scroll_->value()) * 100);
+    emit testRequested(static_cast<qint64>(scroll_->value()) * 100);
     bringToFront();
-}
-
-void DelayInterval::backToMainWindow()
-{
-    MainMenu *main = ctx.windows().mainMenu();
-    main->show();
-    main->raise();
-    main->activateWindow();
 }

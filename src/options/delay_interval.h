@@ -12,13 +12,19 @@ class DelayInterval : public DialogWindow {
     Q_OBJECT
 public:
     // Made once, the first time the dialog is opened: centred, the bar at the
-    // current factor, the test window made too.
+    // current factor (the navigator makes the test window with it).
     explicit DelayInterval(AppContext &ctx);
 
     // The buttons' commands.
     void acceptFactor(); // OK: DelayFactor := position x 100
     void cancel();       // the bar keeps its position for the next opening
     void test();         // the test window for (position x 100) delay steps
+
+signals:
+    // OK or Cancel: the dialog is hidden.
+    void closed();
+    // Test: the test window is to be held for `steps` delay steps.
+    void testRequested(qint64 steps);
 
 protected:
     void leaveCommand() override { cancel(); }
@@ -27,7 +33,6 @@ protected:
 
 private:
     void draw();
-    void backToMainWindow();
 
     QScrollBar *scroll_;
     DesignedLabel *display_;

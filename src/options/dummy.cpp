@@ -3,11 +3,9 @@
 #include "options/dummy_design.h"
 
 #include "options/delay_factor.h"
-#include "options/delay_interval.h"
 #include "base/pause.h"
 #include "base/layout_builder.h"
 #include "base/program_state.h"
-#include "app/window_set.h"
 #include "base/window_system.h"
 
 #include <QGuiApplication>
@@ -37,11 +35,10 @@ void Dummy::showEvent(QShowEvent *event)
     DialogWindow::showEvent(event);
 }
 
-void Dummy::hold(qint64 steps)
+void Dummy::hold(qint64 steps, QWidget *dialog)
 {
     if (windowsystem::compositorPlaces()) {
         // Over the dialog, top-left corners together, as the program places it elsewhere.
-        QWidget *dialog = ctx.windows().delayInterval();
         windowsystem::setOwner(this, dialog);
         move(dialog->geometry().topLeft());
         show();

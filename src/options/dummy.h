@@ -12,8 +12,8 @@ public:
     explicit Dummy(AppContext &ctx);
 
     // Shows the window, holds everything still for `steps` delay steps and
-    // hides it again.
-    void hold(qint64 steps);
+    // hides it again. Under a compositor it stands over `dialog`.
+    void hold(qint64 steps, QWidget *dialog);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -15,10 +15,11 @@
 #include "base/layout_builder.h"
 #include "base/layout_design.h"
 #include "app/main_menu.h"
+#include "app/prerendered.h"
 #include "base/pictures.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "app/window_set.h"
+#include "app/navigator.h"
 
 #include "feedback/bravo.h"
 #include "options/delay_interval.h"
@@ -59,7 +60,7 @@ void settle()
 
 // The window as a pupil first sees it; drills are started through their
 // choosers, so they show a real question.
-QWidget *windowFor(WindowSet &w, const char *name)
+QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
     if (is("MainMenu")) return w.mainMenu();
@@ -147,7 +148,7 @@ int main(int argc, char *argv[])
     NoHelp help;
     Pause pause{std::chrono::nanoseconds(0)};
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows(ctx);
+    Navigator windows(ctx);
     state.DelayFactor = 0;
     const QString language = state.UiLanguage;
     windows.mainMenu();

@@ -6,10 +6,7 @@
 #include "base/activation_origin.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
-#include "app/window_set.h"
 #include "verbs/chooser_list.h"
-#include "verbs/conjugation.h"
-#include "verbs/conjugation_choose.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/verb_window_texts.h"
 
@@ -104,15 +101,10 @@ void TenseMoodChooser::AcceptTenseMood()
         return;
     pointer::setBusy();
     // This chooser stays open behind the drill.
-    Conjugation::startDrill(ctx);
+    emit accepted();
 }
 
 void TenseMoodChooser::cancel()
 {
-    // A tense drill still open in front of this chooser ends with it.
-    if (Conjugation *drill = ctx.windows().conjugation())
-        drill->abandon();
-    hide();
-    ctx.windows().conjugationChoose()->bringToFront();
-    pointer::setArrow();
+    emit cancelled();
 }

@@ -80,7 +80,7 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     }
 }
 
-QWidget *realWindow(WindowSet &w, const char *name)
+QWidget *realWindow(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
     if (is("MainMenu")) return w.mainMenu();

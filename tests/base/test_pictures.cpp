@@ -3,6 +3,7 @@
 
 #include "base/layout_builder.h"
 #include "base/layout_design.h"
+#include "app/prerendered.h"
 #include "base/pictures.h"
 
 #include <QImage>

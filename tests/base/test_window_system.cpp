@@ -71,7 +71,7 @@ QString quoted(const QString &line)
 // One of the program's windows by its design name, shown as the program shows it.
 QWidget *window(TestApp &app, const QString &name)
 {
-    WindowSet &w = app.windows;
+    Navigator &w = app.windows;
     const std::map<QString, std::function<QWidget *()>> make{
         {"MainMenu", [&] { return static_cast<QWidget *>(w.mainMenu()); }},
         {"About", [&] { return static_cast<QWidget *>(w.about()); }},

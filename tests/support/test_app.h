@@ -1,6 +1,6 @@
 #pragma once
 // A whole program for window tests: state, scripted randomness, recording
-// sound and help, a pause of zero length, and the window set.
+// sound and help, a pause of zero length, and the navigator with its windows.
 
 #include "base/pause.h"
 #include "base/sound_player.h"
@@ -8,7 +8,7 @@
 #include "base/help_launcher.h"
 #include "base/program_state.h"
 #include "base/random_source.h"
-#include "app/window_set.h"
+#include "app/navigator.h"
 
 #include <QStringList>
 #include <QList>
@@ -39,7 +39,8 @@ public:
     RecordingHelp help;
     Pause pause{std::chrono::nanoseconds(0)};
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows{ctx};
+    Navigator navigator{ctx};
+    Navigator &windows = navigator; // the name most tests reach the windows by
 };
 
 namespace testing {
