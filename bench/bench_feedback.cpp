@@ -11,8 +11,8 @@
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "app/main_menu.h"
+#include "base/program_state.h"
 #include "support/test_app.h"
 
 #include <QApplication>

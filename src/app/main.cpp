@@ -1,16 +1,16 @@
 // Quintaro: drills in Latin conjugations, declensions and pronouns, and a
 // verb-form quiz.
 
-#include "feedback/pause.h"
-#include "feedback/sound_player.h"
-#include "shell/app_context.h"
-#include "shell/application.h"
-#include "shell/command_line.h"
-#include "shell/help_launcher.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/sound_player.h"
+#include "base/app_context.h"
+#include "base/application.h"
+#include "base/command_line.h"
+#include "base/help_launcher.h"
+#include "app/main_menu.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "app/navigator.h"
 
 #include <QApplication>
 
@@ -30,9 +30,9 @@ int main(int argc, char *argv[])
     ViewerLauncher help;
     Pause pause;
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows(ctx);
+    Navigator navigator(ctx);
 
-    MainMenu *main = windows.mainMenu();
+    MainMenu *main = navigator.mainMenu();
     // exit(), not quit(): quit() first asks every open window to close, and the
     // dialogs refuse (their close box runs their own command), so an open
     // about window or delay dialog would keep the program running.

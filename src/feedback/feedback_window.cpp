@@ -1,13 +1,12 @@
 #include "feedback/feedback_window.h"
 
 #include "feedback/exercise.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/score.h"
-#include "feedback/sound_player.h"
-#include "shell/layout_builder.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
-#include "shell/window_system.h"
+#include "base/sound_player.h"
+#include "base/layout_builder.h"
+#include "base/program_state.h"
+#include "base/window_system.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -140,7 +139,10 @@ void FeedbackWindow::judge()
     }
 
     ctx.pause.wait(state.DelayFactor);
+    const bool wasUp = isVisible();
     hide();
+    if (wasUp)
+        emit dismissed();
     hideNote();
 
     // Looked up again: nothing may hold on to an exercise across the pause.
@@ -155,7 +157,7 @@ void FeedbackWindow::judge()
 
 Exercise *FeedbackWindow::exercise(const QString &kind) const
 {
-    return lookup_ ? lookup_(kind) : ctx.windows().exercise(kind);
+    return lookup_ ? lookup_(kind) : nullptr;
 }
 
 // Under the result word, across the window's designed width, in the window's

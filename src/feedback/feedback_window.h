@@ -5,7 +5,7 @@
 // writes the score into the exercise's score label, holds still for the
 // delay pause, hides itself and lets the exercise go on.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 #include <QPoint>
 #include <QSize>
@@ -32,10 +32,15 @@ public:
     // The line under the result word; nullptr until a note was first shown.
     QLabel *noteLine() const { return note_; }
 
-    // The exercise the judging step talks to, by ExerciseKind; the running
-    // exercise of the window set unless a test puts another one in.
+    // The exercise the judging step talks to, by ExerciseKind: the navigator
+    // hands in its running exercise (a test may put another one in). Asked
+    // anew before and after the pause; without a lookup there is none.
     using ExerciseLookup = std::function<Exercise *(const QString &kind)>;
     void setExerciseLookup(ExerciseLookup lookup) { lookup_ = std::move(lookup); }
+
+signals:
+    // The window has gone after its pause, before the exercise's next step.
+    void dismissed();
 
 protected:
     enum class Verdict { Right, Wrong };

@@ -1,7 +1,7 @@
 #include "feedback/score.h"
 
 #include "feedback/half_even.h"
-#include "shell/program_state.h"
+#include "base/program_state.h"
 
 namespace score {
 

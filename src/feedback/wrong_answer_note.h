@@ -5,7 +5,7 @@
 // case, what to check. The texts are English, German and Latin; every other
 // interface language reads the English ones.
 
-#include "shell/answer_comparison.h"
+#include "base/answer_comparison.h"
 
 #include <QList>
 #include <QString>

@@ -7,8 +7,8 @@
 #include "build_config.h"
 #include "help/help_channel.h"
 #include "help/help_viewer.h"
-#include "shell/command_line.h"
-#include "shell/program_look.h"
+#include "base/command_line.h"
+#include "base/program_look.h"
 
 #include <QApplication>
 #include <QDir>

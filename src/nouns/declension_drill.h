@@ -4,7 +4,7 @@
 // The drill window only turns its events into these calls.
 
 #include "feedback/wrong_answer_note.h"
-#include "nouns/noun_state.h"
+#include "base/noun_state.h"
 
 #include <QList>
 #include <QStringList>

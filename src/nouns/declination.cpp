@@ -1,18 +1,14 @@
 #include "nouns/declination.h"
 #include "nouns/declination_design.h"
 
-#include "feedback/bravo.h"
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "feedback/score.h"
-#include "feedback/wrong.h"
 #include "nouns/declension_drill.h"
-#include "nouns/declination_choose.h"
 #include "nouns/declination_texts.h"
-#include "shell/answer_box.h"
-#include "shell/answer_comparison.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/answer_box.h"
+#include "base/answer_comparison.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -158,18 +154,38 @@ void Declination::CheckDeclAnswer()
         return;
     const QString typed = currentBox()->text();
     switch (nouns::checkAnswer(state.nouns, typed, state.LengthMark)) {
-    case nouns::Judgement::Right:
+    case nouns::Judgement::Right: {
         awaitingFeedback_ = true;
-        ctx.windows().bravo()->showFeedback();
+        record::JudgedAnswer answer = judgedAnswer(typed);
+        answer.correct = true;
+        emit judged(answer, QString());
         break;
+    }
     case nouns::Judgement::Wrong:
         awaitingFeedback_ = true;
-        ctx.windows().wrong()->showFeedback(
-            nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed));
+        emit judged(judgedAnswer(typed), nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed));
         break;
     case nouns::Judgement::None:
         break;
     }
+}
+
+// The answer to the box being asked, not yet marked right or shown.
+record::JudgedAnswer Declination::judgedAnswer(const QString &typed) const
+{
+    const NounParadigms &tables = state.nouns.Paradigms;
+    const int c = state.nouns.DeclensionClass;
+    const bool known = c >= 1 && c <= nouns::ClassCount;
+    record::JudgedAnswer answer;
+    answer.exercise = record::Declination;
+    answer.lemma = known ? tables.NounForms[c][0] : QString();
+    answer.item = record::itemKey(c, known ? tables.DrawnEntry[c] : 0);
+    answer.form = state.nouns.CaseIndex + 1;
+    answer.expected = state.nouns.DeclAnswer;
+    answer.typed = typed;
+    answer.marks = state.VowelLengthFlag == 1;
+    answer.language = state.UiLanguage;
+    return answer;
 }
 
 void Declination::ShowDeclAnswer()
@@ -178,6 +194,9 @@ void Declination::ShowDeclAnswer()
         return;
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
+    record::JudgedAnswer answer = judgedAnswer(box->text());
+    answer.shown = true;
+    emit judged(answer, QString());
     answerbox::setTextColour(box, answerbox::Red);
     box->setText(answers::shown(state.nouns.DeclAnswer, state.showsMacrons()));
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
@@ -225,11 +244,11 @@ void Declination::quit()
 }
 
 // The window goes (deleted from the event loop, never inside its own
-// handler) and the chooser is in front again.
+// handler); the navigator brings the chooser to the front again.
 void Declination::finish()
 {
     ended_ = true;
     hide();
     deleteLater();
-    ctx.windows().declinationChoose()->bringToFront();
+    emit finished();
 }

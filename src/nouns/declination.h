@@ -1,12 +1,14 @@
 #pragma once
 // The declension drill: the ten forms of one noun of the chosen declension,
 // asked box by box (nominative to ablative, singular then plural). Each
-// answer is judged here and handed to the feedback windows, which call back
-// AfterRightAnswer or AfterWrongAnswer after their pause. The window is made
-// afresh for every noun and goes away after the tenth form or on Quit.
+// answer is judged here and told with judged(); the navigator shows the
+// feedback window, which calls back AfterRightAnswer or AfterWrongAnswer
+// after its pause. The window is made afresh for every noun and goes away
+// after the tenth form or on Quit (finished()).
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
+#include "base/judged_answer.h"
 
 #include <array>
 
@@ -33,6 +35,13 @@ public:
 
     QLineEdit *answerBox(int box) const { return boxes_.at(box); }
 
+signals:
+    // An answer was judged (or shown with "?"); `note` names the form a
+    // wrong answer was.
+    void judged(const record::JudgedAnswer &answer, const QString &note);
+    // The noun is done or the drill was quit; the window is going.
+    void finished();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -44,6 +53,7 @@ private:
     void focusCurrentBox();
     void finish();
     QLineEdit *currentBox() const;
+    record::JudgedAnswer judgedAnswer(const QString &typed) const;
 
     std::array<QLineEdit *, 10> boxes_{};
     QLineEdit *parking_;

@@ -1,15 +1,12 @@
 #include "nouns/declination_choose.h"
 #include "nouns/declination_choose_design.h"
 
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "nouns/declension_drill.h"
-#include "nouns/declination.h"
 #include "nouns/declination_texts.h"
-#include "shell/activation_origin.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/activation_origin.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 
 #include <QEvent>
 #include <QListWidget>
@@ -88,10 +85,8 @@ void DeclinationChoose::AcceptDeclension()
         return;
     pointer::setBusy(); // the drill sets the arrow again when it is shown
     state.nouns.ChosenDeclension = static_cast<qint16>(chosen);
-    if (ctx.windows().isCreated("MainMenu"))
-        ctx.windows().mainMenu()->hide();
     hide();
-    ctx.windows().newDeclination()->bringToFront();
+    emit accepted();
 }
 
 void DeclinationChoose::cancel()
@@ -99,5 +94,5 @@ void DeclinationChoose::cancel()
     // Unloaded: the next showing loads the window again.
     loaded_ = false;
     hide();
-    ctx.windows().mainMenu()->bringToFront();
+    emit cancelled();
 }

@@ -3,7 +3,7 @@
 // book teaches them. It starts the drill of the chosen list and comes back
 // after every noun; Cancel leads back to the main window.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class ActivationOrigin;
 class QListWidget;
@@ -23,6 +23,11 @@ public:
     void AcceptDeclension();
     // The Cancel button (also the close box and Escape).
     void cancel();
+
+signals:
+    // A list was accepted (its class is in ChosenDeclension): its drill starts.
+    void accepted();
+    void cancelled();
 
 protected:
     void showEvent(QShowEvent *event) override;

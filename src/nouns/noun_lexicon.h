@@ -3,6 +3,8 @@
 // in colon notation: a colon follows a long vowel and stands for the current
 // LengthMark when a form is composed (fortu:n + a gives fortuna or fortu:na).
 
+#include "base/noun_state.h"
+
 #include <QString>
 
 namespace nouns {
@@ -14,7 +16,7 @@ namespace nouns {
 //   3 second declension -er          8 third declension masculine and feminine
 //   4 second declension neuter -um   9 third declension neuter
 //   5 fourth declension -us
-inline constexpr int ClassCount = 9;
+// Their count, ClassCount, stands with the drill's state (base/noun_state.h).
 
 // One noun of a list, as the list holds it (colon notation).
 struct NounEntry {

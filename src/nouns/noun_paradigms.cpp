@@ -1,8 +1,8 @@
 #include "nouns/noun_paradigms.h"
 
-#include "shell/colon_notation.h"
+#include "base/colon_notation.h"
 
-#include "shell/random_source.h"
+#include "base/random_source.h"
 
 #include <algorithm>
 

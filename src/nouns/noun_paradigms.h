@@ -3,8 +3,9 @@
 // forms, its gloss line and the heading of its declension, all composed with
 // the LengthMark current at the build.
 
+#include "base/noun_state.h"
 #include "nouns/noun_lexicon.h"
-#include "shell/answer_comparison.h"
+#include "base/answer_comparison.h"
 
 #include <QString>
 #include <array>
@@ -12,9 +13,6 @@
 class RandomSource;
 
 namespace nouns {
-
-inline constexpr int SlotCount = 10; // ending slots 1..10: nom., gen., dat., acc., abl. sg., then pl.
-inline constexpr int BoxCount = 10;  // answer boxes 0..9; box k asks slot k + 1
 
 // The order in which the classes draw their nouns (it decides which random
 // number goes to which class).
@@ -39,22 +37,6 @@ struct ComposedNoun {
 ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark);
 
 } // namespace nouns
-
-// The tables of one build, indexed by class 1..9 (index 0 is unused and stays
-// empty, so an unset class number reads empty texts).
-struct NounParadigms {
-    template <typename T>
-    using PerClass = std::array<T, nouns::ClassCount + 1>;
-
-    PerClass<int> DrawnEntry{};                                      // number of the drawn noun in its list
-    PerClass<std::array<QString, nouns::SlotCount + 1>> NounEndings{}; // [class][slot 1..10]
-    PerClass<QString> DrawnStem{};        // classes 8 and 9: the nominative
-    PerClass<QString> DrawnObliqueStem{}; // classes 8 and 9 only
-    PerClass<QString> GlossLine{};
-    PerClass<QString> DeclensionTitle{};
-    PerClass<std::array<QString, nouns::BoxCount>> NounForms{}; // [class][box 0..9]: the expected answers
-    PerClass<answers::FormIndex> NamedForms{}; // [class]: the ten forms by their text (cell = box)
-};
 
 // Reseeds `random`, then draws one noun per class in nouns::DrawOrder (one
 // draw each, every noun of a list equally likely) and fills every table for

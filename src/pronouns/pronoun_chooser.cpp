@@ -1,23 +1,19 @@
 #include "pronouns/pronoun_chooser.h"
-#include "shell/main_menu_design.h"
 #include "pronouns/pronoun_chooser_design.h"
 
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "pronouns/pronoun_pictures.h"
-#include "pronouns/pronoun_singular.h"
 #include "pronouns/pronoun_texts.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/layout_builder.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 
-PronounChooser::PronounChooser(AppContext &context)
+PronounChooser::PronounChooser(AppContext &context, int mainWindowHeight)
     : DialogWindow(context, pronounChooserDesign(), Leave::ByCommand, Placement::OwnRule),
       list_(control<QListWidget>(QStringLiteral("PronounChooseList")))
 {
@@ -28,12 +24,12 @@ PronounChooser::PronounChooser(AppContext &context)
     connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { cancel(); }));
     connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
-    ChooserCreate();
+    ChooserCreate(mainWindowHeight);
 }
 
-void PronounChooser::ChooserCreate()
+void PronounChooser::ChooserCreate(int mainWindowHeight)
 {
-    place();
+    place(mainWindowHeight);
     const pronountexts::ChooserTexts texts = pronountexts::chooser(state.UiLanguage);
     setWindowTitle(texts.title);
     auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
@@ -50,15 +46,12 @@ void PronounChooser::ChooserCreate()
 }
 
 // Centred across the screen; the top edge at half the main window's height.
-void PronounChooser::place()
+void PronounChooser::place(int mainHeight)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect s = screen->geometry();
-    const int mainHeight = ctx.windows().isCreated("MainMenu")
-                               ? ctx.windows().mainMenu()->frameGeometry().height()
-                               : layout::twipsToPixels(mainMenuDesign().height);
     move(s.left() + (s.width() - width()) / 2, s.top() + mainHeight / 2);
 }
 
@@ -66,19 +59,12 @@ void PronounChooser::PronounStartGroup()
 {
     pointer::setBusy();
     const int group = qMax(0, list_->currentRow());
-    PronounSingular *drill = ctx.windows().newPronounSingular();
-    drill->startGroup(group);
+    emit accepted(group);
 }
 
 void PronounChooser::cancel()
 {
-    // A drill left open behind the main window would answer into whichever
-    // exercise is opened next, so it ends with its chooser.
-    if (PronounSingular *drill = ctx.windows().pronounSingular())
-        drill->discard();
-    hide();
-    ctx.windows().mainMenu()->bringToFront();
-    pointer::setArrow();
+    emit cancelled();
 }
 
 void PronounChooser::bringToFrontWithListFocus()

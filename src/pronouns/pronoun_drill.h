@@ -10,7 +10,7 @@
 // and case = PronounFormNumber - 5 x PronounPass.
 
 #include "feedback/wrong_answer_note.h"
-#include "pronouns/pronoun_state.h"
+#include "base/pronoun_state.h"
 
 #include <QList>
 #include <QString>

@@ -1,21 +1,16 @@
 #include "pronouns/pronoun_singular.h"
 #include "pronouns/pronoun_singular_design.h"
 
-#include "feedback/bravo.h"
-#include "feedback/pause.h"
-#include "feedback/wrong.h"
-#include "pronouns/pronoun_chooser.h"
+#include "base/pause.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_table.h"
 #include "pronouns/pronoun_texts.h"
-#include "shell/answer_box.h"
-#include "shell/answer_comparison.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/answer_box.h"
+#include "base/answer_comparison.h"
+#include "base/layout_builder.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -61,10 +56,7 @@ PronounSingular::PronounSingular(AppContext &context)
 
 void PronounSingular::PronounDrillCreate()
 {
-    // Centred by DialogWindow. Reached through the chooser the main window is
-    // hidden already.
-    if (ctx.windows().isCreated("MainMenu"))
-        ctx.windows().mainMenu()->hide();
+    // Centred by DialogWindow. The navigator hides the main window.
     auto *ok = control<QPushButton>(QStringLiteral("Pcontinue"));
     auto *quitButton = control<QPushButton>(QStringLiteral("PronounQuit"));
     ok->setDefault(true);
@@ -148,10 +140,25 @@ void PronounSingular::PronounCheckAnswer()
     // One answer at a time: a second Enter before the feedback window has
     // taken over would count the same answer twice.
     awaitingFeedback_ = true;
-    if (right)
-        ctx.windows().bravo()->showFeedback();
-    else
-        ctx.windows().wrong()->showFeedback(PronounWrongAnswerNote(p, state.UiLanguage, state.LengthMark, typed));
+    record::JudgedAnswer answer = judgedAnswer(typed);
+    answer.correct = right;
+    emit judged(answer, right ? QString() : PronounWrongAnswerNote(p, state.UiLanguage, state.LengthMark, typed));
+}
+
+// The answer to the cell being asked, not yet marked right or shown.
+record::JudgedAnswer PronounSingular::judgedAnswer(const QString &typed) const
+{
+    const PronounState &p = state.pronouns;
+    record::JudgedAnswer answer;
+    answer.exercise = record::Pronouns;
+    answer.lemma = title_->text();
+    answer.item = record::itemKey((p.PronounRow - 1) / 3 + 1);
+    answer.form = 10 * (p.PronounRow - 1) + p.PronounFormNumber;
+    answer.expected = p.PronounExpected;
+    answer.typed = typed;
+    answer.marks = state.VowelLengthFlag == 1;
+    answer.language = state.UiLanguage;
+    return answer;
 }
 
 void PronounSingular::PronounShowAnswer()
@@ -160,6 +167,9 @@ void PronounSingular::PronounShowAnswer()
         return;
     showingAnswer_ = true;
     const int i = state.pronouns.PronounField;
+    record::JudgedAnswer answer = judgedAnswer(field(i)->text());
+    answer.shown = true;
+    emit judged(answer, QString());
     setFieldColour(i, Red);
     field(i)->setText(answers::shown(state.pronouns.PronounExpected, state.showsMacrons()));
     dummy_->setFocus(Qt::OtherFocusReason);
@@ -227,7 +237,7 @@ void PronounSingular::PronounQuitDrill()
     if (ended_)
         return;
     end();
-    ctx.windows().pronounChooser()->bringToFrontWithListFocus();
+    emit finished();
 }
 
 void PronounSingular::discard()

@@ -3,10 +3,12 @@
 // chosen group) and five cases. The singular forms are asked field by field,
 // then the plural forms in the same fields emptied again; a cell without a
 // form shows "******" and is passed over. Created afresh for every drill and
-// deleted when it ends or is quit; the chooser is then in front again.
+// deleted when it ends or is quit (finished()); the chooser is then in front
+// again. Each answer is judged here and told with judged().
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
+#include "base/judged_answer.h"
 
 #include <array>
 
@@ -38,6 +40,13 @@ public:
     // Field 1..15.
     QLineEdit *field(int i) const { return fields_[i - 1]; }
 
+signals:
+    // An answer was judged (or shown with "?"); `note` names the form a
+    // wrong answer was.
+    void judged(const record::JudgedAnswer &answer, const QString &note);
+    // The drill is over or was quit (not when it is discarded).
+    void finished();
+
 protected:
     void leaveCommand() override { PronounQuitDrill(); }
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -55,6 +64,7 @@ private:
     void showDecoration();
     void describeFields();
     void end();
+    record::JudgedAnswer judgedAnswer(const QString &typed) const;
 
     std::array<QLineEdit *, 15> fields_{};
     QLineEdit *dummy_;

@@ -1,6 +1,6 @@
 #include "pronouns/pronoun_table.h"
 
-#include "shell/colon_notation.h"
+#include "base/colon_notation.h"
 
 namespace {
 

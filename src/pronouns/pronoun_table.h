@@ -1,7 +1,7 @@
 #pragma once
 // The pronoun forms the drill asks, composed with the current LengthMark.
 
-#include "pronouns/pronoun_state.h"
+#include "base/pronoun_state.h"
 
 #include <QString>
 

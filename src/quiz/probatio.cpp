@@ -1,16 +1,12 @@
 #include "quiz/probatio.h"
 #include "quiz/probatio_design.h"
 
-#include "feedback/bravo.h"
-#include "feedback/pause.h"
-#include "feedback/wrong.h"
+#include "base/pause.h"
 #include "quiz/quiz_item.h"
 #include "quiz/quiz_texts.h"
-#include "shell/answer_comparison.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/answer_comparison.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -101,21 +97,13 @@ bool Probatio::event(QEvent *event)
 }
 
 // A feedback window standing above the quiz has gone: the quiz is drawn again.
-bool Probatio::eventFilter(QObject *watched, QEvent *event)
+void Probatio::feedbackDismissed()
 {
-    if (event->type() == QEvent::Hide && watched->isWidgetType()) {
-        watched->removeEventFilter(this);
-        feedbackPending_ = false;
-        if (isVisible())
-            QuizRebuildTexts();
-    }
-    return DialogWindow::eventFilter(watched, event);
-}
-
-void Probatio::watchFeedback(QWidget *feedbackWindow)
-{
-    feedbackPending_ = true;
-    feedbackWindow->installEventFilter(this);
+    if (!feedbackPending_)
+        return;
+    feedbackPending_ = false;
+    if (isVisible())
+        QuizRebuildTexts();
 }
 
 // Each time the window is drawn: the texts of the interface language, the
@@ -181,18 +169,43 @@ void Probatio::QuizCheckAnswer()
     state.quiz.QuizSavedTenseIndex = static_cast<qint16>(tenseList_->currentIndex());
     QuizAnalyseItem(state.quiz);
 
-    if (QuizJudge(state.quiz, selection()) == QuizVerdict::Right) {
-        Bravo *bravo = ctx.windows().bravo();
-        watchFeedback(bravo);
-        bravo->showFeedback();
+    record::JudgedAnswer answer = judgedAnswer(correctText());
+    answer.correct = QuizJudge(state.quiz, selection()) == QuizVerdict::Right;
+    feedbackPending_ = true;
+    emit judged(answer, QString());
+    if (answer.correct) {
         QuizNewItem(state, ctx.random);
         showItem();
-    } else {
-        // The same item stays, and so do the selections.
-        Wrong *wrong = ctx.windows().wrong();
-        watchFeedback(wrong);
-        wrong->showFeedback();
     }
+    // After a wrong answer the same item stays, and so do the selections.
+}
+
+// The identification of the current item in the interface language.
+QString Probatio::correctText() const
+{
+    QStringList tenses, conjugations;
+    for (int i = 0; i < tenseList_->count(); ++i)
+        tenses << tenseList_->itemText(i);
+    for (int i = 0; i < conjList_->count(); ++i)
+        conjugations << conjList_->itemText(i);
+    return QuizCorrectText(state.UiLanguage, state.quiz, tenses, conjugations);
+}
+
+// The current item with the pupil's identification, not yet marked right or shown.
+record::JudgedAnswer Probatio::judgedAnswer(const QString &expected) const
+{
+    const int conjugation = state.quiz.QuizConjugation;
+    const bool known = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations;
+    record::JudgedAnswer answer;
+    answer.exercise = record::Quiz;
+    answer.lemma = baseForm_->text();
+    answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    answer.form = state.quiz.QuizFormNumber;
+    answer.expected = expected;
+    answer.typed = state.quiz.QuizAnswerText;
+    answer.marks = state.VowelLengthFlag == 1;
+    answer.language = state.UiLanguage;
+    return answer;
 }
 
 void Probatio::AfterRightAnswer()
@@ -215,12 +228,10 @@ void Probatio::QuizShowSolution()
     QuizAnalyseItem(state.quiz);
     setPanelColour(Green);
 
-    QStringList tenses, conjugations;
-    for (int i = 0; i < tenseList_->count(); ++i)
-        tenses << tenseList_->itemText(i);
-    for (int i = 0; i < conjList_->count(); ++i)
-        conjugations << conjList_->itemText(i);
-    const QString correct = QuizCorrectText(state.UiLanguage, state.quiz, tenses, conjugations);
+    const QString correct = correctText();
+    record::JudgedAnswer answer = judgedAnswer(correct);
+    answer.shown = true;
+    emit judged(answer, QString());
 
     pointer::setBusy();
     const QString own = panel_->text();
@@ -245,7 +256,7 @@ void Probatio::QuizLeave()
     hide();
     if (state.VowelLengthFlag == 0)
         state.LengthMark.clear();
-    ctx.windows().mainMenu()->bringToFront();
+    emit cancelled();
 }
 
 void Probatio::setCaption(QWidget *control, const QString &caption)

@@ -4,8 +4,9 @@
 // once per run and afterwards only hidden and shown; the item, the option
 // buttons, the block of draws and the saved list positions survive a hiding.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 #include "feedback/exercise.h"
+#include "base/judged_answer.h"
 
 class DesignedLabel;
 class QComboBox;
@@ -25,12 +26,19 @@ public:
     void QuizCheckAnswer();
     void QuizShowSolution();
     void QuizLeave();
+    // The feedback window of the last check has gone: the quiz is drawn again.
+    void feedbackDismissed();
+
+signals:
+    // A check was judged (the solution shown by "?" is told too, as shown).
+    void judged(const record::JudgedAnswer &answer, const QString &note);
+    // Cancel (also the close box and Escape): the quiz is hidden.
+    void cancelled();
 
 protected:
     void leaveCommand() override { QuizLeave(); }
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void QuizCreate();
@@ -41,7 +49,8 @@ private:
     void setCaption(QWidget *control, const QString &caption);
     void setPanelColour(qint64 bbggrr);
     void setAnswerLabel(const QString &caption, qint64 bbggrr);
-    void watchFeedback(QWidget *feedbackWindow);
+    record::JudgedAnswer judgedAnswer(const QString &expected) const;
+    QString correctText() const;
 
     DesignedLabel *item_;
     DesignedLabel *baseForm_;

@@ -1,7 +1,7 @@
 #include "quiz/quiz_item.h"
 
-#include "shell/program_state.h"
-#include "shell/random_source.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 #include "verbs/paradigm.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "quiz/quiz_texts.h"
 
 #include "quiz/quiz_item.h"
-#include "quiz/quiz_state.h"
+#include "base/quiz_state.h"
 
 #include <iterator>
 

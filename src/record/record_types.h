@@ -2,6 +2,8 @@
 // What the pupil's record keeps and what it tells: one judged answer, a form
 // in the review boxes, and the figures of the progress window.
 
+#include "base/judged_answer.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -14,41 +16,6 @@ namespace record {
 
 inline constexpr int SchemaVersion = 1; // PRAGMA user_version of the file
 inline const QString FileName = QStringLiteral("quintaro-progress.sqlite");
-
-// The exercises, as ExerciseKind names them, and the review drill.
-inline const QString Conjugation = QStringLiteral("Conjugation");
-inline const QString Declination = QStringLiteral("Declination");
-inline const QString Pronouns = QStringLiteral("Pronouns");
-inline const QString Quiz = QStringLiteral("Quiz");
-inline const QString Review = QStringLiteral("Review");
-
-// The item of a verb or noun: its class and its number in the class list
-// ("3 12"); of a pronoun: its group ("2"). A blank separates the numbers so
-// that a spreadsheet reading the exported rows keeps them as text.
-QString itemKey(int classNumber, int entry);
-QString itemKey(int group);
-
-// The numbers of an item key: {class, entry} or {group, 0}; {0, 0} when
-// `item` is not a key.
-std::pair<int, int> itemNumbers(const QString &item);
-
-// One judged answer, as a drill hands it over.
-struct JudgedAnswer {
-    QString exercise; // Conjugation, Declination, Pronouns, Quiz or Review
-    QString origin;   // in the review: the exercise the form was missed in; else empty
-    QString lemma;    // infinitive, nominative or pronoun group as shown
-    QString item;     // itemKey()
-    int form = 0;     // verbs and quiz: form number 1..126; nouns: slot 1..10;
-                      // pronouns: cell 10 x (row - 1) + form number, 1..150
-    QString expected;
-    QString typed;
-    bool correct = false;
-    bool shown = false; // the answer was revealed with "?"; such a row is never correct
-    bool marks = false; // vowel-length marks were on
-    QString language;   // UiLanguage
-    QDateTime at;       // when it was judged; invalid: now. Its own date decides
-                        // the review's due days, so pass local time.
-};
 
 // A form in the review boxes.
 struct ReviewForm {

@@ -1,5 +1,5 @@
 // quintaro-picture-source <out.cpp> <Window-Control.png>...: turns the
-// pre-rendered pictures (src/shell/prerendered) into premultiplied pixels in
+// pre-rendered pictures (src/base/prerendered) into premultiplied pixels in
 // a C++ source file, at build time, so that the program shows them without
 // decoding anything.
 
@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
     }
     QString text;
     QTextStream out(&text);
-    out << "// Made by quintaro-picture-source from src/shell/prerendered at build time.\n"
-           "#include \"shell/prerendered_pixels.h\"\n\n"
+    out << "// Made by quintaro-picture-source from src/base/prerendered at build time.\n"
+           "#include \"base/prerendered_pixels.h\"\n\n"
            "namespace pictures {\nnamespace {\n";
     QStringList entries;
     for (int i = 1; i < args.size(); ++i) {

@@ -4,32 +4,33 @@
 // quintaro-screenshots --icons <directory>: writes the program icon as PNG
 // files of the desktop icon sizes (NxN.png).
 // quintaro-screenshots --pictures <directory>: writes the pictures that the
-// program keeps pre-rendered (<window>-<control>.png, src/shell/prerendered).
+// program keeps pre-rendered (<window>-<control>.png, src/base/prerendered).
 
-#include "feedback/pause.h"
-#include "feedback/sound_player.h"
+#include "base/pause.h"
+#include "base/sound_player.h"
 #include "tools/all_designs.h"
-#include "shell/app_context.h"
-#include "shell/application.h"
-#include "shell/help_launcher.h"
-#include "shell/layout_builder.h"
-#include "shell/layout_design.h"
-#include "shell/main_menu.h"
-#include "shell/pictures.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/window_set.h"
+#include "base/app_context.h"
+#include "base/application.h"
+#include "base/help_launcher.h"
+#include "base/layout_builder.h"
+#include "base/layout_design.h"
+#include "app/main_menu.h"
+#include "app/prerendered.h"
+#include "base/pictures.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "app/navigator.h"
 
 #include "feedback/bravo.h"
-#include "feedback/delay_interval.h"
-#include "feedback/dummy.h"
+#include "options/delay_interval.h"
+#include "options/dummy.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
-#include "shell/about.h"
+#include "app/about.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
@@ -59,7 +60,7 @@ void settle()
 
 // The window as a pupil first sees it; drills are started through their
 // choosers, so they show a real question.
-QWidget *windowFor(WindowSet &w, const char *name)
+QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
     if (is("MainMenu")) return w.mainMenu();
@@ -147,7 +148,7 @@ int main(int argc, char *argv[])
     NoHelp help;
     Pause pause{std::chrono::nanoseconds(0)};
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows(ctx);
+    Navigator windows(ctx);
     state.DelayFactor = 0;
     const QString language = state.UiLanguage;
     windows.mainMenu();

@@ -5,8 +5,8 @@
 // status; the options each one takes are listed in tables_main.cpp, which
 // reads them, so a subcommand only looks at what it was given.
 
-#include "shell/answer_comparison.h"
-#include "shell/command_line.h"
+#include "base/answer_comparison.h"
+#include "base/command_line.h"
 
 #include <QString>
 #include <QTextStream>

@@ -4,7 +4,7 @@
 
 #include "tools/tables.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/grammar_labels.h"
 #include "verbs/paradigm.h"
 #include "verbs/translation.h"

@@ -1,16 +1,11 @@
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_design.h"
 
-#include "feedback/bravo.h"
-#include "feedback/pause.h"
-#include "feedback/wrong.h"
-#include "shell/answer_box.h"
-#include "shell/answer_comparison.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
-#include "verbs/conjugation_choose.h"
-#include "verbs/tense_mood_chooser.h"
+#include "base/pause.h"
+#include "base/answer_box.h"
+#include "base/answer_comparison.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 #include "verbs/translation.h"
 #include "verbs/verb_window_texts.h"
 
@@ -66,15 +61,13 @@ Conjugation::Conjugation(AppContext &context)
         b->setReadOnly(b != currentBox());
 }
 
-Conjugation *Conjugation::startDrill(AppContext &ctx, const std::optional<QString> &previousBaseForm)
+void Conjugation::start(const std::optional<QString> &previousBaseForm)
 {
-    Conjugation *drill = ctx.windows().newConjugation();
     if (previousBaseForm)
-        drill->baseForm_->setCaption(*previousBaseForm);
-    drill->bringToFront();
-    BuildParadigm(ctx.state, ctx.random, drill);
-    drill->focusAnswerBox(0);
-    return drill;
+        baseForm_->setCaption(*previousBaseForm);
+    bringToFront();
+    BuildParadigm(state, ctx.random, this);
+    focusAnswerBox(0);
 }
 
 QLabel *Conjugation::scoreLabel()
@@ -223,10 +216,26 @@ void Conjugation::CheckAnswer()
     const bool right = answers::isRightAnswer(box->text(), drill_.ExpectedAnswer, state.LengthMark);
     awaitingFeedback_ = true;
     box->setReadOnly(true); // nothing more is typed into a judged answer
-    if (right)
-        ctx.windows().bravo()->showFeedback();
-    else
-        ctx.windows().wrong()->showFeedback(verbs::wrongAnswerNote(state, drill_, box->text()));
+    record::JudgedAnswer answer = judgedAnswer(box->text());
+    answer.correct = right;
+    emit judged(answer, right ? QString() : verbs::wrongAnswerNote(state, drill_, box->text()));
+}
+
+// The answer to the question being asked, not yet marked right or shown.
+record::JudgedAnswer Conjugation::judgedAnswer(const QString &typed) const
+{
+    const int conjugation = state.ChosenConjugation;
+    const bool known = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations;
+    record::JudgedAnswer answer;
+    answer.exercise = record::Conjugation;
+    answer.lemma = baseForm_->text();
+    answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    answer.form = state.FormOffset + 1;
+    answer.expected = drill_.ExpectedAnswer;
+    answer.typed = typed;
+    answer.marks = state.VowelLengthFlag == 1;
+    answer.language = state.UiLanguage;
+    return answer;
 }
 
 void Conjugation::ShowAnswerHelp()
@@ -235,6 +244,9 @@ void Conjugation::ShowAnswerHelp()
         return;
     showingAnswer_ = true;
     QLineEdit *box = currentBox();
+    record::JudgedAnswer answer = judgedAnswer(box->text());
+    answer.shown = true;
+    emit judged(answer, QString());
     answerbox::setTextColour(box, answerbox::Red);
     box->setText(answers::shown(drill_.ExpectedAnswer, state.showsMacrons()));
     parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
@@ -318,16 +330,13 @@ void Conjugation::emptyBoxes()
         b->clear();
 }
 
-// The chooser of the route comes to the front and this window goes (deleted
-// from the event loop, never inside its own handler).
+// The navigator brings the chooser of the route to the front, then this
+// window goes (deleted from the event loop, never inside its own handler).
 void Conjugation::finish(bool toTenseMoodChooser)
 {
     ended_ = true;
     drill_.DrillActive = 0;
-    if (toTenseMoodChooser)
-        ctx.windows().tenseMoodChooser()->bringToFrontWithListFocus();
-    else
-        ctx.windows().conjugationChoose()->bringToFront();
+    emit finished(toTenseMoodChooser);
     hide();
     deleteLater();
 }

@@ -2,12 +2,14 @@
 // The conjugation drill: the forms of the current verb, person by person
 // (three singular and three plural boxes) and tense by tense, or one tense
 // through the verbs of conjugations 1 to 4. Each answer is judged here and
-// handed to the feedback windows, which call back AfterRightAnswer or
-// AfterWrongAnswer after their pause. The window is made afresh for every
-// drill and goes away when the drill ends or is quit.
+// told with judged(); the navigator shows the feedback window, which calls
+// back AfterRightAnswer or AfterWrongAnswer after its pause. The window is
+// made afresh for every drill and goes away when the drill ends or is quit
+// (finished()).
 
 #include "feedback/exercise.h"
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
+#include "base/judged_answer.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 
@@ -22,11 +24,11 @@ class Conjugation : public DialogWindow, public Exercise, public ParadigmListene
 public:
     explicit Conjugation(AppContext &ctx);
 
-    // Starts a drill with the selection the chooser has set: a fresh drill
-    // window in front, a new paradigm, the focus in the first answer box.
-    // `previousBaseForm`, when given, is shown until the build puts the new
-    // infinitive there.
-    static Conjugation *startDrill(AppContext &ctx, const std::optional<QString> &previousBaseForm = std::nullopt);
+    // Starts the drill of this (fresh) window with the selection the chooser
+    // has set: the window in front, a new paradigm, the focus in the first
+    // answer box. `previousBaseForm`, when given, is shown until the build
+    // puts the new infinitive there.
+    void start(const std::optional<QString> &previousBaseForm = std::nullopt);
 
     void AfterRightAnswer() override;
     void AfterWrongAnswer() override;
@@ -52,6 +54,14 @@ public:
     QLineEdit *answerBox(int box) const { return boxes_.at(box); }
     const verbs::ConjugationDrill &drill() const { return drill_; }
 
+signals:
+    // An answer was judged (or shown with "?"); `note` names the form a
+    // wrong answer was.
+    void judged(const record::JudgedAnswer &answer, const QString &note);
+    // The drill has ended or was quit: the tense drill's way leads back to
+    // the tense/mood chooser, the verb drill's to the conjugation chooser.
+    void finished(bool tenseDrill);
+
 protected:
     bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,6 +74,7 @@ private:
     void emptyBoxes();
     void finish(bool toTenseMoodChooser);
     QLineEdit *currentBox() const;
+    record::JudgedAnswer judgedAnswer(const QString &typed) const;
 
     verbs::ConjugationDrill drill_;
     std::array<QLineEdit *, 6> boxes_{};

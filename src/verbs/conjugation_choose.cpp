@@ -1,16 +1,12 @@
 #include "verbs/conjugation_choose.h"
 #include "verbs/conjugation_choose_design.h"
 
-#include "feedback/pause.h"
-#include "shell/activation_origin.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/activation_origin.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 #include "verbs/chooser_list.h"
-#include "verbs/conjugation.h"
 #include "verbs/conjugation_drill.h"
-#include "verbs/tense_mood_chooser.h"
 #include "verbs/verb_window_texts.h"
 
 #include <QListWidget>
@@ -90,12 +86,12 @@ void ConjugationChoose::AcceptConjugation()
     case verbs::ConjugationAccept::TenseMoodChooser:
         pointer::setBusy();
         hide();
-        ctx.windows().tenseMoodChooser()->bringToFrontWithListFocus();
+        emit tenseMoodChooserChosen();
         return;
     case verbs::ConjugationAccept::Drill:
         pointer::setBusy();
         hide();
-        Conjugation::startDrill(ctx, state.verbs.CurrentVerb[state.ChosenConjugation].Infinitive);
+        emit drillChosen(state.verbs.CurrentVerb[state.ChosenConjugation].Infinitive);
         return;
     }
 }
@@ -104,6 +100,12 @@ void ConjugationChoose::cancel()
 {
     pointer::setBusy();
     hide();
-    ctx.windows().mainMenu()->bringToFront();
+    emit cancelled();
     pointer::setArrow();
+}
+
+void ConjugationChoose::selectFirstRow()
+{
+    list_->setCurrentRow(0);
+    list_->setFocus();
 }

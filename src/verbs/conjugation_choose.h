@@ -4,7 +4,7 @@
 // whole conjugation of a newly drawn verb. Created once; it keeps its
 // selected row between uses.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class ActivationOrigin;
 class QListWidget;
@@ -25,6 +25,17 @@ public:
     void AcceptConjugation();
     // Cancel (also the close box and Escape): back to the main window.
     void cancel();
+    // The first row selected and the list given the keyboard (opened from
+    // the main window).
+    void selectFirstRow();
+
+signals:
+    // A verb class was accepted: its drill starts. `previousInfinitive` is
+    // the class's verb of the last build, shown until the new one is drawn.
+    void drillChosen(const QString &previousInfinitive);
+    // The last row was accepted: the tense/mood chooser comes.
+    void tenseMoodChooserChosen();
+    void cancelled();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,6 +1,6 @@
 #include "verbs/conjugation_drill.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/verb_window_texts.h"
 
 namespace verbs {

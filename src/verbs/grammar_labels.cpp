@@ -1,6 +1,6 @@
 #include "verbs/grammar_labels.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 
 namespace verbs {
 namespace {

@@ -2,14 +2,11 @@
 #include "verbs/conjugation_choose_design.h"
 #include "verbs/tense_mood_chooser_design.h"
 
-#include "feedback/pause.h"
-#include "shell/activation_origin.h"
-#include "shell/pointer.h"
-#include "shell/program_state.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/activation_origin.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
 #include "verbs/chooser_list.h"
-#include "verbs/conjugation.h"
-#include "verbs/conjugation_choose.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/verb_window_texts.h"
 
@@ -104,15 +101,10 @@ void TenseMoodChooser::AcceptTenseMood()
         return;
     pointer::setBusy();
     // This chooser stays open behind the drill.
-    Conjugation::startDrill(ctx);
+    emit accepted();
 }
 
 void TenseMoodChooser::cancel()
 {
-    // A tense drill still open in front of this chooser ends with it.
-    if (Conjugation *drill = ctx.windows().conjugation())
-        drill->abandon();
-    hide();
-    ctx.windows().conjugationChoose()->bringToFront();
-    pointer::setArrow();
+    emit cancelled();
 }

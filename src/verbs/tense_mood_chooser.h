@@ -3,7 +3,7 @@
 // of that tense through the verbs of conjugations 1 to 4; the chooser stays
 // open behind the drill. Created once; it keeps its selected row between uses.
 
-#include "shell/dialog_window.h"
+#include "base/dialog_window.h"
 
 class ActivationOrigin;
 class QListWidget;
@@ -23,11 +23,19 @@ public:
     // row. Nothing without a selected row; Enter in the list first selects
     // the row its keyboard cursor is on.
     void AcceptTenseMood();
-    // Cancel (also the close box and Escape): back to the conjugation chooser.
+    // Cancel (also the close box and Escape): the navigator ends a tense
+    // drill still open in front of this chooser, hides the chooser and goes
+    // back to the conjugation chooser.
     void cancel();
 
     // In front, with the keyboard in the list (the way back from a drill).
     void bringToFrontWithListFocus();
+
+signals:
+    // A tense or mood was accepted: its drill starts, this chooser staying
+    // open behind it.
+    void accepted();
+    void cancelled();
 
 protected:
     bool event(QEvent *event) override;

@@ -1,6 +1,6 @@
 #include "verbs/translation.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 
 namespace {
 

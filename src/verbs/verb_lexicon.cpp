@@ -1,8 +1,8 @@
 #include "verbs/verb_lexicon.h"
 
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/colon_notation.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "base/colon_notation.h"
 
 #include <algorithm>
 #include <iterator>

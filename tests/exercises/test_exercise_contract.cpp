@@ -6,7 +6,7 @@
 
 #include "support/exercise_driver.h"
 
-#include "shell/layout_builder.h"
+#include "base/layout_builder.h"
 
 #include <QApplication>
 #include <QLabel>

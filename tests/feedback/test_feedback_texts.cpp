@@ -1,7 +1,7 @@
 // The texts of the feedback windows and of the delay dialog by interface
 // language, and the languages that have none (the windows keep their text).
 
-#include "feedback/delay_factor.h"
+#include "options/delay_factor.h"
 #include "feedback/feedback_texts.h"
 
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "feedback/bravo.h"
 #include "feedback/exercise.h"
 #include "feedback/wrong.h"
-#include "shell/layout_builder.h"
+#include "base/layout_builder.h"
 #include "support/test_app.h"
 
 #include <QElapsedTimer>

@@ -2,7 +2,7 @@
 // the counting of right and wrong answers.
 
 #include "feedback/score.h"
-#include "shell/program_state.h"
+#include "base/program_state.h"
 
 #include <QTest>
 

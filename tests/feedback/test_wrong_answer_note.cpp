@@ -7,8 +7,8 @@
 #include "nouns/declension_drill.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_table.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 

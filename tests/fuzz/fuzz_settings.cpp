@@ -1,7 +1,7 @@
 // libFuzzer harness for the settings reader: any bytes must parse to either
 // the file's four values or all four defaults, without a crash.
 
-#include "shell/settings_file.h"
+#include "base/settings_file.h"
 
 #include <cstddef>
 #include <cstdint>

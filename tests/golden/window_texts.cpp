@@ -9,17 +9,17 @@
 #include "support/test_app.h"
 
 #include "feedback/bravo.h"
-#include "feedback/delay_interval.h"
-#include "feedback/dummy.h"
+#include "options/delay_interval.h"
+#include "options/dummy.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
-#include "shell/about.h"
-#include "shell/application.h"
-#include "shell/main_menu.h"
+#include "app/about.h"
+#include "base/application.h"
+#include "app/main_menu.h"
 #include "tools/all_designs.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
@@ -54,7 +54,7 @@ QString quoted(const QString &text)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-QWidget *windowFor(WindowSet &w, const char *name)
+QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
     if (is("MainMenu")) return w.mainMenu();

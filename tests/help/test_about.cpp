@@ -1,9 +1,9 @@
 // The about window: made once and centred once, OK, its icon, and the help
 // button that opens the contents and leaves F1 at topic 20.
 
-#include "shell/about.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
+#include "app/about.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
 #include "support/test_app.h"
 
 #include <QGuiApplication>

@@ -5,8 +5,8 @@
 // the program carries on.
 
 #include "help/help_viewer.h"
-#include "shell/data_files.h"
-#include "shell/help_launcher.h"
+#include "base/data_files.h"
+#include "base/help_launcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>

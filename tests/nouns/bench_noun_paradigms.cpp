@@ -1,7 +1,7 @@
 // What one load of the declension drill costs: a full BuildNounParadigms.
 
 #include "nouns/noun_paradigms.h"
-#include "shell/random_source.h"
+#include "base/random_source.h"
 
 #include <QTest>
 

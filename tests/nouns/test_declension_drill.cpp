@@ -4,7 +4,7 @@
 
 #include "nouns/declension_drill.h"
 #include "nouns/declination_texts.h"
-#include "shell/random_source.h"
+#include "base/random_source.h"
 
 #include <QTest>
 #include <memory>

@@ -4,8 +4,8 @@
 
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
 #include "support/test_app.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // headings by interface language, and the vowel-length marks.
 
 #include "nouns/noun_paradigms.h"
-#include "shell/random_source.h"
+#include "base/random_source.h"
 
 #include <QTest>
 #include <algorithm>

@@ -6,9 +6,9 @@
 #include "feedback/bravo.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
+#include "base/layout_builder.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
 #include "support/exercise_driver.h"
 #include "support/test_app.h"
 

@@ -4,7 +4,7 @@
 // conjugation, then the form number).
 
 #include "quiz/quiz_item.h"
-#include "shell/random_source.h"
+#include "base/random_source.h"
 
 #include <QList>
 #include <initializer_list>

@@ -10,9 +10,9 @@
 #include "feedback/wrong.h"
 #include "quiz/probatio.h"
 #include "quiz/quiz_item.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
+#include "base/layout_builder.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
 
 #include <QApplication>
 #include <QComboBox>

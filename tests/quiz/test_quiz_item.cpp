@@ -6,8 +6,8 @@
 #include "quiz_draws.h"
 
 #include "quiz/quiz_item.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 
 #include <QSet>
 #include <QTest>

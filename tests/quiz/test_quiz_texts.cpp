@@ -3,7 +3,7 @@
 // differ in the English number piece.
 
 #include "quiz/quiz_item.h"
-#include "quiz/quiz_state.h"
+#include "base/quiz_state.h"
 #include "quiz/quiz_texts.h"
 
 #include <QTest>

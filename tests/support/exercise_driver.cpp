@@ -7,8 +7,8 @@
 #include "quiz/probatio.h"
 #include "quiz/quiz_item.h"
 #include "feedback/bravo.h"
-#include "shell/layout_builder.h"
-#include "shell/main_menu.h"
+#include "base/layout_builder.h"
+#include "app/main_menu.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
@@ -49,11 +49,11 @@ Names namesOf(ExerciseDriver::Kind kind)
 }
 
 // The one place the driver reaches the program's windows.
-WindowSet &windowsOf(TestApp &app) { return app.windows; }
+Navigator &windowsOf(TestApp &app) { return app.windows; }
 
 QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
 {
-    WindowSet &w = windowsOf(app);
+    Navigator &w = windowsOf(app);
     switch (kind) {
     case ExerciseDriver::Verbs: return w.conjugationChoose();
     case ExerciseDriver::Tenses: return w.tenseMoodChooser();
@@ -66,7 +66,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
 
 QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
 {
-    WindowSet &w = windowsOf(app);
+    Navigator &w = windowsOf(app);
     switch (kind) {
     case ExerciseDriver::Verbs:
     case ExerciseDriver::Tenses: return w.conjugation();

@@ -1,6 +1,6 @@
 #include "support/test_app.h"
 
-#include "shell/pointer.h"
+#include "base/pointer.h"
 
 #include <QApplication>
 #include <QDir>

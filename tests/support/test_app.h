@@ -1,14 +1,14 @@
 #pragma once
 // A whole program for window tests: state, scripted randomness, recording
-// sound and help, a pause of zero length, and the window set.
+// sound and help, a pause of zero length, and the navigator with its windows.
 
-#include "feedback/pause.h"
-#include "feedback/sound_player.h"
-#include "shell/app_context.h"
-#include "shell/help_launcher.h"
-#include "shell/program_state.h"
-#include "shell/random_source.h"
-#include "shell/window_set.h"
+#include "base/pause.h"
+#include "base/sound_player.h"
+#include "base/app_context.h"
+#include "base/help_launcher.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
+#include "app/navigator.h"
 
 #include <QStringList>
 #include <QList>
@@ -39,7 +39,8 @@ public:
     RecordingHelp help;
     Pause pause{std::chrono::nanoseconds(0)};
     AppContext ctx{state, random, sound, help, pause};
-    WindowSet windows{ctx};
+    Navigator navigator{ctx};
+    Navigator &windows = navigator; // the name most tests reach the windows by
 };
 
 namespace testing {

@@ -1,7 +1,7 @@
 #include "system/pupil.h"
 
-#include "shell/layout_builder.h"
-#include "shell/program_state.h"
+#include "base/layout_builder.h"
+#include "base/program_state.h"
 #include "support/exercise_driver.h"
 
 #include <QApplication>

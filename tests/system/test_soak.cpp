@@ -6,11 +6,11 @@
 
 #include "system/pupil.h"
 
-#include "feedback/pause.h"
+#include "base/pause.h"
 #include "nouns/declination_choose.h"
 #include "pronouns/pronoun_chooser.h"
-#include "shell/main_menu.h"
-#include "shell/program_state.h"
+#include "app/main_menu.h"
+#include "base/program_state.h"
 #include "verbs/conjugation_choose.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 // the nouns' gloss lines) with macron letters in place of the colons, and
 // nothing else changed.
 
-#include "shell/answer_comparison.h"
+#include "base/answer_comparison.h"
 #include "support/tables_run.h"
 
 #include <QTest>

@@ -2,8 +2,8 @@
 // pronouns and labels. The scripted run leaves out the clock reseeds, which
 // cost more than composing the forms.
 
-#include "shell/program_state.h"
-#include "shell/random_source.h"
+#include "base/program_state.h"
+#include "base/random_source.h"
 #include "verbs/paradigm.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // of answers, where each right answer leads in both routes, quitting, the
 // rows of the two choosers and the texts of the three windows by language.
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 #include "verbs/verb_window_texts.h"

@@ -7,8 +7,8 @@
 
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
-#include "shell/main_menu.h"
-#include "shell/pointer.h"
+#include "app/main_menu.h"
+#include "base/pointer.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/grammar_labels.h"

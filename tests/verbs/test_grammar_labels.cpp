@@ -2,7 +2,7 @@
 // language group, the esse/velle rule, and what a language without texts
 // leaves standing.
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/grammar_labels.h"
 
 #include <QTest>

@@ -8,7 +8,7 @@
 #include "verb_draws.h"
 
 #include "nouns/noun_paradigms.h"
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/paradigm.h"
 #include "verbs/translation.h"
 

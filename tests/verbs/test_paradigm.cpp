@@ -4,7 +4,7 @@
 
 #include "verb_draws.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/paradigm.h"
 
 #include <QTest>

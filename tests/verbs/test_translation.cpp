@@ -1,7 +1,7 @@
 // The translation line: every English and German rule, with known verbs,
 // odd spaces and auxiliaries included; nothing for the other languages.
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/paradigm.h"
 #include "verbs/translation.h"
 

@@ -3,7 +3,7 @@
 
 #include "verb_draws.h"
 
-#include "shell/program_state.h"
+#include "base/program_state.h"
 #include "verbs/verb_lexicon.h"
 
 #include <QTest>

@@ -2,7 +2,7 @@
 // Scripted draws for the verb tests: a random source that makes a paradigm
 // build pick a known verb of each class.
 
-#include "shell/random_source.h"
+#include "base/random_source.h"
 #include "verbs/verb_lexicon.h"
 
 #include <array>

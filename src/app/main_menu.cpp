@@ -1,0 +1,322 @@
+#include "app/main_menu.h"
+#include "app/main_menu_design.h"
+
+#include "base/pause.h"
+#include "base/sound_player.h"
+#include "base/extra_settings.h"
+#include "base/help_launcher.h"
+#include "base/layout_builder.h"
+#include "app/main_menu_texts.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+#include "base/settings_file.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QDir>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+const char *const LanguageEntries[] = {"EnglishLang", "FrenchLang", "GermanLang", "ItalianLang",
+                                       "LatinLang", "NorwegianLang", "SpanishLang"};
+}
+
+auto MainMenu::command(void (MainMenu::*run)())
+{
+    return ctx.pause.unlessPaused([this, run] { (this->*run)(); });
+}
+
+MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
+{
+    client_ = new QWidget(this);
+    setCentralWidget(client_);
+    // Built before the menus, so the window's font is set once, not re-resolved through every menu.
+    layout::build(this, client_, mainMenuDesign());
+    buildMenus();
+    client_->installEventFilter(this);
+    installEventFilter(this);
+
+    reportSaveFailure_ = [this](const QString &message) {
+        QMessageBox::warning(this, QStringLiteral("Quintaro"), message);
+    };
+
+    const auto button = [this](const char *name, void (MainMenu::*run)()) {
+        connect(layout::control<QPushButton>(client_, name), &QPushButton::clicked, this, command(run));
+    };
+    button("DeclensionButton", &MainMenu::openDeclension);
+    button("ConjugationButton", &MainMenu::openConjugation);
+    button("PronounButton", &MainMenu::openPronouns);
+    button("QuizButton", &MainMenu::openQuiz);
+    button("ExitButton", &MainMenu::exitSaving);
+    connect(layout::control<PictureControl>(client_, "Reader"), &PictureControl::clicked, this,
+            ctx.pause.unlessPaused([this] { openAbout(false); }));
+
+    auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    help->setContext(Qt::WindowShortcut);
+    connect(help, &QShortcut::activated, this, [this] { ctx.help.showTopic(0, this); });
+
+    // Start-up.
+    adjustSize();
+    layout::centreOnScreen(this);
+    LoadSettings(ctx.state);
+    LoadExtraSettings(ctx.state);
+    updateOptionMarks();
+    setLanguageMark(ctx.state.UiLanguage);
+    ApplyInterfaceTexts();
+    for (const char *name : {"SpanishLang", "FrenchLang", "ItalianLang", "NorwegianLang"})
+        layout::control<QAction>(this, name)->setEnabled(false);
+    if (ctx.state.SoundOn == -1) // after the first paint: the window never waits for the sound
+        QTimer::singleShot(0, this, [this] { ctx.sound.play(StartupSound); });
+    pointer::setArrow();
+}
+
+QAction *MainMenu::entry(QMenu *menu, const char *name, const char *designedText)
+{
+    QAction *action = menu->addAction(QString::fromUtf8(designedText));
+    action->setObjectName(QString::fromUtf8(name));
+    return action;
+}
+
+void MainMenu::buildMenus()
+{
+    const auto menu = [this](QMenu *parent, const char *name, const char *text) {
+        QMenu *m = parent ? parent->addMenu(QString::fromUtf8(text)) : menuBar()->addMenu(QString::fromUtf8(text));
+        m->setObjectName(QString::fromUtf8(name));
+        m->menuAction()->setObjectName(QString::fromUtf8(name) + QStringLiteral("Entry"));
+        return m;
+    };
+    const auto separator = [](QMenu *m, const char *name) { m->addSeparator()->setObjectName(QString::fromUtf8(name)); };
+
+    QMenu *file = menu(nullptr, "FileChoices", "&File");
+    connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, command(&MainMenu::openDeclension));
+    connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
+    connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
+    separator(file, "Line1");
+    connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, command(&MainMenu::exitAtOnce));
+
+    QMenu *options = menu(nullptr, "MainOptions", "&Options");
+    // A check mark that an entry set on its own during a pause is taken back.
+    const auto uncheck = [](QAction *a) { return [a] { a->setChecked(!a->isChecked()); }; };
+    QAction *vowel = entry(options, "VowelLengthVal", "Show &Vowel Length");
+    vowel->setCheckable(true);
+    connect(vowel, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleVowelLength(); }, uncheck(vowel)));
+    QAction *macrons = options->addAction(mainmenutexts::macronEntryDesigned());
+    macrons->setObjectName(QString::fromLatin1(mainmenutexts::MacronEntry));
+    macrons->setCheckable(true);
+    connect(macrons, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleMacronLetters(); }, uncheck(macrons)));
+    QAction *sound = entry(options, "SoundStatus", "&Sound Effects");
+    sound->setCheckable(true);
+    connect(sound, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleSound(); }, uncheck(sound)));
+    separator(options, "line33");
+    connect(entry(options, "SetDelay", "Set &Delay Interval"), &QAction::triggered, this,
+            command(&MainMenu::openDelayDialog));
+    separator(options, "line34");
+    QMenu *languages = menu(options, "LangSelection", "&Language");
+    const struct { const char *name, *text, *language; } langs[] = {
+        {"EnglishLang", "&English", "English"}, {"FrenchLang", "&French", "French"},
+        {"GermanLang", "&German", "German"},    {"ItalianLang", "&Italian", "Italian"},
+        {"LatinLang", "&Latin", "Latin"},       {"NorwegianLang", "&Norwegian", nullptr},
+        {"SpanishLang", "&Spanish", nullptr},
+    };
+    for (const auto &l : langs) {
+        QAction *a = entry(languages, l.name, l.text);
+        a->setCheckable(true);
+        if (l.language) { // Norwegian and Spanish have no command; they stay disabled
+            const QString language = QString::fromUtf8(l.language);
+            connect(a, &QAction::triggered, this,
+                    ctx.pause.unlessPaused([this, language] { selectLanguage(language); }, uncheck(a)));
+        }
+    }
+
+    QMenu *help = menu(nullptr, "MainHelp", "&Help = F1");
+    connect(entry(help, "HELPME", "&Help = F1"), &QAction::triggered, this,
+            ctx.pause.unlessPaused([this] { ctx.help.showTopic(0, this); }));
+    connect(entry(help, "MainABout", "&About"), &QAction::triggered, this,
+            ctx.pause.unlessPaused([this] { openAbout(true); }));
+}
+
+void MainMenu::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void MainMenu::setCaption(const char *control, const QString &text)
+{
+    const QString name = QString::fromUtf8(control);
+    if (auto *menu = findChild<QMenu *>(name))
+        menu->setTitle(text);
+    else if (auto *action = findChild<QAction *>(name))
+        action->setText(text);
+    else if (auto *label = client_->findChild<DesignedLabel *>(name))
+        label->setCaption(text);
+    else if (auto *button = client_->findChild<QAbstractButton *>(name))
+        button->setText(text);
+    else
+        qFatal("main window has no control %s", control);
+}
+
+void MainMenu::ApplyInterfaceTexts()
+{
+    const auto captions = mainmenutexts::captionsFor(ctx.state.UiLanguage);
+    for (const auto &caption : captions)
+        setCaption(caption.control, caption.text);
+    if (!captions.empty())
+        textsLanguage_ = ctx.state.UiLanguage;
+    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.UiLanguage))
+        setCaption(mainmenutexts::MacronEntry, *text);
+}
+
+void MainMenu::updateOptionMarks()
+{
+    layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
+    layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
+    layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
+}
+
+void MainMenu::setLanguageMark(const QString &language)
+{
+    // At start-up: the entry that matches the language, or none.
+    const struct { const char *name; const char *language; } marks[] = {
+        {"EnglishLang", "English"}, {"LatinLang", "Latin"},     {"FrenchLang", "French"},
+        {"ItalianLang", "Italian"}, {"GermanLang", "German"},   {"SpanishLang", "Spanish"},
+    };
+    for (const auto &m : marks)
+        layout::control<QAction>(this, m.name)->setChecked(language == QLatin1String(m.language));
+    layout::control<QAction>(this, "NorwegianLang")->setChecked(false);
+}
+
+void MainMenu::selectLanguage(const QString &language)
+{
+    ctx.state.UiLanguage = language;
+    const struct { const char *name; const char *language; } choosable[] = {
+        {"EnglishLang", "English"}, {"FrenchLang", "French"}, {"GermanLang", "German"},
+        {"ItalianLang", "Italian"}, {"LatinLang", "Latin"},
+    };
+    // The Spanish and Norwegian marks are not touched.
+    for (const auto &c : choosable)
+        layout::control<QAction>(this, c.name)->setChecked(language == QLatin1String(c.language));
+    ApplyInterfaceTexts();
+}
+
+void MainMenu::toggleVowelLength()
+{
+    qint16 &flag = ctx.state.VowelLengthFlag;
+    if (flag == 1)
+        flag = 0;
+    else if (flag == 0)
+        flag = 1;
+    updateOptionMarks();
+}
+
+void MainMenu::toggleMacronLetters()
+{
+    ctx.state.MacronLetters = !ctx.state.MacronLetters;
+    updateOptionMarks();
+}
+
+void MainMenu::toggleSound()
+{
+    qint16 &sound = ctx.state.SoundOn;
+    if (sound == -1) {
+        sound = 0;
+    } else if (sound == 0) {
+        sound = -1;
+        ctx.sound.play(StartupSound);
+    }
+    updateOptionMarks();
+}
+
+void MainMenu::leaveFor(const QString &kind)
+{
+    ProgramState &s = ctx.state;
+    pointer::setBusy();
+    const QString mark = s.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    if (kind == QLatin1String("Declination")) {
+        s.LengthMark = mark;
+        s.ExerciseKind = kind;
+    } else {
+        s.ExerciseKind = kind;
+        s.LengthMark = mark;
+    }
+    hide();
+}
+
+void MainMenu::openDeclension()
+{
+    emit declensionRequested();
+}
+
+void MainMenu::openConjugation()
+{
+    emit conjugationRequested();
+}
+
+void MainMenu::openPronouns()
+{
+    emit pronounsRequested();
+}
+
+void MainMenu::openQuiz()
+{
+    pointer::setBusy();
+    emit quizRequested();
+}
+
+void MainMenu::openDelayDialog()
+{
+    pointer::setBusy();
+    emit delayDialogRequested();
+}
+
+void MainMenu::openAbout(bool busyPointer)
+{
+    if (busyPointer)
+        pointer::setBusy();
+    emit aboutRequested();
+}
+
+void MainMenu::exitSaving()
+{
+    const auto report = [this](const QString &fileName, const safefile::Result &saved) {
+        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+        reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
+    };
+    if (const safefile::Result saved = SaveSettings(ctx.state); !saved.ok())
+        report(settingsfile::FileName, saved);
+    if (const safefile::Result saved = SaveExtraSettings(ctx.state); !saved.ok())
+        report(extrasettings::FileName, saved);
+    exitAtOnce();
+}
+
+void MainMenu::exitAtOnce()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    emit programEnding();
+}
+
+void MainMenu::closeEvent(QCloseEvent *event)
+{
+    // The close box ends the program like the Exit button.
+    event->accept();
+    if (!ending_)
+        exitSaving();
+}
+
+bool MainMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == client_ && event->type() == QEvent::Paint) {
+        ctx.state.TenseMode = 0;
+        pointer::setArrow();
+    } else if (watched == this && (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn)) {
+        pointer::setArrow();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// The main window: the four exercises, the options, help and the about
+// window. It loads the settings at start-up and is the only way out of the
+// program. Its commands say through signals which window is asked for; the
+// navigator opens it.
+
+#include "base/app_context.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QMenu;
+
+class MainMenu : public QMainWindow {
+    Q_OBJECT
+public:
+    // Runs the start-up sequence: centre, load the settings, check marks,
+    // captions, disabled language entries, the start-up sound.
+    explicit MainMenu(AppContext &ctx);
+
+    void ApplyInterfaceTexts();
+    // Shown again, in front, with the keyboard (a chooser's or the quiz's way back).
+    void bringToFront();
+    // Opening an exercise's first window: the busy pointer, the exercise's
+    // ExerciseKind and LengthMark set, this window hidden.
+    void leaveFor(const QString &kind);
+
+    // The commands, as the buttons and menu entries run them.
+    void openDeclension();
+    void openConjugation();
+    void openPronouns();
+    void openQuiz();
+    void openDelayDialog();
+    void openAbout(bool busyPointer);
+    void toggleVowelLength();
+    void toggleMacronLetters();
+    void toggleSound();
+    void selectLanguage(const QString &language);
+    void exitSaving();   // Exit button: save, then end
+    void exitAtOnce();   // File > Exit: end without saving
+
+    // How a failed save is reported before the program ends (a message box
+    // unless a test replaces it).
+    void setSaveFailureReporter(std::function<void(const QString &)> report) { reportSaveFailure_ = std::move(report); }
+
+    static inline const QString StartupSound = QStringLiteral("quintar2.wav");
+
+signals:
+    // The program ends now; main() quits the event loop on it.
+    void programEnding();
+    // The commands that open another window.
+    void declensionRequested();
+    void conjugationRequested();
+    void pronounsRequested();
+    void quizRequested();
+    void delayDialogRequested();
+    void aboutRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMenus();
+    QAction *entry(QMenu *menu, const char *name, const char *designedText);
+    void setCaption(const char *control, const QString &text);
+    void updateOptionMarks();
+    void setLanguageMark(const QString &language);
+    // A command of a button or menu entry, dropped while a pause runs.
+    auto command(void (MainMenu::*run)());
+
+    AppContext &ctx;
+    QWidget *client_ = nullptr;
+    std::function<void(const QString &)> reportSaveFailure_;
+    // The language whose captions the window shows (empty: the designed ones).
+    QString textsLanguage_;
+    bool ending_ = false;
+};

@@ -1,0 +1,326 @@
+#include "app/navigator.h"
+#include "app/main_menu_design.h"
+
+#include "app/about.h"
+#include "app/main_menu.h"
+#include "base/layout_builder.h"
+#include "base/pointer.h"
+#include "feedback/bravo.h"
+#include "feedback/wrong.h"
+#include "nouns/declination.h"
+#include "nouns/declination_choose.h"
+#include "options/delay_interval.h"
+#include "options/dummy.h"
+#include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
+#include "quiz/probatio.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
+#include "verbs/tense_mood_chooser.h"
+
+#include <cstring>
+
+// Every window the navigator makes belongs, under a compositor, to the main
+// window when nothing else is active.
+void Navigator::prepare(QWidget *window)
+{
+    if (auto *dialog = qobject_cast<DialogWindow *>(window))
+        dialog->setFallbackOwner([this]() -> QWidget * { return mainMenu_.get(); });
+}
+
+template <class T, class... Args>
+T *Navigator::once(std::unique_ptr<T> &slot, Args &&...args)
+{
+    if (!slot) {
+        slot = std::make_unique<T>(ctx_, std::forward<Args>(args)...);
+        prepare(slot.get());
+    }
+    return slot.get();
+}
+
+template <class T>
+T *Navigator::fresh(QPointer<T> &slot)
+{
+    if (slot) { // never deleted here: this may run inside the old window's own handler
+        slot->hide();
+        slot->deleteLater();
+    }
+    slot = new T(ctx_);
+    prepare(slot.data());
+    return slot.data();
+}
+
+Navigator::Navigator(AppContext &ctx) : ctx_(ctx) {}
+
+Navigator::~Navigator()
+{
+    delete conjugation_.data();
+    delete declination_.data();
+    delete pronounSingular_.data();
+}
+
+void Navigator::backToMainMenu()
+{
+    mainMenu()->bringToFront();
+}
+
+// The main window's commands: an exercise's first window, the delay dialog
+// and the about window. The main window stays up behind the last two.
+MainMenu *Navigator::mainMenu()
+{
+    if (mainMenu_)
+        return mainMenu_.get();
+    MainMenu *main = once(mainMenu_);
+    connect(main, &MainMenu::declensionRequested, this,
+            [this] { openFromMainMenu(QStringLiteral("Declination"), declinationChoose()); });
+    connect(main, &MainMenu::conjugationRequested, this, [this] {
+        ConjugationChoose *chooser = conjugationChoose();
+        openFromMainMenu(QStringLiteral("Conjugation"), chooser);
+        chooser->selectFirstRow();
+    });
+    connect(main, &MainMenu::pronounsRequested, this,
+            [this] { openFromMainMenu(QStringLiteral("Pronouns"), pronounChooser()); });
+    connect(main, &MainMenu::quizRequested, this, [this] {
+        Probatio *quiz = probatio();
+        mainMenu_->hide();
+        quiz->bringToFront();
+    });
+    connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
+    connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
+    return main;
+}
+
+void Navigator::openFromMainMenu(const QString &kind, DialogWindow *chooser)
+{
+    mainMenu()->leaveFor(kind);
+    chooser->bringToFront();
+}
+
+About *Navigator::about() { return once(about_); }
+
+// The verb drills: a class leads to its drill and back to the conjugation
+// chooser, the last row to the tense/mood chooser, whose drills lead back to
+// it; Cancel goes one chooser back.
+ConjugationChoose *Navigator::conjugationChoose()
+{
+    if (conjugationChoose_)
+        return conjugationChoose_.get();
+    ConjugationChoose *chooser = once(conjugationChoose_);
+    connect(chooser, &ConjugationChoose::drillChosen, this,
+            [this](const QString &previous) { startConjugation(previous); });
+    connect(chooser, &ConjugationChoose::tenseMoodChooserChosen, this,
+            [this] { tenseMoodChooser()->bringToFrontWithListFocus(); });
+    connect(chooser, &ConjugationChoose::cancelled, this, &Navigator::backToMainMenu);
+    return chooser;
+}
+
+TenseMoodChooser *Navigator::tenseMoodChooser()
+{
+    if (tenseMoodChooser_)
+        return tenseMoodChooser_.get();
+    TenseMoodChooser *chooser = once(tenseMoodChooser_);
+    connect(chooser, &TenseMoodChooser::accepted, this, [this] { startConjugation(); });
+    connect(chooser, &TenseMoodChooser::cancelled, this, &Navigator::leaveTenseMoodChooser);
+    return chooser;
+}
+
+// A tense drill still open in front of the chooser ends with it.
+void Navigator::leaveTenseMoodChooser()
+{
+    if (conjugation_)
+        conjugation_->abandon();
+    tenseMoodChooser_->hide();
+    conjugationChoose()->bringToFront();
+    pointer::setArrow();
+}
+
+void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
+{
+    newConjugation()->start(previousBaseForm);
+}
+
+Conjugation *Navigator::newConjugation()
+{
+    Conjugation *drill = fresh(conjugation_);
+    connect(drill, &Conjugation::finished, this, [this](bool tenseDrill) {
+        if (tenseDrill)
+            tenseMoodChooser()->bringToFrontWithListFocus();
+        else
+            conjugationChoose()->bringToFront();
+    });
+    reportAnswers(drill);
+    return drill;
+}
+
+// The declension drill: a list leads to a drill of one noun, which leads
+// back to the chooser; Cancel to the main window.
+DeclinationChoose *Navigator::declinationChoose()
+{
+    if (declinationChoose_)
+        return declinationChoose_.get();
+    DeclinationChoose *chooser = once(declinationChoose_);
+    connect(chooser, &DeclinationChoose::accepted, this, [this] {
+        if (mainMenu_)
+            mainMenu_->hide();
+        newDeclination()->bringToFront();
+    });
+    connect(chooser, &DeclinationChoose::cancelled, this, &Navigator::backToMainMenu);
+    return chooser;
+}
+
+Declination *Navigator::newDeclination()
+{
+    Declination *drill = fresh(declination_);
+    connect(drill, &Declination::finished, this, [this] { declinationChoose()->bringToFront(); });
+    reportAnswers(drill);
+    return drill;
+}
+
+// The pronoun drill: a group leads to its drill, which leads back to the
+// chooser; Cancel to the main window.
+PronounChooser *Navigator::pronounChooser()
+{
+    if (pronounChooser_)
+        return pronounChooser_.get();
+    const int mainHeight = mainMenu_ ? mainMenu_->frameGeometry().height()
+                                     : layout::twipsToPixels(mainMenuDesign().height);
+    PronounChooser *chooser = once(pronounChooser_, mainHeight);
+    connect(chooser, &PronounChooser::accepted, this, &Navigator::startPronounGroup);
+    connect(chooser, &PronounChooser::cancelled, this, &Navigator::leavePronounChooser);
+    return chooser;
+}
+
+// A drill left open behind the main window would answer into whichever
+// exercise is opened next, so it ends with its chooser.
+void Navigator::leavePronounChooser()
+{
+    if (pronounSingular_)
+        pronounSingular_->discard();
+    pronounChooser_->hide();
+    backToMainMenu();
+    pointer::setArrow();
+}
+
+void Navigator::startPronounGroup(int group)
+{
+    newPronounSingular()->startGroup(group);
+}
+
+PronounSingular *Navigator::newPronounSingular()
+{
+    PronounSingular *drill = fresh(pronounSingular_);
+    // Reached through the chooser the main window is hidden already.
+    if (mainMenu_)
+        mainMenu_->hide();
+    connect(drill, &PronounSingular::finished, this, [this] { pronounChooser()->bringToFrontWithListFocus(); });
+    reportAnswers(drill);
+    return drill;
+}
+
+// The quiz leads back to the main window.
+Probatio *Navigator::probatio()
+{
+    if (probatio_)
+        return probatio_.get();
+    Probatio *quiz = once(probatio_);
+    connect(quiz, &Probatio::cancelled, this, &Navigator::backToMainMenu);
+    reportAnswers(quiz);
+    return quiz;
+}
+
+// The delay dialog leads back to the main window; its test window is made
+// with it, placed over it.
+DelayInterval *Navigator::delayInterval()
+{
+    if (delayInterval_)
+        return delayInterval_.get();
+    DelayInterval *dialog = once(delayInterval_);
+    dummy();
+    connect(dialog, &DelayInterval::closed, this, &Navigator::backToMainMenu);
+    connect(dialog, &DelayInterval::testRequested, this,
+            [this](qint64 steps) { dummy()->hold(steps, delayInterval_.get()); });
+    return dialog;
+}
+
+Dummy *Navigator::dummy() { return once(dummy_); }
+
+// Every judged answer is told on (answerJudged); one that was not merely
+// shown gets its feedback window, which calls the running exercise back.
+template <class W>
+void Navigator::reportAnswers(W *exercise)
+{
+    connect(exercise, &W::judged, this, &Navigator::showFeedback);
+}
+
+void Navigator::showFeedback(const record::JudgedAnswer &answer, const QString &note)
+{
+    if (!answer.shown) {
+        if (answer.correct)
+            bravo()->showFeedback();
+        else
+            wrong()->showFeedback(note);
+    }
+    emit answerJudged(answer);
+}
+
+// The feedback windows talk to the running exercise of the ExerciseKind; the
+// quiz is drawn again when one of them has gone.
+void Navigator::connectFeedback(FeedbackWindow *window)
+{
+    window->setExerciseLookup([this](const QString &kind) { return exercise(kind); });
+    connect(window, &FeedbackWindow::dismissed, this, [this] {
+        if (probatio_)
+            probatio_->feedbackDismissed();
+    });
+}
+
+Bravo *Navigator::bravo()
+{
+    if (!bravo_)
+        connectFeedback(once(bravo_));
+    return bravo_.get();
+}
+
+Wrong *Navigator::wrong()
+{
+    if (!wrong_)
+        connectFeedback(once(wrong_));
+    return wrong_.get();
+}
+
+Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
+Declination *Navigator::declination() const { return declination_.data(); }
+PronounSingular *Navigator::pronounSingular() const { return pronounSingular_.data(); }
+
+Exercise *Navigator::exercise(const QString &kind)
+{
+    if (kind == QLatin1String("Conjugation"))
+        return conjugation_.data();
+    if (kind == QLatin1String("Declination"))
+        return declination_.data();
+    if (kind == QLatin1String("Pronouns"))
+        return pronounSingular_.data();
+    if (kind == QLatin1String("Quiz"))
+        return probatio_.get();
+    return nullptr;
+}
+
+bool Navigator::isCreated(const char *design) const
+{
+    const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
+    if (is("MainMenu")) return mainMenu_ != nullptr;
+    if (is("About")) return about_ != nullptr;
+    if (is("ConjugationChoose")) return conjugationChoose_ != nullptr;
+    if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
+    if (is("DeclinationChoose")) return declinationChoose_ != nullptr;
+    if (is("PronounChooser")) return pronounChooser_ != nullptr;
+    if (is("Probatio")) return probatio_ != nullptr;
+    if (is("Bravo")) return bravo_ != nullptr;
+    if (is("Wrong")) return wrong_ != nullptr;
+    if (is("DelayInterval")) return delayInterval_ != nullptr;
+    if (is("Dummy")) return dummy_ != nullptr;
+    if (is("Conjugation")) return !conjugation_.isNull();
+    if (is("Declination")) return !declination_.isNull();
+    if (is("PronounSingular")) return !pronounSingular_.isNull();
+    return false;
+}

@@ -1,0 +1,115 @@
+#pragma once
+// The program's windows and the ways between them. The navigator owns every
+// window, connects what each one says it did (a Cancel, an accepted row, a
+// finished drill, a judged answer) to the window that comes next, and is the
+// one place that knows those routes; no window opens another. Most windows
+// are created once, on first use, and afterwards only hidden and shown; the
+// three drill windows are created afresh for each drill (newConjugation() ...)
+// and deleted when the drill ends.
+
+#include "base/app_context.h"
+#include "base/judged_answer.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class MainMenu;
+class About;
+class ConjugationChoose;
+class TenseMoodChooser;
+class Conjugation;
+class DeclinationChoose;
+class Declination;
+class PronounChooser;
+class PronounSingular;
+class Probatio;
+class Bravo;
+class Wrong;
+class DelayInterval;
+class Dummy;
+class Exercise;
+class FeedbackWindow;
+class QWidget;
+class DialogWindow;
+
+class Navigator : public QObject {
+    Q_OBJECT
+public:
+    explicit Navigator(AppContext &ctx);
+    ~Navigator() override;
+    Navigator(const Navigator &) = delete;
+    Navigator &operator=(const Navigator &) = delete;
+
+    // The windows, each created (and connected) on first use.
+    MainMenu *mainMenu();
+    About *about();
+    ConjugationChoose *conjugationChoose();
+    TenseMoodChooser *tenseMoodChooser();
+    DeclinationChoose *declinationChoose();
+    PronounChooser *pronounChooser();
+    Probatio *probatio();
+    Bravo *bravo();
+    Wrong *wrong();
+    DelayInterval *delayInterval();
+    Dummy *dummy();
+
+    // A fresh drill window; one that is still open is deleted first.
+    Conjugation *newConjugation();
+    Declination *newDeclination();
+    PronounSingular *newPronounSingular();
+    // The open drill window, or nullptr.
+    Conjugation *conjugation() const;
+    Declination *declination() const;
+    PronounSingular *pronounSingular() const;
+
+    // The running exercise named by an ExerciseKind, or nullptr.
+    Exercise *exercise(const QString &kind);
+    // Whether a window of that design name has been created (for tests).
+    bool isCreated(const char *design) const;
+
+    // The main window, shown again in front with the keyboard: every way
+    // back to it leads through here.
+    void backToMainMenu();
+
+signals:
+    // Every judged answer of every exercise (also one shown with "?"), as
+    // the exercise window told it.
+    void answerJudged(const record::JudgedAnswer &answer);
+
+private:
+    template <class T, class... Args>
+    T *once(std::unique_ptr<T> &slot, Args &&...args);
+    template <class T>
+    T *fresh(QPointer<T> &slot);
+    void prepare(QWidget *window);
+
+    // The routes.
+    void openFromMainMenu(const QString &kind, DialogWindow *chooser);
+    void startConjugation(const std::optional<QString> &previousBaseForm = std::nullopt);
+    void startPronounGroup(int group);
+    void leaveTenseMoodChooser();
+    void leavePronounChooser();
+    template <class W>
+    void reportAnswers(W *exercise);
+    void showFeedback(const record::JudgedAnswer &answer, const QString &note);
+    void connectFeedback(FeedbackWindow *window);
+
+    AppContext &ctx_;
+    std::unique_ptr<MainMenu> mainMenu_;
+    std::unique_ptr<About> about_;
+    std::unique_ptr<ConjugationChoose> conjugationChoose_;
+    std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
+    std::unique_ptr<DeclinationChoose> declinationChoose_;
+    std::unique_ptr<PronounChooser> pronounChooser_;
+    std::unique_ptr<Probatio> probatio_;
+    std::unique_ptr<Bravo> bravo_;
+    std::unique_ptr<Wrong> wrong_;
+    std::unique_ptr<DelayInterval> delayInterval_;
+    std::unique_ptr<Dummy> dummy_;
+    QPointer<Conjugation> conjugation_;
+    QPointer<Declination> declination_;
+    QPointer<PronounSingular> pronounSingular_;
+};

@@ -1,0 +1,32 @@
+#include "base/answer_box.h"
+
+#include "base/layout_builder.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+namespace answerbox {
+
+void setTextColour(QLineEdit *box, qint64 bbggrr)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Text, layout::colour(bbggrr));
+    box->setPalette(p);
+}
+
+bool asksForAnswer(const QKeyEvent *key)
+{
+    const QString text = key->text();
+    return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
+}
+
+QString questionMarkName(const QString &UiLanguage)
+{
+    if (UiLanguage == QLatin1String("German"))
+        return QStringLiteral("Korrekte Antwort zeigen");
+    if (UiLanguage == QLatin1String("Latin"))
+        return QStringLiteral("Responsum rectum monstra");
+    return QStringLiteral("Show the correct answer");
+}
+
+} // namespace answerbox

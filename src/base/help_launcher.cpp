@@ -1,0 +1,49 @@
+#include "base/help_launcher.h"
+
+#include "base/data_files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QProcess>
+
+namespace {
+const QString ViewerName = QStringLiteral("quintaro-help");
+const QString DocumentName = QStringLiteral("quintaro-help.html");
+}
+
+QStringList ViewerLauncher::arguments(int topic)
+{
+    return {QStringLiteral("--topic"), QString::number(topic)};
+}
+
+void ViewerLauncher::showTopic(int topic, QWidget *from)
+{
+    const QString viewer = viewer_.isEmpty()
+        ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName : viewer_;
+    const QString document = document_.isEmpty()
+        ? datafiles::dataDirectory() + QLatin1Char('/') + DocumentName : document_;
+    const QFileInfo viewerFile(viewer);
+    const QFileInfo documentFile(document);
+
+    QString problem;
+    if (!viewerFile.isFile() || !viewerFile.isExecutable()) {
+        problem = QStringLiteral("The help viewer was not found:\n%1").arg(QDir::toNativeSeparators(viewer));
+    } else if (!documentFile.isFile()) {
+        problem = QStringLiteral("The help document was not found:\n%1").arg(QDir::toNativeSeparators(document));
+    } else {
+        QProcess process;
+        process.setProgram(viewerFile.absoluteFilePath());
+        process.setArguments(arguments(topic));
+        // The viewer must not hold on to our output streams (a caller reading them would wait for it).
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(QProcess::nullDevice());
+        if (!process.startDetached())
+            problem = QStringLiteral("The help viewer could not be started:\n%1")
+                          .arg(QDir::toNativeSeparators(viewerFile.absoluteFilePath()));
+    }
+    if (!problem.isEmpty())
+        QMessageBox::information(from, QStringLiteral("Quintaro"),
+                                 QStringLiteral("Help cannot be shown. %1").arg(problem));
+}

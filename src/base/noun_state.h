@@ -1,0 +1,42 @@
+#pragma once
+// Values of the declension exercise that live for the whole run (one
+// instance, inside ProgramState).
+
+#include "base/answer_comparison.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+namespace nouns {
+inline constexpr int ClassCount = 9;  // noun classes 1..9, in the program's own numbering
+inline constexpr int SlotCount = 10; // ending slots 1..10: nom., gen., dat., acc., abl. sg., then pl.
+inline constexpr int BoxCount = 10;  // answer boxes 0..9; box k asks slot k + 1
+} // namespace nouns
+
+// The tables of one build, indexed by class 1..9 (index 0 is unused and stays
+// empty, so an unset class number reads empty texts).
+struct NounParadigms {
+    template <typename T>
+    using PerClass = std::array<T, nouns::ClassCount + 1>;
+
+    PerClass<int> DrawnEntry{};                                      // number of the drawn noun in its list
+    PerClass<std::array<QString, nouns::SlotCount + 1>> NounEndings{}; // [class][slot 1..10]
+    PerClass<QString> DrawnStem{};        // classes 8 and 9: the nominative
+    PerClass<QString> DrawnObliqueStem{}; // classes 8 and 9 only
+    PerClass<QString> GlossLine{};
+    PerClass<QString> DeclensionTitle{};
+    PerClass<std::array<QString, nouns::BoxCount>> NounForms{}; // [class][box 0..9]: the expected answers
+    PerClass<answers::FormIndex> NamedForms{}; // [class]: the ten forms by their text (cell = box)
+};
+
+struct NounState {
+    qint16 ChosenDeclension = 0; // class 1..9 picked in the chooser; 0 when nothing is chosen
+    qint16 DeclensionClass = 0;  // class the drill window asks, copied from ChosenDeclension at its load
+    qint16 CaseIndex = 0;        // answer box being asked, 0..9
+    QString DeclAnswer;          // expected form of box CaseIndex
+    qint16 AnswerJudged = 0;     // 1 after a check, 0 once an answer box has the focus again
+
+    // Rebuilt by every load of the drill window (BuildNounParadigms).
+    NounParadigms Paradigms;
+};

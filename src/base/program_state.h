@@ -1,0 +1,51 @@
+#pragma once
+// Every value the program keeps for the whole run, in one object created in
+// main() and handed to the windows by reference. The names are the program's
+// own; 16-bit values keep their width (the settings file stores them so).
+
+#include "base/noun_state.h"
+#include "base/pronoun_state.h"
+#include "base/quiz_state.h"
+#include "base/verb_state.h"
+
+#include <QString>
+#include <QtGlobal>
+
+struct ProgramState {
+    // Options, read from and written to the settings file.
+    QString UiLanguage = QStringLiteral("English");
+    qint16 VowelLengthFlag = 0; // 1 shows vowel-length marks, 0 hides them
+    qint16 SoundOn = 0;         // -1 sound effects on, 0 off
+    qint16 DelayFactor = 4000;  // length of a pause in delay steps
+
+    // Options of the second settings file (quintaro-extra.ini).
+    bool MacronLetters = false; // long vowels shown as ā rather than a:
+
+    // Forms are shown with macron letters: the option is on and so are the
+    // vowel-length marks.
+    bool showsMacrons() const { return MacronLetters && VowelLengthFlag == 1; }
+
+    // Set when an exercise is opened.
+    QString LengthMark;   // ":" or "", put after long vowels when forms are composed
+    QString ExerciseKind; // "Declination", "Conjugation", "Pronouns" or "Quiz"
+
+    // The running score of the whole run; the counters are wider than 16 bits
+    // so a long session cannot overflow them.
+    qint32 AnswersGiven = 0;
+    qint32 RightAnswers = 0;
+    qint16 ScorePercent = 0;
+
+    // The verb drill's selection and position.
+    qint16 ChosenConjugation = 0;
+    qint16 ChosenTense = 0;
+    qint16 TenseMode = 0;
+    qint16 FormOffset = 0;
+    qint16 PersonIndex = 0;
+
+    VerbParadigm Paradigm;
+
+    VerbState verbs;
+    NounState nouns;
+    PronounState pronouns;
+    QuizState quiz;
+};

@@ -1,0 +1,154 @@
+// The navigator's report of judged answers: every exercise tells each judged
+// answer once, a shown one too, with what the pupil's record keeps of it.
+
+#include "app/main_menu.h"
+#include "base/program_state.h"
+#include "nouns/declination.h"
+#include "nouns/declination_choose.h"
+#include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
+#include "quiz/probatio.h"
+#include "support/test_app.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+Q_DECLARE_METATYPE(record::JudgedAnswer)
+
+namespace {
+
+// What one answer of a drill was: a wrong one, one shown with "?", a right one.
+enum class Step { Wrong, Shown, Right };
+
+// Answers the question being asked in `box` as `step` says; `expected` is
+// the form asked there.
+template <class Check, class Show>
+void answer(Step step, QLineEdit *box, const QString &expected, Check check, Show show)
+{
+    switch (step) {
+    case Step::Wrong: box->setText(QStringLiteral("xq")); check(); break;
+    case Step::Shown: show(); break;
+    case Step::Right: box->setText(expected); check(); break;
+    }
+    testing::settle();
+}
+
+// Waits until `window` is the active one (a window manager takes its time)
+// and lets its activation handlers run, as before a pupil's next step.
+bool inFront(QWidget *window)
+{
+    const bool active = QTest::qWaitForWindowActive(window);
+    testing::settle();
+    return active;
+}
+
+} // namespace
+
+class TestNavigator : public QObject {
+    Q_OBJECT
+
+private slots:
+    void oneReportPerJudgedAnswer_data()
+    {
+        QTest::addColumn<QString>("exercise");
+        QTest::newRow("verbs") << "Conjugation";
+        QTest::newRow("nouns") << "Declination";
+        QTest::newRow("pronouns") << "Pronouns";
+        QTest::newRow("quiz") << "Quiz";
+    }
+    void oneReportPerJudgedAnswer()
+    {
+        QFETCH(QString, exercise);
+        TestApp app;
+        ProgramState &s = app.state;
+        QSignalSpy spy(&app.navigator, &Navigator::answerJudged);
+        const QList<Step> steps{Step::Wrong, Step::Shown, Step::Right};
+        QList<int> forms; // the form asked at each step
+        QString item;
+        app.navigator.mainMenu()->show();
+        QVERIFY(inFront(app.navigator.mainMenu()));
+
+        if (exercise == QLatin1String("Conjugation")) {
+            app.navigator.mainMenu()->openConjugation();
+            QVERIFY(inFront(app.navigator.conjugationChoose()));
+            app.navigator.conjugationChoose()->AcceptConjugation();
+            testing::settle();
+            Conjugation *drill = app.navigator.conjugation();
+            QVERIFY(drill && inFront(drill));
+            item = QStringLiteral("1 %1").arg(s.verbs.CurrentVerb[1].Entry);
+            for (Step step : steps) {
+                forms << s.FormOffset + 1;
+                answer(step, drill->answerBox(s.PersonIndex), drill->drill().ExpectedAnswer,
+                       [drill] { drill->CheckAnswer(); }, [drill] { drill->ShowAnswerHelp(); });
+            }
+        } else if (exercise == QLatin1String("Declination")) {
+            app.navigator.mainMenu()->openDeclension();
+            QVERIFY(inFront(app.navigator.declinationChoose()));
+            app.navigator.declinationChoose()->AcceptDeclension();
+            testing::settle();
+            Declination *drill = app.navigator.declination();
+            QVERIFY(drill && inFront(drill));
+            const int c = s.nouns.DeclensionClass;
+            item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.Paradigms.DrawnEntry[c]);
+            for (Step step : steps) {
+                forms << s.nouns.CaseIndex + 1;
+                answer(step, drill->answerBox(s.nouns.CaseIndex), s.nouns.DeclAnswer,
+                       [drill] { drill->CheckDeclAnswer(); }, [drill] { drill->ShowDeclAnswer(); });
+            }
+        } else if (exercise == QLatin1String("Pronouns")) {
+            app.navigator.mainMenu()->openPronouns();
+            QVERIFY(inFront(app.navigator.pronounChooser()));
+            app.navigator.pronounChooser()->PronounStartGroup();
+            testing::settle();
+            PronounSingular *drill = app.navigator.pronounSingular();
+            QVERIFY(drill && inFront(drill));
+            item = QStringLiteral("1");
+            for (Step step : steps) {
+                forms << 10 * (s.pronouns.PronounRow - 1) + s.pronouns.PronounFormNumber;
+                answer(step, drill->field(s.pronouns.PronounField), s.pronouns.PronounExpected,
+                       [drill] { drill->PronounCheckAnswer(); }, [drill] { drill->PronounShowAnswer(); });
+            }
+        } else {
+            app.navigator.mainMenu()->openQuiz();
+            QVERIFY(inFront(app.navigator.probatio()));
+            Probatio *quiz = app.navigator.probatio();
+            item = QStringLiteral("%1 %2").arg(s.quiz.QuizConjugation).arg(s.verbs.CurrentVerb[s.quiz.QuizConjugation].Entry);
+            forms << s.quiz.QuizFormNumber << s.quiz.QuizFormNumber;
+            quiz->QuizShowSolution();
+            quiz->QuizCheckAnswer();
+            testing::settle();
+        }
+
+        QCOMPARE(spy.count(), forms.size());
+        for (int i = 0; i < spy.count(); ++i) {
+            const auto a = spy.at(i).at(0).value<record::JudgedAnswer>();
+            QCOMPARE(a.exercise, exercise);
+            QCOMPARE(a.item, item);
+            QCOMPARE(a.form, forms.at(i));
+            QVERIFY(!a.lemma.isEmpty());
+            QVERIFY(!a.expected.isEmpty());
+            QCOMPARE(a.language, QStringLiteral("English"));
+            QCOMPARE(a.marks, false);
+            if (exercise == QLatin1String("Quiz")) {
+                QCOMPARE(a.shown, i == 0);
+                QVERIFY(!a.typed.isEmpty()); // the identification the selections make up
+                continue;
+            }
+            const Step step = steps.at(i);
+            QCOMPARE(a.shown, step == Step::Shown);
+            QCOMPARE(a.correct, step == Step::Right);
+            if (step == Step::Wrong)
+                QCOMPARE(a.typed, QStringLiteral("xq"));
+            if (step == Step::Right)
+                QCOMPARE(a.typed, a.expected);
+        }
+        // The right answer counted once into the running score, the shown one not at all.
+        QCOMPARE(s.AnswersGiven, exercise == QLatin1String("Quiz") ? 1 : 2);
+    }
+};
+
+QTEST_MAIN(TestNavigator)
+#include "test_navigator.moc"
