@@ -9,6 +9,7 @@
 #include "shell/pointer.h"
 #include "shell/program_state.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QListWidget>
 #include <QPainter>
@@ -37,11 +38,14 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         using namespace progresscolumns;
+        // The background and the selection as the style draws them, without the text.
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         const QString name = plain.text;
         plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, index); // background and selection
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
         if (!index.data(AnswersRole).isValid())
             return; // a line of text only
         const bool selected = option.state & QStyle::State_Selected;
