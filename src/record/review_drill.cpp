@@ -155,7 +155,9 @@ void ReviewDrill::recordAnswer(const QString &typed, bool correct, bool shown)
     record::JudgedAnswer answer;
     answer.exercise = record::Review;
     answer.origin = form.origin;
-    answer.lemma = asked_.lemma;
+    // The lemma as the drills write it: the word in colon notation (with
+    // today's mark), the pronoun group as its drill recorded it.
+    answer.lemma = form.origin == record::Pronouns && !form.lemma.isEmpty() ? form.lemma : asked_.lemma;
     answer.item = form.item;
     answer.form = form.form;
     answer.expected = asked_.expected;
