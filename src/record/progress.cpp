@@ -115,7 +115,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
     connect(&record_, &record::ProgressRecord::recordLost, this, [this] { if (isVisible()) refresh(); });
-    refresh();
+    applyTexts(); // the figures are read when the window is shown
 }
 
 void Progress::applyTexts()
