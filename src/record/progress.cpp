@@ -99,8 +99,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     : DialogWindow(context, progressDesign(), Leave::ByCommand),
       record_(progress),
       list_(control<QListWidget>(QStringLiteral("ProgressList"))),
-      wrong_(control<QListWidget>(QStringLiteral("MostWrongList"))),
-      clock_([] { return QDateTime::currentDateTime(); })
+      wrong_(control<QListWidget>(QStringLiteral("MostWrongList")))
 {
     list_->setItemDelegate(new FiguresDelegate(list_));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the columns stay where their headings are
@@ -114,7 +113,11 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     // The record opens after the main window's first paint, and may be lost
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
-    connect(&record_, &record::ProgressRecord::recordLost, this, [this] { if (isVisible()) refresh(); });
+    connect(&record_, &record::ProgressRecord::recordLost, this, [this] {
+        lost_ = true;
+        if (isVisible())
+            refresh();
+    });
     applyTexts(); // the figures are read when the window is shown
 }
 
@@ -168,13 +171,14 @@ void Progress::refresh()
     if (!open) {
         due->setCaption(QString());
         showProblem(s == State::Opening ? t.opening
+                    : lost_                 ? t.lost.arg(record_.reason())
                     : s == State::NotOpened
                         ? progresstexts::problemText(record::Problem::NotOpened, QString(), language)
                         : progresstexts::problemText(record_.problem(), record_.reason(), language));
         return;
     }
 
-    const record::ProgressFigures figures = record_.figures(clock_());
+    const record::ProgressFigures figures = record_.figures();
     showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
     for (const record::AreaTally &row : figures.areas) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1 : 2;

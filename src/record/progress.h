@@ -10,8 +10,6 @@
 
 #include "shell/dialog_window.h"
 
-#include <QDateTime>
-#include <functional>
 
 class QListWidget;
 
@@ -33,9 +31,6 @@ public:
     // quintaro-progress.csv beside the record, in the working directory.
     static QString exportPath();
 
-    // The clock of the figures; the current time unless a test sets one.
-    void setClock(std::function<QDateTime()> clock) { clock_ = std::move(clock); }
-
 signals:
     void reviewRequested(); // the Review button
     void closed();          // the Close button, the close box or Escape
@@ -51,5 +46,5 @@ private:
     record::ProgressRecord &record_;
     QListWidget *list_;
     QListWidget *wrong_;
-    std::function<QDateTime()> clock_;
+    bool lost_ = false; // the record was open and a write failed for good
 };
