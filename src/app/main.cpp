@@ -11,8 +11,10 @@
 #include "base/program_state.h"
 #include "base/random_source.h"
 #include "app/navigator.h"
+#include "record/progress_record.h"
 
 #include <QApplication>
+#include <QDir>
 
 int main(int argc, char *argv[])
 {
@@ -30,7 +32,12 @@ int main(int argc, char *argv[])
     ViewerLauncher help;
     Pause pause;
     AppContext ctx{state, random, sound, help, pause};
+    // The pupil's record, beside quintaro.ini; it outlives the windows and
+    // opens (on a thread of its own) once the main window has been painted.
+    record::ProgressRecord record(QDir::currentPath());
+    application::afterFirstPaint(app, [&record] { record.open(); });
     Navigator navigator(ctx);
+    navigator.setRecord(&record);
 
     MainMenu *main = navigator.mainMenu();
     // exit(), not quit(): quit() first asks every open window to close, and the

@@ -132,6 +132,10 @@ void MainMenu::buildMenus()
         }
     }
 
+    QAction *progress = menuBar()->addAction(mainmenutexts::progressEntryDesigned());
+    progress->setObjectName(QString::fromLatin1(mainmenutexts::ProgressEntry));
+    connect(progress, &QAction::triggered, this, command(&MainMenu::openProgress));
+
     QMenu *help = menu(nullptr, "MainHelp", "&Help = F1");
     connect(entry(help, "HELPME", "&Help = F1"), &QAction::triggered, this,
             ctx.pause.unlessPaused([this] { ctx.help.showTopic(0, this); }));
@@ -170,6 +174,8 @@ void MainMenu::ApplyInterfaceTexts()
         textsLanguage_ = ctx.state.UiLanguage;
     if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.UiLanguage))
         setCaption(mainmenutexts::MacronEntry, *text);
+    if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.UiLanguage))
+        setCaption(mainmenutexts::ProgressEntry, *text);
 }
 
 void MainMenu::updateOptionMarks()
@@ -272,6 +278,12 @@ void MainMenu::openDelayDialog()
 {
     pointer::setBusy();
     emit delayDialogRequested();
+}
+
+void MainMenu::openProgress()
+{
+    pointer::setBusy();
+    emit progressRequested();
 }
 
 void MainMenu::openAbout(bool busyPointer)

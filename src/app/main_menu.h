@@ -32,6 +32,7 @@ public:
     void openPronouns();
     void openQuiz();
     void openDelayDialog();
+    void openProgress();
     void openAbout(bool busyPointer);
     void toggleVowelLength();
     void toggleMacronLetters();
@@ -56,6 +57,7 @@ signals:
     void quizRequested();
     void delayDialogRequested();
     void aboutRequested();
+    void progressRequested(); // the pupil's record
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -141,6 +141,22 @@ QString macronEntryDesigned()
     return QStringLiteral("long vowels as \u0101");
 }
 
+QString progressEntryDesigned()
+{
+    return QStringLiteral("P&rogress");
+}
+
+std::optional<QString> progressEntryText(const QString &language)
+{
+    if (language == QLatin1String("English"))
+        return progressEntryDesigned();
+    if (language == QLatin1String("German"))
+        return QStringLiteral("&Fortschritt");
+    if (language == QLatin1String("Latin"))
+        return QStringLiteral("Pro&gressus");
+    return std::nullopt;
+}
+
 std::optional<QString> macronEntryText(const QString &language)
 {
     if (language == QLatin1String("English"))

@@ -36,4 +36,12 @@ inline constexpr const char *MacronEntry = "MacronLetters";
 QString macronEntryDesigned();
 std::optional<QString> macronEntryText(const QString &language);
 
+// The menu bar's entry to the progress window (the pupil's record): its
+// control name, its text before any language is applied, and its text for
+// "English", "German" and "Latin" (nothing for any other language: it keeps
+// its text).
+inline constexpr const char *ProgressEntry = "MainProgress";
+QString progressEntryDesigned();
+std::optional<QString> progressEntryText(const QString &language);
+
 } // namespace mainmenutexts

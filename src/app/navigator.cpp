@@ -14,9 +14,14 @@
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
+#include "record/progress.h"
+#include "record/progress_record.h"
+#include "record/review_drill.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
+
+#include <QDir>
 
 #include <cstring>
 
@@ -57,6 +62,7 @@ Navigator::~Navigator()
     delete conjugation_.data();
     delete declination_.data();
     delete pronounSingular_.data();
+    delete reviewDrill_.data();
 }
 
 void Navigator::backToMainMenu()
@@ -87,6 +93,7 @@ MainMenu *Navigator::mainMenu()
     });
     connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
+    connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
     return main;
 }
 
@@ -97,6 +104,53 @@ void Navigator::openFromMainMenu(const QString &kind, DialogWindow *chooser)
 }
 
 About *Navigator::about() { return once(about_); }
+
+void Navigator::setRecord(record::ProgressRecord *record)
+{
+    if (record_)
+        disconnect(this, &Navigator::answerJudged, nullptr, nullptr);
+    record_ = record;
+    if (record_)
+        connect(this, &Navigator::answerJudged, this,
+                [this](const record::JudgedAnswer &answer) { record_->record(answer); });
+}
+
+// The pupil's record: the progress window stays up beside the main window,
+// like the about window; its review leads to the review drill and back.
+Progress *Navigator::progress()
+{
+    if (progress_)
+        return progress_.get();
+    if (!record_ && !unopenedRecord_)
+        unopenedRecord_ = std::make_unique<record::ProgressRecord>(QDir::currentPath());
+    Progress *window = once(progress_, record_ ? *record_ : *unopenedRecord_);
+    connect(window, &Progress::reviewRequested, this, [this] {
+        progress_->hide();
+        newReviewDrill()->bringToFront();
+    });
+    connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
+    return window;
+}
+
+ReviewDrill *Navigator::newReviewDrill()
+{
+    progress(); // the record the review reads
+    if (reviewDrill_) { // never deleted here: this may run inside its own handler
+        reviewDrill_->hide();
+        reviewDrill_->deleteLater();
+    }
+    reviewDrill_ = new ReviewDrill(ctx_, record_ ? *record_ : *unopenedRecord_);
+    prepare(reviewDrill_.data());
+    ReviewDrill *drill = reviewDrill_.data();
+    reportAnswers(drill);
+    connect(drill, &ReviewDrill::closed, this, [this, drill] {
+        drill->deleteLater();
+        progress()->bringToFront();
+    });
+    return drill;
+}
+
+ReviewDrill *Navigator::reviewDrill() const { return reviewDrill_.data(); }
 
 // The verb drills: a class leads to its drill and back to the conjugation
 // chooser, the last row to the tense/mood chooser, whose drills lead back to
@@ -302,6 +356,8 @@ Exercise *Navigator::exercise(const QString &kind)
         return pronounSingular_.data();
     if (kind == QLatin1String("Quiz"))
         return probatio_.get();
+    if (kind == record::Review)
+        return reviewDrill_.data();
     return nullptr;
 }
 
@@ -319,6 +375,7 @@ bool Navigator::isCreated(const char *design) const
     if (is("Wrong")) return wrong_ != nullptr;
     if (is("DelayInterval")) return delayInterval_ != nullptr;
     if (is("Dummy")) return dummy_ != nullptr;
+    if (is("Progress")) return progress_ != nullptr;
     if (is("Conjugation")) return !conjugation_.isNull();
     if (is("Declination")) return !declination_.isNull();
     if (is("PronounSingular")) return !pronounSingular_.isNull();

@@ -34,6 +34,11 @@ class Exercise;
 class FeedbackWindow;
 class QWidget;
 class DialogWindow;
+class Progress;
+class ReviewDrill;
+namespace record {
+class ProgressRecord;
+}
 
 class Navigator : public QObject {
     Q_OBJECT
@@ -60,6 +65,14 @@ public:
     Conjugation *newConjugation();
     Declination *newDeclination();
     PronounSingular *newPronounSingular();
+    // The pupil's record: every judged answer goes to it from now on, and
+    // the progress window and the review read it. Without one, the windows
+    // that need it get a record of the working directory that is never opened.
+    void setRecord(record::ProgressRecord *record);
+    Progress *progress();
+    ReviewDrill *newReviewDrill();
+    ReviewDrill *reviewDrill() const;
+
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
     Declination *declination() const;
@@ -112,4 +125,8 @@ private:
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;
     QPointer<PronounSingular> pronounSingular_;
+    record::ProgressRecord *record_ = nullptr;
+    std::unique_ptr<record::ProgressRecord> unopenedRecord_;
+    std::unique_ptr<Progress> progress_;
+    QPointer<ReviewDrill> reviewDrill_;
 };

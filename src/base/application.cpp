@@ -18,6 +18,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <cstdio>
+#include <functional>
 #include <cstdlib>
 #include <map>
 
@@ -58,9 +59,10 @@ private:
 // Gives the program its icon once the first window has been painted. A window
 // takes its icon along when it is created, and reading it then would only put
 // off the first window; the window manager shows it a moment later.
-class IconAfterFirstPaint final : public QObject {
+// Runs a piece of work once the first window has been painted.
+class AfterFirstPaint final : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QObject *parent, std::function<void()> work) : QObject(parent), work_(std::move(work)) {}
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !painted_) {
@@ -70,7 +72,7 @@ public:
                 this,
                 [this] {
                     qApp->removeEventFilter(this);
-                    QGuiApplication::setWindowIcon(QIcon(new ProgramIcon));
+                    work_();
                     deleteLater();
                 },
                 Qt::QueuedConnection);
@@ -79,6 +81,7 @@ public:
     }
 
 private:
+    std::function<void()> work_;
     bool painted_ = false;
 };
 
@@ -181,12 +184,17 @@ void configure(QApplication &app)
     layout::installFontSubstitutions();
     // Menus, message boxes and list pop-ups in the windows' own font.
     QApplication::setFont(layout::font(layout::Font{}));
-    app.installEventFilter(new IconAfterFirstPaint(&app));
+    afterFirstPaint(app, [] { QGuiApplication::setWindowIcon(QIcon(new ProgramIcon)); });
     if (!app.findChild<QObject *>(QStringLiteral("KeepDialogsOnScreen"), Qt::FindDirectChildrenOnly)) {
         auto *keep = new KeepDialogsOnScreen(&app);
         keep->setObjectName(QStringLiteral("KeepDialogsOnScreen"));
         app.installEventFilter(keep);
     }
+}
+
+void afterFirstPaint(QApplication &app, std::function<void()> work)
+{
+    app.installEventFilter(new AfterFirstPaint(&app, std::move(work)));
 }
 
 bool displayAvailable()

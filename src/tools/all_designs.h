@@ -11,6 +11,8 @@
 #include "pronouns/pronoun_chooser_design.h"
 #include "pronouns/pronoun_singular_design.h"
 #include "quiz/probatio_design.h"
+#include "record/progress_design.h"
+#include "record/review_drill_design.h"
 #include "app/about_design.h"
 #include "app/main_menu_design.h"
 #include "verbs/conjugation_choose_design.h"
@@ -25,7 +27,7 @@ inline const std::vector<const layout::Window *> &allDesigns()
         &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
         &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
         &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
-        &delayIntervalDesign(),  &dummyDesign(),
+        &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
     };
     return all;
 }

@@ -24,6 +24,8 @@
 #include "feedback/bravo.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
+#include "record/progress.h"
+#include "record/review_drill.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
@@ -95,6 +97,8 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Wrong")) return w.wrong();
     if (is("DelayInterval")) return w.delayInterval();
     if (is("Dummy")) return w.dummy();
+    if (is("Progress")) return w.progress();
+    if (is("ReviewDrill")) return w.newReviewDrill();
     return nullptr;
 }
 } // namespace

@@ -11,6 +11,8 @@
 #include "feedback/bravo.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
+#include "record/progress.h"
+#include "record/review_drill.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
@@ -107,6 +109,8 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Wrong")) return w.wrong();
     if (is("DelayInterval")) return w.delayInterval();
     if (is("Dummy")) return w.dummy();
+    if (is("Progress")) return w.progress();
+    if (is("ReviewDrill")) return w.newReviewDrill();
     return nullptr;
 }
 
@@ -169,6 +173,10 @@ void writeWindow(QTextStream &out, const char *design, QWidget *window)
     }
     if (auto *main = qobject_cast<QMainWindow *>(window)) {
         for (QAction *a : main->menuBar()->actions()) {
+            if (!a->menu()) { // an entry of the menu bar itself
+                out << "  QAction " << a->objectName() << " text=" << quoted(a->text()) << '\n';
+                continue;
+            }
             out << "  QMenu " << (a->menu()->objectName().isEmpty() ? QStringLiteral("-") : a->menu()->objectName())
                 << " title=" << quoted(a->text()) << '\n';
             writeMenu(out, a->menu(), 2);

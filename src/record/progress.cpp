@@ -1,0 +1,236 @@
+#include "record/progress.h"
+#include "record/progress_design.h"
+
+#include "base/pause.h"
+#include "record/progress_record.h"
+#include "record/progress_texts.h"
+#include "record/review_forms.h"
+#include "base/answer_comparison.h"
+#include "base/pointer.h"
+#include "base/program_state.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace {
+
+// What a row of the figures list holds besides its name.
+enum Role {
+    LevelRole = Qt::UserRole, // 0 exercise, 1 area, 2 part
+    AnswersRole,
+    ShareRole,
+    DaysRole, // QList<qint64> of fourteen days, oldest first
+};
+
+// A row of the figures: the name (indented by its level), the answers, the
+// share right at the first try and fourteen bars, one a day, today's last.
+// Drawn here with QPainter: a chart library would be one more dependency
+// and cost start-up time for some hundred small rectangles.
+class FiguresDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        using namespace progresscolumns;
+        // The background and the selection as the style draws them, without the text.
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        const QString name = plain.text;
+        plain.text.clear();
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+        if (!index.data(AnswersRole).isValid())
+            return; // a line of text only
+        const bool selected = option.state & QStyle::State_Selected;
+        const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QRect r = option.rect;
+        const int level = index.data(LevelRole).toInt();
+        painter->save();
+        QFont font = option.font;
+        font.setBold(level == 0);
+        painter->setFont(font);
+        painter->setPen(text);
+        const int left = r.left() + 4 + level * Indent;
+        const int nameWidth = r.left() + AnswersRight - 64 - left;
+        painter->setFont(layout::fittingFont(font, name, nameWidth));
+        painter->drawText(QRect(left, r.top(), nameWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
+        painter->setFont(font);
+        painter->drawText(QRect(r.left() + AnswersRight - 60, r.top(), 60, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                          QString::number(index.data(AnswersRole).toLongLong()));
+        painter->drawText(QRect(r.left() + ShareRight - 60, r.top(), 60, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+                          progresstexts::shareText(index.data(ShareRole).toDouble()));
+
+        const QList<qint64> days = index.data(DaysRole).value<QList<qint64>>();
+        const qint64 most = days.isEmpty() ? 0 : *std::max_element(days.begin(), days.end());
+        const int base = r.bottom() - 2;
+        const int room = r.height() - 5;
+        painter->setPen(Qt::NoPen);
+        for (int d = 0; d < days.size(); ++d) {
+            const int x = r.left() + ChartLeft + d * (BarWidth + BarGap);
+            // The day line, so that a day without answers is seen as one.
+            painter->fillRect(QRect(x, base, BarWidth, 1), QColor(128, 128, 128));
+            if (most <= 0 || days.at(d) <= 0)
+                continue;
+            const int h = std::max(1, int(room * days.at(d) / most));
+            painter->fillRect(QRect(x, base - h + 1, BarWidth, h),
+                              d == days.size() - 1 ? QColor(255, 255, 255) : QColor(255, 255, 0));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize hint = QStyledItemDelegate::sizeHint(option, index);
+        hint.setHeight(std::max(hint.height(), option.fontMetrics.height() + 4));
+        return hint;
+    }
+};
+
+} // namespace
+
+Progress::Progress(AppContext &context, record::ProgressRecord &progress)
+    : DialogWindow(context, progressDesign(), Leave::ByCommand),
+      record_(progress),
+      list_(control<QListWidget>(QStringLiteral("ProgressList"))),
+      wrong_(control<QListWidget>(QStringLiteral("MostWrongList")))
+{
+    list_->setItemDelegate(new FiguresDelegate(list_));
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the columns stay where their headings are
+    connect(control<QPushButton>(QStringLiteral("ProgressReview")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { emit reviewRequested(); }));
+    connect(control<QPushButton>(QStringLiteral("ProgressExport")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { exportAnswers(); }));
+    connect(control<QPushButton>(QStringLiteral("ProgressClose")), &QPushButton::clicked, this,
+            ctx.pause.unlessPaused([this] { leaveCommand(); }));
+    control<QPushButton>(QStringLiteral("ProgressClose"))->setDefault(true);
+    // The record opens after the main window's first paint, and may be lost
+    // later: the window follows it.
+    connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
+    connect(&record_, &record::ProgressRecord::recordLost, this, [this] {
+        lost_ = true;
+        if (isVisible())
+            refresh();
+    });
+    applyTexts(); // the figures are read when the window is shown
+}
+
+void Progress::applyTexts()
+{
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    setWindowTitle(t.title);
+    const auto caption = [this](const char *name, const QString &text) {
+        control<DesignedLabel>(QString::fromLatin1(name))->setCaption(text);
+    };
+    caption("ProgressTitle", t.title);
+    caption("AreaHead", t.areaHead);
+    caption("AnswersHead", t.answersHead);
+    caption("ShareHead", t.shareHead);
+    caption("DaysHead", t.daysHead);
+    caption("MostWrongHead", t.mostWrongHead);
+    const auto button = [this](const char *name, const QString &text) {
+        QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
+        b->setText(text);
+        b->setAccessibleName(layout::plainText(text));
+    };
+    button("ProgressReview", t.review);
+    button("ProgressExport", t.exportCsv);
+    button("ProgressClose", t.close);
+    list_->setAccessibleName(t.listName);
+    wrong_->setAccessibleName(t.wrongListName);
+}
+
+void Progress::showProblem(const QString &text)
+{
+    auto *message = control<DesignedLabel>(QStringLiteral("ProgressMessage"));
+    message->setCaption(text);
+    message->setAccessibleName(text);
+    message->setVisible(!text.isEmpty());
+}
+
+void Progress::refresh()
+{
+    applyTexts();
+    const QString language = state.UiLanguage;
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
+    const bool macrons = state.showsMacrons();
+    list_->clear();
+    wrong_->clear();
+    auto *due = control<DesignedLabel>(QStringLiteral("DueLabel"));
+
+    using State = record::ProgressRecord::State;
+    const State s = record_.state();
+    const bool open = s == State::Open;
+    control<QPushButton>(QStringLiteral("ProgressExport"))->setEnabled(open);
+    if (!open) {
+        due->setCaption(QString());
+        showProblem(s == State::Opening ? t.opening
+                    : lost_                 ? t.lost.arg(record_.reason())
+                    : s == State::NotOpened
+                        ? progresstexts::problemText(record::Problem::NotOpened, QString(), language)
+                        : progresstexts::problemText(record_.problem(), record_.reason(), language));
+        return;
+    }
+
+    const record::ProgressFigures figures = record_.figures();
+    showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
+    for (const record::AreaTally &row : figures.areas) {
+        const int level = row.area == 0 ? 0 : row.part == 0 ? 1 : 2;
+        const QString name = progresstexts::areaName(row.exercise, row.area, row.part, language);
+        auto *item = new QListWidgetItem(name, list_);
+        item->setData(LevelRole, level);
+        item->setData(AnswersRole, row.tally.answers);
+        item->setData(ShareRole, row.tally.firstTryShare());
+        item->setData(DaysRole, QVariant::fromValue(QList<qint64>(row.tally.lastDays.begin(), row.tally.lastDays.end())));
+        item->setData(Qt::AccessibleTextRole,
+                      progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language));
+    }
+    for (const record::WrongForm &form : figures.mostWrong) {
+        const int first = record::itemNumbers(form.item).first;
+        const QString name = reviewforms::formName(form.origin, first, form.form, language);
+        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, answers::shown(form.lemma, macrons), name), wrong_);
+    }
+    if (figures.mostWrong.isEmpty() && !figures.areas.isEmpty())
+        new QListWidgetItem(t.noneWrong, wrong_);
+    due->setCaption(t.due.arg(figures.due));
+    if (!record_.setAsidePath().isEmpty())
+        control<DesignedLabel>(QStringLiteral("ProgressStatus"))->setCaption(t.setAside.arg(record_.setAsidePath()));
+    if (list_->count() > 0)
+        list_->setCurrentRow(0);
+}
+
+QString Progress::exportPath()
+{
+    return QDir::current().absoluteFilePath(QStringLiteral("quintaro-progress.csv"));
+}
+
+void Progress::exportAnswers()
+{
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    const QString path = exportPath();
+    QString error;
+    pointer::setBusy();
+    const bool saved = record_.exportCsv(path, &error);
+    pointer::setArrow();
+    control<DesignedLabel>(QStringLiteral("ProgressStatus"))
+        ->setCaption(saved ? t.exported.arg(QDir::toNativeSeparators(path)) : t.exportFailed.arg(path, error));
+}
+
+void Progress::showEvent(QShowEvent *event)
+{
+    DialogWindow::showEvent(event);
+    pointer::setArrow();
+    refresh();
+}
+
+void Progress::leaveCommand()
+{
+    hide();
+    emit closed();
+}

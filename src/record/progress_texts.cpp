@@ -1,0 +1,180 @@
+#include "record/progress_texts.h"
+
+#include "nouns/declination_texts.h"
+#include "pronouns/pronoun_texts.h"
+#include "verbs/grammar_labels.h"
+
+
+namespace progresstexts {
+namespace {
+
+enum Column { English, German, Latin };
+
+Column columnOf(const QString &language)
+{
+    if (language == QLatin1String("German"))
+        return German;
+    if (language == QLatin1String("Latin"))
+        return Latin;
+    return English;
+}
+
+// The language whose tables of the drills give the names: theirs for German
+// and Latin, the English ones for every other language.
+QString namesLanguage(const QString &language)
+{
+    switch (columnOf(language)) {
+    case German: return QStringLiteral("German");
+    case Latin: return QStringLiteral("Latin");
+    case English: break;
+    }
+    return QStringLiteral("English");
+}
+
+struct Text {
+    const char *in[3];
+    QString of(const QString &language) const { return QString::fromUtf8(in[columnOf(language)]); }
+};
+
+// clang-format off
+//                                English                                   German                                          Latin
+const Text Title         = {{"Progress",                               "Fortschritt",                                  "Progressus"}};
+const Text AreaHead      = {{"Exercise",                               "Bereich",                                      "Exercitatio"}};
+const Text AnswersHead   = {{"Answers",                                "Antworten",                                    "Responsa"}};
+const Text ShareHead     = {{"Right at first try",                     "Gleich richtig",                               "Primo recte"}};
+const Text DaysHead      = {{"Last 14 days",                           "Letzte 14 Tage",                               "Dies XIV ultimi"}};
+const Text MostWrongHead = {{"Most often wrong",                       "Am häufigsten falsch",                         "Saepissime errata"}};
+const Text ReviewButton  = {{"&Review",                                "&Wiederholen",                                 "&Repete!"}};
+const Text ExportButton  = {{"E&xport",                                "E&xportieren",                                 "E&xporta!"}};
+const Text CloseButton   = {{"&Close",                                 "&Schließen",                                   "Re&verte!"}};
+const Text NoAnswers     = {{"No answers have been recorded yet.",     "Noch keine Antworten aufgezeichnet.",          "Nulla responsa adhuc servata sunt."}};
+const Text NoneWrong     = {{"No form has been answered wrong yet.",   "Noch keine Form falsch beantwortet.",          "Nulla forma adhuc errata est."}};
+const Text Due           = {{"Forms due for review today: %1",         "Heute zu wiederholende Formen: %1",            "Formae hodie repetendae: %1"}};
+const Text Exported      = {{"The answers were saved to %1.",          "Die Antworten wurden in %1 gespeichert.",      "Responsa in fasciculo %1 servata sunt."}};
+const Text ExportFailed  = {{"The answers could not be saved to %1: %2", "Die Antworten konnten nicht in %1 gespeichert werden: %2", "Responsa in fasciculo %1 servari non potuerunt: %2"}};
+const Text Opening       = {{"The record is being opened.",            "Die Aufzeichnung wird geöffnet.",              "Tabulae aperiuntur."}};
+const Text Lost          = {{"Answers are no longer recorded: %1",     "Antworten werden nicht mehr aufgezeichnet: %1", "Responsa non iam servantur: %1"}};
+const Text SetAside      = {{"The record was damaged; it was renamed %1 and a new record was started.",
+                             "Die Aufzeichnung war beschädigt; sie wurde in %1 umbenannt und eine neue begonnen.",
+                             "Tabulae corruptae erant; nomen %1 acceperunt et novae inceptae sunt."}};
+const Text ListName      = {{"progress by exercise",                   "Fortschritt nach Übungen",                     "progressus exercitationum"}};
+const Text WrongListName = {{"forms most often wrong",                 "am häufigsten falsche Formen",                 "formae saepissime erratae"}};
+
+const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
+const Text Problems[] = {
+    /* None      */ {{"",                                                     "",                                                           ""}},
+    /* NotOpened */ {{"the record has not been opened.",                      "die Aufzeichnung wurde nicht geöffnet.",                     "tabulae apertae non sunt."}},
+    /* NoDriver  */ {{"Qt's SQLite driver (libqt6sql6-sqlite) is not installed.", "der SQLite-Treiber von Qt (libqt6sql6-sqlite) ist nicht installiert.", "instrumentum SQLite (libqt6sql6-sqlite) deest."}},
+    /* NoFolder  */ {{"the folder does not exist.",                           "der Ordner existiert nicht.",                                "directorium non exstat."}},
+    /* NotAFile  */ {{"quintaro-progress.sqlite in this folder is not a file.", "quintaro-progress.sqlite in diesem Ordner ist keine Datei.", "quintaro-progress.sqlite in hoc directorio fasciculus non est."}},
+    /* ReadOnly  */ {{"this folder or the record cannot be written.",         "dieser Ordner oder die Aufzeichnung ist schreibgeschützt.",  "in hoc directorio scribere non licet."}},
+    /* DiskFull  */ {{"the disk is full.",                                    "der Datenträger ist voll.",                                  "in disco spatium non iam est."}},
+    /* Locked    */ {{"another program holds the record locked.",             "ein anderes Programm hält die Aufzeichnung gesperrt.",       "aliud programma tabulas tenet."}},
+    /* NewerFile */ {{"the record was written by a newer Quintaro and is left as it is.", "die Aufzeichnung stammt von einem neueren Quintaro und bleibt unverändert.", "tabulae a Quintarone recentiore scriptae sunt; non mutantur."}},
+    /* Damaged   */ {{"the record is damaged and could not be set aside.",    "die Aufzeichnung ist beschädigt und konnte nicht beiseitegelegt werden.", "tabulae corruptae sunt neque seponi potuerunt."}},
+    /* Failed    */ {{"the record could not be opened.",                      "die Aufzeichnung konnte nicht geöffnet werden.",             "tabulae aperiri non potuerunt."}},
+    /* NoRecord  */ {{"there is no record in this folder.",                   "in diesem Ordner gibt es keine Aufzeichnung.",               "in hoc directorio tabulae non sunt."}},
+};
+
+const Text Exercises[] = {
+    {{"Verbs",    "Verben",       "Conjugationes"}},
+    {{"Nouns",    "Substantive",  "Declensiones"}},
+    {{"Pronouns", "Pronomen",     "Pronomina"}},
+    {{"Quiz",     "Übung",        "Probatio"}},
+    {{"Review",   "Wiederholung", "Repetitio"}},
+};
+
+// The row captions of the declension drill, nominative .. ablative.
+const char *const CaseCaptions[] = {"N", "G", "D", "A", "Ab"};
+
+const Text ReviewTitle   = {{"Review",                                 "Wiederholung",                                 "Repetitio"}};
+const Text ReviewOK      = {{"&OK",                                    "&OK",                                          "&Ita"}};
+const Text ReviewQuit    = {{"&Quit",                                  "&Abbruch",                                     "&Reverte!"}};
+const Text ReviewBack    = {{"&Back",                                  "&Zurück",                                      "&Reverte!"}};
+const Text ReviewHelp    = {{"Help = F1",                              "Hilfe = F1",                                   "Auxilium=F1"}};
+const Text ReviewCounter = {{"Form %1 of %2",                          "Form %1 von %2",                               "Forma %1 ex %2"}};
+const Text NothingDue    = {{"Nothing is due for review today.",       "Heute ist nichts zu wiederholen.",             "Hodie nihil repetendum est."}};
+const Text AllDone       = {{"That was every form due today.",         "Das waren alle heute fälligen Formen.",        "Omnes formae hodie repetendae responsae sunt."}};
+const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Tabulae repetendae non sunt."}};
+const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
+// clang-format on
+
+int exerciseIndex(const QString &exercise)
+{
+    const QString order[] = {record::Conjugation, record::Declination, record::Pronouns, record::Quiz, record::Review};
+    for (int i = 0; i < 5; ++i)
+        if (exercise == order[i])
+            return i;
+    return -1;
+}
+
+} // namespace
+
+ProgressTexts progressTexts(const QString &l)
+{
+    return {Title.of(l),     AreaHead.of(l),      AnswersHead.of(l), ShareHead.of(l),    DaysHead.of(l),
+            MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
+            NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Opening.of(l),
+            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l)};
+}
+
+QString problemText(record::Problem problem, const QString &detail, const QString &l)
+{
+    const int i = static_cast<int>(problem);
+    if (problem == record::Problem::None || i < 0 || i >= int(std::size(Problems)))
+        return {};
+    QString text = NoRecordStart.of(l) + Problems[i].of(l);
+    if (!detail.isEmpty() && problem != record::Problem::NoDriver && problem != record::Problem::NotOpened)
+        text += QStringLiteral("\n(") + detail + QLatin1Char(')');
+    return text;
+}
+
+QString areaName(const QString &exercise, int area, int part, const QString &l)
+{
+    const int e = exerciseIndex(exercise);
+    if (e < 0)
+        return exercise;
+    if (area == 0)
+        return Exercises[e].of(l);
+    const QString names = namesLanguage(l);
+    if (exercise == record::Conjugation || exercise == record::Quiz)
+        return TenseTitle(names, area);
+    if (exercise == record::Declination) {
+        if (part >= 1 && part <= 5)
+            return QString::fromLatin1(CaseCaptions[part - 1]);
+        const nouns::ChooserTexts texts = nouns::chooserTexts(names);
+        for (int position = 0; position < nouns::ChooserEntryCount; ++position)
+            if (nouns::classAtPosition(position) == area)
+                return texts.entries[size_t(position)];
+        return {};
+    }
+    if (exercise == record::Pronouns)
+        return pronountexts::chooser(names).groups.value(area - 1);
+    return {};
+}
+
+QString shareText(double share)
+{
+    if (share < 0)
+        return QStringLiteral("–");
+    return QString::number(qRound(share * 100)) + QStringLiteral(" %");
+}
+
+QString rowDescription(const QString &name, qint64 answers, double share, const QString &l)
+{
+    return QStringLiteral("%1: %2 %3, %4 %5")
+        .arg(name, QString::number(answers), AnswersHead.of(l), shareText(share), ShareHead.of(l));
+}
+
+QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)
+{
+    return QStringLiteral("%1 × %2: %3").arg(QString::number(wrong), lemma, formName);
+}
+
+ReviewTexts reviewTexts(const QString &l)
+{
+    return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
+            ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l)};
+}
+
+} // namespace progresstexts

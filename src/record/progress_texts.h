@@ -1,0 +1,68 @@
+#pragma once
+// Texts of the progress window and the review drill by interface language:
+// "German" and "Latin" have their own, every other language reads the
+// English ones.
+
+#include "record/record_types.h"
+
+#include <QString>
+
+namespace progresstexts {
+
+struct ProgressTexts {
+    QString title;       // window title and ProgressTitle
+    QString areaHead;    // over the names of the rows
+    QString answersHead;
+    QString shareHead;   // right at the first try
+    QString daysHead;    // the last fourteen days
+    QString mostWrongHead;
+    QString review;      // ProgressReview
+    QString exportCsv;   // ProgressExport
+    QString close;       // ProgressClose
+    QString noAnswers;   // the record is there but holds no answer yet
+    QString noneWrong;   // no form was answered wrong yet
+    QString due;         // %1 the number of forms due today
+    QString exported;    // %1 the file
+    QString exportFailed; // %1 the file, %2 why
+    QString opening;     // the record is still being opened
+    QString lost;        // %1 why: answers are no longer recorded
+    QString setAside;    // %1 the file a damaged record was renamed to
+    QString listName;    // accessible names of the two lists
+    QString wrongListName;
+};
+ProgressTexts progressTexts(const QString &UiLanguage);
+
+// Why there is no record, as one sentence; `detail` (the path and the
+// system's words) is added where it helps.
+QString problemText(record::Problem problem, const QString &detail, const QString &UiLanguage);
+
+// The name of a row of the figures: the exercise (area 0), a tense, a noun
+// class, a case, a pronoun group.
+QString areaName(const QString &exercise, int area, int part, const QString &UiLanguage);
+
+// A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
+// right at the first try".
+QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
+
+// A form most often wrong: "5 × lauda:re: the 2nd person singular, Present Indicative".
+QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
+
+// The share right at the first try as the window shows it ("75 %"); "–"
+// when there was no question.
+QString shareText(double share);
+
+struct ReviewTexts {
+    QString title;      // window title and ReviewTitle
+    QString ok;         // ReviewOK
+    QString quit;       // ReviewQuit while forms are asked
+    QString back;       // ReviewQuit when nothing (more) is due
+    QString helpLabel;
+    QString counter;    // %1 the form asked, %2 how many are due
+    QString nothingDue; // nothing is due today
+    QString allDone;    // every due form has been asked
+    QString noRecord;   // there is no record to review from
+    QString answerBox;  // accessible name of the answer box
+};
+ReviewTexts reviewTexts(const QString &UiLanguage);
+
+} // namespace progresstexts

@@ -1,0 +1,173 @@
+#include "record/review_forms.h"
+
+#include "nouns/declension_drill.h"
+#include "nouns/noun_paradigms.h"
+#include "pronouns/pronoun_drill.h"
+#include "pronouns/pronoun_table.h"
+#include "pronouns/pronoun_texts.h"
+#include "record/record_types.h"
+#include "base/program_state.h"
+#include "verbs/conjugation_drill.h"
+#include "verbs/paradigm.h"
+
+#include <memory>
+
+namespace reviewforms {
+namespace {
+
+// The names of the drills' wrong-answer line, as the first words of a line.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text.at(0).toUpper();
+    return text;
+}
+
+QString verbGloss(const QString &UiLanguage, int conjugation, const VerbGloss &gloss)
+{
+    if (gloss.Base.isEmpty())
+        return {};
+    if (UiLanguage == QLatin1String("German"))
+        return conjugation == 6 ? QStringLiteral("sein") : gloss.Base + QStringLiteral("en");
+    if (UiLanguage == QLatin1String("Latin"))
+        return {}; // the glosses are English and German only
+    return QStringLiteral("to ") + gloss.Base;
+}
+
+void index(AskedForm &asked)
+{
+    asked.index.reset(asked.cells.size());
+    for (int cell = 0; cell < asked.cells.size(); ++cell)
+        asked.index.add(asked.cells.at(cell), cell);
+}
+
+bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &UiLanguage,
+              const QString &LengthMark)
+{
+    if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
+        return false;
+    if (conjugation <= 5 && (entry < 1 || entry > verbs::VerbCount(conjugation)))
+        return false;
+    // A paradigm of its own, so that nothing of a running drill is touched.
+    auto scratch = std::make_unique<ProgramState>();
+    scratch->UiLanguage = UiLanguage;
+    scratch->LengthMark = LengthMark;
+    verbs::VerbChoice choice;
+    if (conjugation <= 5)
+        choice.setEntry(conjugation, entry);
+    BuildParadigm(*scratch, choice);
+    asked.expected = scratch->Paradigm(conjugation, form);
+    if (asked.expected.isEmpty())
+        return false;
+    const CurrentVerbSlot &verb = scratch->verbs.CurrentVerb[conjugation];
+    asked.lemma = verb.Infinitive;
+    const QString gloss = verbGloss(UiLanguage, conjugation, verb.Gloss);
+    asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
+    for (int f = 0; f <= VerbParadigm::Forms; ++f)
+        asked.cells << scratch->Paradigm(conjugation, f);
+    asked.names = &verbs::formNames;
+    return true;
+}
+
+bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &UiLanguage,
+              const QString &LengthMark)
+{
+    if (nounClass < 1 || nounClass > nouns::ClassCount || entry < 1 || entry > nouns::nounCount(nounClass)
+        || slot < 1 || slot > nouns::SlotCount)
+        return false;
+    // Other languages have no gloss line of their own: the English one.
+    const bool ownTexts = UiLanguage == QLatin1String("German") || UiLanguage == QLatin1String("Latin");
+    const nouns::ComposedNoun noun =
+        nouns::composeNoun(nounClass, entry, ownTexts ? UiLanguage : QStringLiteral("English"), LengthMark);
+    asked.expected = noun.forms[size_t(slot - 1)];
+    asked.lemma = noun.forms[0];
+    asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
+    for (const QString &f : noun.forms)
+        asked.cells << f;
+    asked.names = &nouns::boxNames;
+    return !asked.expected.isEmpty();
+}
+
+bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguage, const QString &LengthMark)
+{
+    constexpr int Forms = PronounCells<QString>::Forms;
+    if (group < 1 || group > PronounGroupCount || form < 1 || form > PronounCells<QString>::Rows * Forms)
+        return false;
+    const int row = (form - 1) / Forms + 1;
+    const int number = (form - 1) % Forms + 1;
+    const int firstRow = PronounGroupFirstRow(group - 1);
+    if (row < firstRow || row > firstRow + 2)
+        return false;
+    PronounState table;
+    FillPronounTable(table, LengthMark);
+    asked.expected = table.PronounTable(row, number);
+    asked.lemma = pronountexts::chooser(UiLanguage).groups.value(group - 1);
+    asked.lemmaLine = asked.lemma;
+    for (int cell = 0; cell < 3 * Forms; ++cell)
+        asked.cells << table.PronounTable(firstRow + cell % 3, cell / 3 + 1);
+    asked.names = [firstRow](const QList<int> &cells, wrongnote::Language language) {
+        return PronounCellNames(cells, firstRow, language);
+    };
+    return !asked.expected.isEmpty();
+}
+
+// The cell of a form in its table (as AskedForm::cells holds them).
+int cellOf(const QString &origin, int first, int form)
+{
+    if (origin == record::Declination)
+        return form - 1;
+    if (origin == record::Pronouns) {
+        const int row = (form - 1) / 10 + 1;
+        const int number = (form - 1) % 10 + 1;
+        return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
+    }
+    return form;
+}
+
+} // namespace
+
+AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &UiLanguage,
+                    const QString &LengthMark)
+{
+    AskedForm asked;
+    if (origin == record::Conjugation)
+        asked.known = verbForm(asked, first, second, form, UiLanguage, LengthMark);
+    else if (origin == record::Declination)
+        asked.known = nounForm(asked, first, second, form, UiLanguage, LengthMark);
+    else if (origin == record::Pronouns)
+        asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+    if (!asked.known)
+        return AskedForm{};
+    asked.formName = capitalised(asked.names({cellOf(origin, first, form)}, wrongnote::language(UiLanguage)).value(0));
+    index(asked);
+    return asked;
+}
+
+QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const QString &LengthMark,
+                        const QString &typed)
+{
+    if (!asked.known)
+        return {};
+    const QStringList &cells = asked.cells;
+    return wrongnote::note(UiLanguage, typed, asked.expected, LengthMark, asked.index,
+                           [&cells](int cell) { return cells.value(cell); }, asked.names);
+}
+
+QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
+{
+    const wrongnote::Language language = wrongnote::language(UiLanguage);
+    if (origin == record::Conjugation || origin == record::Quiz)
+        return verbs::formNames({form}, language).value(0);
+    if (origin == record::Declination)
+        return nouns::boxNames({form - 1}, language).value(0);
+    if (origin == record::Pronouns) {
+        const int row = (form - 1) / 10 + 1;
+        const int firstRow = PronounGroupFirstRow(first - 1);
+        if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
+            return {};
+        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language).value(0);
+    }
+    return {};
+}
+
+} // namespace reviewforms

@@ -1,0 +1,42 @@
+#pragma once
+// A form of the review boxes made ready to ask again: the word it belongs to
+// with its gloss, the form's name in the interface language and the form
+// itself, composed afresh from the lexicons with the length mark of today
+// (the record keeps numbers, so switching the marks on or off is honoured).
+
+#include "feedback/wrong_answer_note.h"
+#include "base/answer_comparison.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace reviewforms {
+
+struct AskedForm {
+    bool known = false;   // the numbers name a form of the lexicons
+    QString lemma;        // as the drills record it: infinitive, nominative, pronoun group
+    QString lemmaLine;    // with its gloss where the language has one ("lauda:re = to praise")
+    QString formName;     // "The 2nd person singular, Present Indicative"
+    QString expected;     // in colon notation, with the given length mark
+    QStringList cells;    // every form of the word's table by cell, for naming a wrong answer
+    answers::FormIndex index;
+    wrongnote::CellNamer names;
+};
+
+// The form `form` of item (first, second) of exercise `origin` (Conjugation:
+// class and entry, form number 1..126; Declination: class and entry, slot
+// 1..10; Pronouns: group 1..5 and 0, cell 1..150), with the texts of
+// `UiLanguage` and forms composed with `LengthMark`.
+AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &UiLanguage,
+                    const QString &LengthMark);
+
+// What the wrong-answer window adds for `typed`: the forms of the same word
+// it is, or a hint for a near miss; empty otherwise.
+QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const QString &LengthMark,
+                        const QString &typed);
+
+// The name of a form as a line of a list ("the 2nd person singular, Present
+// Indicative"); empty when the numbers name no form.
+QString formName(const QString &origin, int first, int form, const QString &UiLanguage);
+
+} // namespace reviewforms

@@ -1,0 +1,392 @@
+// The progress window and the review drill on a real record in a temporary
+// folder: the figures of a small record, the review asking exactly the forms
+// that were missed, right answers moving them up, nothing due, the texts by
+// language, and a folder without a record.
+
+#include "record/progress.h"
+#include "record/progress_record.h"
+#include "record/review_drill.h"
+#include "feedback/bravo.h"
+#include "feedback/wrong.h"
+#include "record_fixture.h"
+#include "app/navigator.h"
+#include "support/test_app.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <numeric>
+#include <memory>
+
+using record::JudgedAnswer;
+using record::ProgressRecord;
+using record::ReviewForm;
+
+namespace {
+
+// An answer as a drill hands it over, judged now (local time, so it is due today).
+JudgedAnswer drillAnswer(const QString &exercise, const QString &item, int form, const char *expected, bool correct,
+                         const QString &lemma = QStringLiteral("lauda:re"))
+{
+    JudgedAnswer a;
+    a.exercise = exercise;
+    a.lemma = lemma;
+    a.item = item;
+    a.form = form;
+    a.expected = QString::fromUtf8(expected);
+    a.typed = correct ? a.expected : QStringLiteral("xyz");
+    a.correct = correct;
+    a.marks = a.expected.contains(QLatin1Char(':'));
+    a.language = QStringLiteral("English");
+    a.at = QDateTime::currentDateTime();
+    return a;
+}
+
+QString caption(QWidget *window, const char *name)
+{
+    return layout::control<QLabel>(window, QString::fromLatin1(name))->text();
+}
+
+QPushButton *button(QWidget *window, const char *name)
+{
+    return layout::control<QPushButton>(window, QString::fromLatin1(name));
+}
+
+QStringList rows(QListWidget *list, int role = Qt::DisplayRole)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->data(role).toString();
+    return out;
+}
+
+// A record in a temporary folder, opened and ready.
+struct Record {
+    QTemporaryDir dir;
+    std::unique_ptr<ProgressRecord> progress;
+    Record()
+    {
+        progress = std::make_unique<ProgressRecord>(dir.path());
+        progress->open();
+        progress->flush();
+    }
+    void add(const JudgedAnswer &a) { progress->record(a); }
+};
+
+// The review as the program opens it: made by the navigator, which shows its
+// feedback and writes its answers to the record.
+ReviewDrill &openReview(Navigator &navigator, ProgressRecord &record)
+{
+    navigator.setRecord(&record);
+    return *navigator.newReviewDrill();
+}
+
+// Answers the review's box as a pupil does and lets the feedback run.
+void answerReview(ReviewDrill *drill, const QString &text)
+{
+    drill->answerBox()->setFocus();
+    testing::typeText(drill->answerBox(), text);
+    QTest::keyClick(drill->answerBox(), Qt::Key_Return);
+    testing::settle();
+}
+
+QStringList dueKeys(ProgressRecord &progress)
+{
+    QStringList keys;
+    for (const ReviewForm &f : progress.dueForms())
+        keys << QStringLiteral("%1 %2 %3").arg(f.origin, f.item).arg(f.form);
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class TestProgressWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void figuresOfASmallRecord();
+    void texts_data();
+    void texts();
+    void noRecord();
+    void exportAndSignals();
+    void reviewAsksExactlyTheMissedForms();
+    void reviewHonoursTheMarksOfToday();
+    void reviewShowsTheAnswer();
+    void nothingDue();
+};
+
+void TestProgressWindows::figuresOfASmallRecord()
+{
+    TestApp app;
+    Record r;
+    // Present Indicative: three questions, two right at the first try, one
+    // right after a miss; a noun missed once.
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", true));
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 3, "laudat", true));
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    auto *list = window.control<QListWidget>(QStringLiteral("ProgressList"));
+    QCOMPARE(rows(list),
+             (QStringList{"Verbs", "Present Indicative", "Nouns", "1st Declension (fem., puella -ae)", "Ab"}));
+    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Verbs: 4 Answers, 67 % Right at first try"));
+    QCOMPARE(list->item(4)->data(Qt::AccessibleTextRole).toString(),
+             QStringLiteral("Ab: 1 Answers, 0 % Right at first try"));
+    // Today's bar holds every answer.
+    const auto days = list->item(1)->data(Qt::UserRole + 3).value<QList<qint64>>();
+    QCOMPARE(days.size(), 14);
+    QCOMPARE(days.last(), 4);
+    QCOMPARE(std::accumulate(days.begin(), days.end() - 1, qint64(0)), 0);
+
+    auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
+    QStringList wrongRows = rows(wrong);
+    wrongRows.sort();
+    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re: the 2nd person singular, Present Indicative",
+                                     "1 × puella: the ablative singular"}));
+    QCOMPARE(caption(&window, "DueLabel"), QStringLiteral("Forms due for review today: 2"));
+    QVERIFY(!window.control<QLabel>(QStringLiteral("ProgressMessage"))->isVisible());
+
+    // With macron letters on, the lemmas are shown with them.
+    app.state.VowelLengthFlag = 1;
+    app.state.MacronLetters = true;
+    window.refresh();
+    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: the 2nd person singular, Present Indicative")));
+}
+
+void TestProgressWindows::texts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("close");
+    QTest::addColumn<QString>("due");
+    QTest::addColumn<QString>("reviewTitle");
+    QTest::addColumn<QString>("formName");
+    QTest::newRow("English") << "English" << "Progress" << "&Close" << "Forms due for review today: 1" << "Review"
+                             << "The 2nd person singular, Present Indicative";
+    QTest::newRow("German") << "German" << "Fortschritt" << "&Schließen" << "Heute zu wiederholende Formen: 1"
+                            << "Wiederholung" << "Die 2. Person Singular, Präsens Indikativ";
+    QTest::newRow("Latin") << "Latin" << "Progressus" << "Re&verte!" << "Formae hodie repetendae: 1" << "Repetitio"
+                           << "Persona secunda singularis, Tempus Praesens Indicativum";
+    QTest::newRow("Spanish reads English") << "Spanish" << "Progress" << "&Close" << "Forms due for review today: 1"
+                                           << "Review" << "The 2nd person singular, Present Indicative";
+}
+
+void TestProgressWindows::texts()
+{
+    QFETCH(QString, language);
+    TestApp app;
+    app.state.UiLanguage = language;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QTEST(window.windowTitle(), "title");
+    QTEST(caption(&window, "ProgressTitle"), "title");
+    QTEST(button(&window, "ProgressClose")->text(), "close");
+    QTEST(caption(&window, "DueLabel"), "due");
+
+    ReviewDrill &drill = openReview(app.navigator, *r.progress);
+    drill.show();
+    QTEST(drill.windowTitle(), "reviewTitle");
+    QTEST(caption(&drill, "ReviewFormName"), "formName");
+}
+
+void TestProgressWindows::noRecord()
+{
+    TestApp app;
+    QTemporaryDir dir;
+    ProgressRecord missing(dir.filePath(QStringLiteral("no-such-folder")));
+    {
+        Progress window(app.ctx, missing);
+        window.show();
+        auto *message = window.control<QLabel>(QStringLiteral("ProgressMessage"));
+        QVERIFY(message->isVisible());
+        QCOMPARE(message->text(), QStringLiteral("There is no record of your answers: the record has not been opened."));
+
+        missing.open();
+        missing.flush();
+        QTRY_VERIFY(message->text().startsWith(
+            QStringLiteral("There is no record of your answers: the folder does not exist.")));
+        QVERIFY(!button(&window, "ProgressExport")->isEnabled());
+        QCOMPARE(window.control<QListWidget>(QStringLiteral("ProgressList"))->count(), 0);
+    }
+    ReviewDrill &drill = openReview(app.navigator, missing);
+    drill.show();
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("There is no record to review from."));
+    QVERIFY(!drill.answerBox()->isVisible());
+}
+
+void TestProgressWindows::exportAndSignals()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "=lauda:", true));
+    r.progress->flush();
+    QFile::remove(Progress::exportPath());
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
+    const QByteArray csv = fixture::bytes(Progress::exportPath());
+    QVERIFY(csv.startsWith("id,at,exercise,"));
+    QVERIFY(csv.contains(",'=lauda:,"));
+    QVERIFY(caption(&window, "ProgressStatus").startsWith(QStringLiteral("The answers were saved to ")));
+
+    QSignalSpy review(&window, &Progress::reviewRequested);
+    QSignalSpy closed(&window, &Progress::closed);
+    QTest::mouseClick(button(&window, "ProgressReview"), Qt::LeftButton);
+    QCOMPARE(review.count(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window.isVisible());
+    QFile::remove(Progress::exportPath());
+}
+
+// A drill's two wrong answers (a verb and a noun) and one right one: the
+// review asks exactly the two missed forms; answered right, they move up a
+// box and nothing is due any more. A miss in the review asks the same form
+// again, and leaves it due.
+void TestProgressWindows::reviewAsksExactlyTheMissedForms()
+{
+    TestApp app;
+    app.state.VowelLengthFlag = 1;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.progress->flush();
+    QCOMPARE(dueKeys(*r.progress), (QStringList{"Conjugation 1 1 2", "Declination 1 1 5"}));
+
+    QPointer<ReviewDrill> drill = &openReview(app.navigator, *r.progress);
+    QSignalSpy closed(drill.data(), &ReviewDrill::closed);
+    drill->show();
+    QVERIFY(QTest::qWaitForWindowActive(drill.data()));
+    QCOMPARE(drill->forms().size(), 2);
+    QStringList asked;
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(drill->asking());
+        asked << drill->asked().expected;
+        if (i == 0) {
+            // Wrong first: the same form again, and the wrong-answer window.
+            answerReview(drill.data(), QStringLiteral("nonsense"));
+            QCOMPARE(drill->position(), 0);
+            QCOMPARE(app.sound.played.isEmpty(), true); // sound is off
+        }
+        answerReview(drill.data(), drill->asked().expected);
+        QCOMPARE(drill->position(), i + 1);
+    }
+    asked.sort();
+    QCOMPARE(asked, (QStringList{"lauda:s", "puella:"}));
+    QVERIFY(!drill->asking());
+    QCOMPARE(caption(drill.data(), "ReviewFormName"), QStringLiteral("That was every form due today."));
+    QCOMPARE(app.state.AnswersGiven, 3);
+    QCOMPARE(app.state.RightAnswers, 2);
+    QCOMPARE(caption(drill.data(), "RScore"), QStringLiteral(" 67% "));
+
+    r.progress->flush();
+    // The one missed in the review stays in box 1 and is due; the other moved up.
+    QCOMPARE(dueKeys(*r.progress).size(), 1);
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT exercise, origin, typed, correct, attempt FROM answers"
+                                      " WHERE exercise = 'Review' ORDER BY id")).size(), 3);
+    QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM review WHERE box = 2")), QStringLiteral("1"));
+
+    QTest::mouseClick(button(drill.data(), "ReviewQuit"), Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!drill->isVisible());
+}
+
+void TestProgressWindows::reviewHonoursTheMarksOfToday()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false)); // missed with marks on
+    r.progress->flush();
+
+    app.state.VowelLengthFlag = 0; // and reviewed with them off
+    ReviewDrill &drill = openReview(app.navigator, *r.progress);
+    drill.show();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QCOMPARE(drill.asked().expected, QStringLiteral("laudas"));
+    QCOMPARE(caption(&drill, "ReviewLemma"), QStringLiteral("laudare = to praise"));
+    answerReview(&drill, QStringLiteral("laudas"));
+    QVERIFY(!drill.asking());
+    r.progress->flush();
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.value(QStringLiteral("SELECT expected || '|' || marks || '|' || correct FROM answers"
+                                       " WHERE exercise = 'Review'")),
+             QStringLiteral("laudas|0|1"));
+}
+
+void TestProgressWindows::reviewShowsTheAnswer()
+{
+    TestApp app;
+    app.state.VowelLengthFlag = 1;
+    app.state.MacronLetters = true;
+    Record r;
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.progress->flush();
+
+    // A pause that lasts, to look at the box meanwhile.
+    Pause slow{std::chrono::microseconds(250)};
+    AppContext ctx{app.state, app.random, app.sound, app.help, slow};
+    Navigator navigator(ctx);
+    ReviewDrill &drill = openReview(navigator, *r.progress);
+    drill.show();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The ablative singular"));
+    // "?" shows the form for the pause, then the box is empty again for the
+    // same form.
+    QString during;
+    app.state.DelayFactor = 200;
+    QTimer::singleShot(5, &drill, [&] { during = drill.answerBox()->text(); });
+    QTest::keyClick(drill.answerBox(), Qt::Key_Question);
+    app.state.DelayFactor = 0;
+    QCOMPARE(during, QStringLiteral("puell\u0101"));
+    QVERIFY(drill.answerBox()->text().isEmpty());
+    QVERIFY(!drill.answerBox()->isReadOnly());
+    QVERIFY(drill.asking());
+    // A macron letter is the vowel with its mark.
+    answerReview(&drill, QStringLiteral("puell\u0101"));
+    QVERIFY(!drill.asking());
+    r.progress->flush();
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT shown, correct, attempt FROM answers WHERE exercise = 'Review' ORDER BY id")),
+             (QStringList{"1|0|1", "0|1|2"}));
+}
+
+void TestProgressWindows::nothingDue()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    r.add(drillAnswer(record::Quiz, QStringLiteral("1 1"), 2, "lauda:s", false)); // the quiz puts nothing in the boxes
+    r.progress->flush();
+
+    ReviewDrill &drill = openReview(app.navigator, *r.progress);
+    QSignalSpy closed(&drill, &ReviewDrill::closed);
+    drill.show();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("Nothing is due for review today."));
+    QVERIFY(!drill.answerBox()->isVisible());
+    QCOMPARE(button(&drill, "ReviewQuit")->text(), QStringLiteral("&Back"));
+    QCOMPARE(QApplication::focusWidget(), button(&drill, "ReviewQuit"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(closed.count(), 1);
+}
+
+QTEST_MAIN(TestProgressWindows)
+#include "test_progress_windows.moc"

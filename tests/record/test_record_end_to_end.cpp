@@ -1,0 +1,89 @@
+// The whole road of the pupil's record through the real windows: a noun drill
+// with two wrong answers writes every judged answer, and the review opened
+// from the main window's menu bar and the progress window asks exactly those
+// two forms.
+
+#include "app/main_menu.h"
+#include "app/navigator.h"
+#include "record/progress.h"
+#include "record/progress_record.h"
+#include "record/review_drill.h"
+#include "record_fixture.h"
+#include "support/exercise_driver.h"
+#include "support/test_app.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestRecordEndToEnd : public QObject {
+    Q_OBJECT
+private slots:
+    void drillToReview()
+    {
+        QTemporaryDir dir;
+        record::ProgressRecord progress(dir.path());
+        progress.open();
+        progress.flush();
+        QCOMPARE(progress.state(), record::ProgressRecord::State::Open);
+
+        TestApp app;
+        app.navigator.setRecord(&progress);
+        ExerciseDriver nouns(app, ExerciseDriver::Nouns);
+        QVERIFY(nouns.open());
+        QStringList missed;
+        for (int box = 0; box < 10; ++box) {
+            if (box == 2 || box == 7) { // wrong first, then right
+                missed << nouns.expected();
+                nouns.typeAnswer(QStringLiteral("nonsense"));
+                nouns.pressEnter();
+                ExerciseDriver::settle();
+            }
+            nouns.answerRight();
+        }
+        progress.flush();
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Declination'")),
+                 QStringLiteral("12"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE correct = 0")), QStringLiteral("2"));
+
+        // The menu bar's entry, then the progress window's Review button.
+        MainMenu *main = app.navigator.mainMenu();
+        QAction *entry = main->findChild<QAction *>(QStringLiteral("MainProgress"));
+        QVERIFY(entry);
+        QVERIFY(main->menuBar()->actions().contains(entry));
+        entry->trigger();
+        ExerciseDriver::settle();
+        Progress *window = app.navigator.progress();
+        QVERIFY(window->isVisible());
+        QTest::mouseClick(window->control<QPushButton>(QStringLiteral("ProgressReview")), Qt::LeftButton);
+        ExerciseDriver::settle();
+        ReviewDrill *review = app.navigator.reviewDrill();
+        QVERIFY(review);
+        QVERIFY(review->isVisible());
+        QStringList asked;
+        for (const record::ReviewForm &form : review->forms())
+            asked << form.expected;
+        QCOMPARE(asked, missed);
+
+        // Both right: the review is done, and its answers are in the record.
+        for (int i = 0; i < 2; ++i) {
+            QLineEdit *box = review->answerBox();
+            box->setFocus();
+            testing::typeText(box, review->asked().expected);
+            QTest::keyClick(box, Qt::Key_Return);
+            ExerciseDriver::settle();
+        }
+        QVERIFY(!review->asking());
+        progress.flush();
+        QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Review' AND correct = 1")),
+                 QStringLiteral("2"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM review WHERE box = 2")), QStringLiteral("2"));
+    }
+};
+
+QTEST_MAIN(TestRecordEndToEnd)
+#include "test_record_end_to_end.moc"
