@@ -5,7 +5,9 @@
 // where the two are the same) and the clock runs to the "Wrong!" window. The pause (0.1 s here, so that a real
 // window system has the time to map the window at all) is not part of the
 // figure: the clock stops at the caption's first paint, which comes during
-// the pause. Prints the median and the 95th percentile.
+// the pause. BENCH_FEEDBACK_RECORD=1 writes every answer to a pupil's record
+// in a temporary folder, as the program does. Prints the median and the 95th
+// percentile.
 
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
@@ -13,11 +15,13 @@
 #include "nouns/declination_choose.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
+#include "record/progress_record.h"
 #include "support/test_app.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
@@ -46,6 +50,13 @@ int main(int argc, char *argv[])
     const int answers = argc > 1 ? std::max(10, atoi(argv[1])) : 300;
     const bool wrong = argc > 2 && QByteArray(argv[2]) == "--wrong";
     TestApp program;
+    QTemporaryDir recordFolder;
+    record::ProgressRecord record(recordFolder.path());
+    if (qEnvironmentVariableIntValue("BENCH_FEEDBACK_RECORD")) {
+        record.open();
+        record.flush();
+        program.navigator.setRecord(&record);
+    }
     program.state.DelayFactor = 400;
     program.pause.setStep(Pause::DefaultStep);
     MainMenu *main = program.windows.mainMenu();

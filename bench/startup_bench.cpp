@@ -11,6 +11,7 @@
 // so the program is measured as it is installed. One run of each is a
 // warm-up (file cache, font cache) and is not counted. Prints the medians and
 // the ratios program / yardstick; exits 77 when Xvfb is not installed.
+// BENCH_STARTUP_RECORD=file starts the program beside a copy of that record.
 
 #include <xcb/xcb.h>
 
@@ -262,6 +263,7 @@ int main(int argc, char *argv[])
     env.push_back("QT_QPA_PLATFORM=xcb");
     env.push_back("XDG_RUNTIME_DIR=" + (work / "runtime").string());
 
+    const char *record = std::getenv("BENCH_STARTUP_RECORD");
     std::vector<double> ms[2], kib[2];
     int count = 0;
     bool failed = false;
@@ -269,6 +271,10 @@ int main(int argc, char *argv[])
         for (int k = 0; k < 2 && !failed; ++k) {
             const std::filesystem::path dir = work / ("run-" + std::to_string(count++));
             std::filesystem::create_directory(dir);
+            // BENCH_STARTUP_RECORD=file: the program starts beside a copy of
+            // that pupil's record (quintaro-progress.sqlite), as at school.
+            if (k == 0 && record)
+                std::filesystem::copy_file(record, dir / "quintaro-progress.sqlite");
             Sample s;
             if (!watcher.measure(programs[k], dir.string(), env, &s)) {
                 std::printf("could not measure %s\n", programs[k].c_str());

@@ -308,12 +308,26 @@ void Navigator::reportAnswers(W *exercise)
 
 void Navigator::showFeedback(const record::JudgedAnswer &answer, const QString &note)
 {
-    if (!answer.shown) {
-        if (answer.correct)
-            bravo()->showFeedback();
-        else
-            wrong()->showFeedback(note);
+    handOverAnswer();
+    if (answer.shown) {
+        emit answerJudged(answer);
+        return;
     }
+    // Told on once the feedback's pause is over, so that writing the record
+    // never competes with drawing the feedback.
+    feedbackAnswer_ = answer;
+    if (answer.correct)
+        bravo()->showFeedback();
+    else
+        wrong()->showFeedback(note);
+}
+
+void Navigator::handOverAnswer()
+{
+    if (!feedbackAnswer_)
+        return;
+    const record::JudgedAnswer answer = *feedbackAnswer_;
+    feedbackAnswer_.reset();
     emit answerJudged(answer);
 }
 
@@ -323,6 +337,7 @@ void Navigator::connectFeedback(FeedbackWindow *window)
 {
     window->setExerciseLookup([this](const QString &kind) { return exercise(kind); });
     connect(window, &FeedbackWindow::dismissed, this, [this] {
+        handOverAnswer();
         if (probatio_)
             probatio_->feedbackDismissed();
     });

@@ -89,7 +89,8 @@ public:
 
 signals:
     // Every judged answer of every exercise (also one shown with "?"), as
-    // the exercise window told it.
+    // the exercise window told it; an answer with a feedback window once its
+    // pause is over.
     void answerJudged(const record::JudgedAnswer &answer);
 
 private:
@@ -108,6 +109,7 @@ private:
     template <class W>
     void reportAnswers(W *exercise);
     void showFeedback(const record::JudgedAnswer &answer, const QString &note);
+    void handOverAnswer(); // the judged answer whose feedback is over
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;
@@ -129,4 +131,5 @@ private:
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;
     std::unique_ptr<Progress> progress_;
     QPointer<ReviewDrill> reviewDrill_;
+    std::optional<record::JudgedAnswer> feedbackAnswer_;
 };
