@@ -14,6 +14,8 @@
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
+#include "record/progress.h"
+#include "record/review_drill.h"
 #include "app/about.h"
 #include "base/application.h"
 #include "app/main_menu.h"
@@ -89,6 +91,8 @@ QWidget *window(TestApp &app, const QString &name)
         {"Wrong", [&] { return static_cast<QWidget *>(w.wrong()); }},
         {"DelayInterval", [&] { return static_cast<QWidget *>(w.delayInterval()); }},
         {"Dummy", [&] { return static_cast<QWidget *>(w.dummy()); }},
+        {"Progress", [&] { return static_cast<QWidget *>(w.progress()); }},
+        {"ReviewDrill", [&] { return static_cast<QWidget *>(w.newReviewDrill()); }},
     };
     QWidget *shown = make.at(name)();
     shown->show();
@@ -99,7 +103,8 @@ QWidget *window(TestApp &app, const QString &name)
 
 const QStringList AllWindows{"MainMenu",        "About",    "ConjugationChoose", "TenseMoodChooser", "Conjugation",
                              "DeclinationChoose", "Declination", "PronounChooser", "PronounSingular",  "Probatio",
-                             "Bravo",           "Wrong",    "DelayInterval",     "Dummy"};
+                             "Bravo",           "Wrong",    "DelayInterval",     "Dummy",            "Progress",
+                             "ReviewDrill"};
 
 // --- contrast ---------------------------------------------------------------
 

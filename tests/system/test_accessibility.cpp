@@ -15,6 +15,8 @@
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
+#include "record/progress.h"
+#include "record/review_drill.h"
 #include "app/about.h"
 #include "base/layout_builder.h"
 #include "app/main_menu.h"
@@ -43,7 +45,7 @@ namespace {
 const QStringList AllWindows{"MainMenu",          "About",          "ConjugationChoose", "TenseMoodChooser",
                              "Conjugation",       "DeclinationChoose", "Declination",   "PronounChooser",
                              "PronounSingular",   "Probatio",       "Bravo",             "Wrong",
-                             "DelayInterval",     "Dummy"};
+                             "DelayInterval",     "Dummy",          "Progress",          "ReviewDrill"};
 
 QString describe(QAccessibleInterface *iface)
 {
@@ -129,6 +131,15 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     } else if (name == QLatin1String("DelayInterval")) {
         menu->openDelayDialog();
         w = app.windows.delayInterval();
+    } else if (name == QLatin1String("Progress") || name == QLatin1String("ReviewDrill")) {
+        // The menu bar's entry, then the progress window's Review button.
+        menu->openProgress();
+        Progress *progress = app.windows.progress();
+        w = progress;
+        if (name == QLatin1String("ReviewDrill")) {
+            QTest::mouseClick(layout::control<QPushButton>(progress, QStringLiteral("ProgressReview")), Qt::LeftButton);
+            w = app.windows.reviewDrill();
+        }
     } else if (name == QLatin1String("Probatio")) {
         pupil.open("QuizButton", app.windows.probatio());
         w = app.windows.probatio();
