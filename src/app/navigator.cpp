@@ -88,6 +88,7 @@ MainMenu *Navigator::mainMenu()
             [this] { openFromMainMenu(QStringLiteral("Pronouns"), pronounChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
         Probatio *quiz = probatio();
+        leaveProgress();
         mainMenu_->hide();
         quiz->bringToFront();
     });
@@ -99,6 +100,7 @@ MainMenu *Navigator::mainMenu()
 
 void Navigator::openFromMainMenu(const QString &kind, DialogWindow *chooser)
 {
+    leaveProgress();
     mainMenu()->leaveFor(kind);
     chooser->bringToFront();
 }
@@ -124,8 +126,11 @@ Progress *Navigator::progress()
     if (!record_ && !unopenedRecord_)
         unopenedRecord_ = std::make_unique<record::ProgressRecord>(QDir::currentPath());
     Progress *window = once(progress_, record_ ? *record_ : *unopenedRecord_);
+    // The review is an exercise: nothing else runs beside it, so the main
+    // window goes too until the progress window's Close.
     connect(window, &Progress::reviewRequested, this, [this] {
         progress_->hide();
+        mainMenu()->hide();
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -151,6 +156,14 @@ ReviewDrill *Navigator::newReviewDrill()
 }
 
 ReviewDrill *Navigator::reviewDrill() const { return reviewDrill_.data(); }
+
+// An exercise opened from the main window: the progress window beside it
+// goes, so that it cannot start a review while the exercise runs.
+void Navigator::leaveProgress()
+{
+    if (progress_ && progress_->isVisible())
+        progress_->hide();
+}
 
 // The verb drills: a class leads to its drill and back to the conjugation
 // chooser, the last row to the tense/mood chooser, whose drills lead back to

@@ -110,6 +110,7 @@ private:
     void reportAnswers(W *exercise);
     void showFeedback(const record::JudgedAnswer &answer, const QString &note);
     void handOverAnswer(); // the judged answer whose feedback is over
+    void leaveProgress();
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;

@@ -1,12 +1,14 @@
 // The whole road of the pupil's record through the real windows: a noun drill
 // with two wrong answers writes every judged answer, and the review opened
 // from the main window's menu bar and the progress window asks exactly those
-// two forms.
+// two forms; and the ways between the main window, the progress window and
+// the review.
 
 #include "app/main_menu.h"
 #include "app/navigator.h"
 #include "record/progress.h"
 #include "record/progress_record.h"
+#include "nouns/declination_choose.h"
 #include "record/review_drill.h"
 #include "record_fixture.h"
 #include "support/exercise_driver.h"
@@ -82,6 +84,42 @@ private slots:
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Review' AND correct = 1")),
                  QStringLiteral("2"));
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM review WHERE box = 2")), QStringLiteral("2"));
+    }
+
+    // The review is an exercise of its own: nothing else runs beside it, and
+    // an exercise opened from the main window takes the progress window away.
+    void oneExerciseAtATime()
+    {
+        TestApp app;
+        MainMenu *main = app.navigator.mainMenu();
+        main->show();
+        main->openProgress();
+        ExerciseDriver::settle();
+        Progress *progress = app.navigator.progress();
+        QVERIFY(progress->isVisible());
+        QVERIFY(main->isVisible());
+
+        QTest::mouseClick(progress->control<QPushButton>(QStringLiteral("ProgressReview")), Qt::LeftButton);
+        ExerciseDriver::settle();
+        QVERIFY(app.navigator.reviewDrill()->isVisible());
+        QVERIFY(!main->isVisible());
+        QVERIFY(!progress->isVisible());
+        QTest::mouseClick(app.navigator.reviewDrill()->control<QPushButton>(QStringLiteral("ReviewQuit")),
+                          Qt::LeftButton);
+        ExerciseDriver::settle();
+        QVERIFY(progress->isVisible());
+        QVERIFY(!main->isVisible());
+        QTest::mouseClick(progress->control<QPushButton>(QStringLiteral("ProgressClose")), Qt::LeftButton);
+        ExerciseDriver::settle();
+        QVERIFY(main->isVisible());
+
+        main->openProgress();
+        ExerciseDriver::settle();
+        QVERIFY(progress->isVisible());
+        main->openDeclension();
+        ExerciseDriver::settle();
+        QVERIFY(!progress->isVisible());
+        QVERIFY(app.navigator.declinationChoose()->isVisible());
     }
 };
 
