@@ -389,6 +389,28 @@ Exercise *Navigator::exercise(const QString &kind)
     return nullptr;
 }
 
+QWidget *Navigator::window(const char *design)
+{
+    const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
+    if (is("MainMenu")) return mainMenu();
+    if (is("About")) return about();
+    if (is("ConjugationChoose")) return conjugationChoose();
+    if (is("TenseMoodChooser")) return tenseMoodChooser();
+    if (is("Conjugation")) return newConjugation();
+    if (is("DeclinationChoose")) return declinationChoose();
+    if (is("Declination")) return newDeclination();
+    if (is("PronounChooser")) return pronounChooser();
+    if (is("PronounSingular")) return newPronounSingular();
+    if (is("Probatio")) return probatio();
+    if (is("Bravo")) return bravo();
+    if (is("Wrong")) return wrong();
+    if (is("DelayInterval")) return delayInterval();
+    if (is("Dummy")) return dummy();
+    if (is("Progress")) return progress();
+    if (is("ReviewDrill")) return newReviewDrill();
+    return nullptr;
+}
+
 bool Navigator::isCreated(const char *design) const
 {
     const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };

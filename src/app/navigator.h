@@ -80,6 +80,10 @@ public:
 
     // The running exercise named by an ExerciseKind, or nullptr.
     Exercise *exercise(const QString &kind);
+    // The window of that design name, made as its own getter makes it (the
+    // drills afresh), or nullptr for a name that is no window's; for the
+    // tools and tests that go through every design.
+    QWidget *window(const char *design);
     // Whether a window of that design name has been created (for tests).
     bool isCreated(const char *design) const;
 

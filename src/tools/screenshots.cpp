@@ -65,10 +65,6 @@ void settle()
 QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
-    if (is("MainMenu")) return w.mainMenu();
-    if (is("About")) return w.about();
-    if (is("ConjugationChoose")) return w.conjugationChoose();
-    if (is("TenseMoodChooser")) return w.tenseMoodChooser();
     if (is("Conjugation")) {
         w.mainMenu()->openConjugation();
         settle(); // the chooser is up and active before the pupil picks a row
@@ -76,7 +72,6 @@ QWidget *windowFor(Navigator &w, const char *name)
         settle();
         return w.conjugation();
     }
-    if (is("DeclinationChoose")) return w.declinationChoose();
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         settle(); // the chooser is up and active before the pupil picks a row
@@ -84,7 +79,6 @@ QWidget *windowFor(Navigator &w, const char *name)
         settle();
         return w.declination();
     }
-    if (is("PronounChooser")) return w.pronounChooser();
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         settle(); // the chooser is up and active before the pupil picks a row
@@ -92,14 +86,7 @@ QWidget *windowFor(Navigator &w, const char *name)
         settle();
         return w.pronounSingular();
     }
-    if (is("Probatio")) return w.probatio();
-    if (is("Bravo")) return w.bravo();
-    if (is("Wrong")) return w.wrong();
-    if (is("DelayInterval")) return w.delayInterval();
-    if (is("Dummy")) return w.dummy();
-    if (is("Progress")) return w.progress();
-    if (is("ReviewDrill")) return w.newReviewDrill();
-    return nullptr;
+    return w.window(name);
 }
 } // namespace
 

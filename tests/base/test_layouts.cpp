@@ -82,28 +82,6 @@ std::pair<QPalette::ColorRole, QPalette::ColorRole> colourRoles(Kind kind)
     }
 }
 
-QWidget *realWindow(Navigator &w, const char *name)
-{
-    const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
-    if (is("MainMenu")) return w.mainMenu();
-    if (is("About")) return w.about();
-    if (is("ConjugationChoose")) return w.conjugationChoose();
-    if (is("TenseMoodChooser")) return w.tenseMoodChooser();
-    if (is("Conjugation")) return w.newConjugation();
-    if (is("DeclinationChoose")) return w.declinationChoose();
-    if (is("Declination")) return w.newDeclination();
-    if (is("PronounChooser")) return w.pronounChooser();
-    if (is("PronounSingular")) return w.newPronounSingular();
-    if (is("Probatio")) return w.probatio();
-    if (is("Bravo")) return w.bravo();
-    if (is("Wrong")) return w.wrong();
-    if (is("DelayInterval")) return w.delayInterval();
-    if (is("Dummy")) return w.dummy();
-    if (is("Progress")) return w.progress();
-    if (is("ReviewDrill")) return w.newReviewDrill();
-    return nullptr;
-}
-
 } // namespace
 
 class TestLayouts : public QObject {
@@ -256,7 +234,7 @@ private slots:
         TestApp app;
         testing::removeSettingsFile();
         const Window &design = *designNamed(window);
-        QWidget *w = realWindow(app.windows, design.name);
+        QWidget *w = app.windows.window(design.name);
         QVERIFY(w);
         QCOMPARE(w->objectName(), window);
         for (const Control &c : design.controls) {
@@ -285,7 +263,7 @@ private slots:
     {
         QFETCH(QString, window);
         TestApp app;
-        QWidget *w = realWindow(app.windows, window.toUtf8().constData());
+        QWidget *w = app.windows.window(window.toUtf8().constData());
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
         w->show();
         QTest::keyClick(w, Qt::Key_Escape);

@@ -20,6 +20,7 @@
 #include "base/application.h"
 #include "app/main_menu.h"
 #include "support/test_app.h"
+#include "tools/all_designs.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
@@ -75,36 +76,21 @@ QString quoted(const QString &line)
 // One of the program's windows by its design name, shown as the program shows it.
 QWidget *window(TestApp &app, const QString &name)
 {
-    Navigator &w = app.windows;
-    const std::map<QString, std::function<QWidget *()>> make{
-        {"MainMenu", [&] { return static_cast<QWidget *>(w.mainMenu()); }},
-        {"About", [&] { return static_cast<QWidget *>(w.about()); }},
-        {"ConjugationChoose", [&] { return static_cast<QWidget *>(w.conjugationChoose()); }},
-        {"TenseMoodChooser", [&] { return static_cast<QWidget *>(w.tenseMoodChooser()); }},
-        {"Conjugation", [&] { return static_cast<QWidget *>(w.newConjugation()); }},
-        {"DeclinationChoose", [&] { return static_cast<QWidget *>(w.declinationChoose()); }},
-        {"Declination", [&] { return static_cast<QWidget *>(w.newDeclination()); }},
-        {"PronounChooser", [&] { return static_cast<QWidget *>(w.pronounChooser()); }},
-        {"PronounSingular", [&] { return static_cast<QWidget *>(w.newPronounSingular()); }},
-        {"Probatio", [&] { return static_cast<QWidget *>(w.probatio()); }},
-        {"Bravo", [&] { return static_cast<QWidget *>(w.bravo()); }},
-        {"Wrong", [&] { return static_cast<QWidget *>(w.wrong()); }},
-        {"DelayInterval", [&] { return static_cast<QWidget *>(w.delayInterval()); }},
-        {"Dummy", [&] { return static_cast<QWidget *>(w.dummy()); }},
-        {"Progress", [&] { return static_cast<QWidget *>(w.progress()); }},
-        {"ReviewDrill", [&] { return static_cast<QWidget *>(w.newReviewDrill()); }},
-    };
-    QWidget *shown = make.at(name)();
+    QWidget *shown = app.windows.window(name.toUtf8().constData());
+    Q_ASSERT(shown);
     shown->show();
     shown->raise();
     shown->activateWindow();
     return shown;
 }
 
-const QStringList AllWindows{"MainMenu",        "About",    "ConjugationChoose", "TenseMoodChooser", "Conjugation",
-                             "DeclinationChoose", "Declination", "PronounChooser", "PronounSingular",  "Probatio",
-                             "Bravo",           "Wrong",    "DelayInterval",     "Dummy",            "Progress",
-                             "ReviewDrill"};
+// Every window of the program, by design name.
+const QStringList AllWindows = [] {
+    QStringList names;
+    for (const layout::Window *design : allDesigns())
+        names << QString::fromUtf8(design->name);
+    return names;
+}();
 
 // --- contrast ---------------------------------------------------------------
 

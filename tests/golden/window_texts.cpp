@@ -59,8 +59,6 @@ QString quoted(const QString &text)
 QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
-    if (is("MainMenu")) return w.mainMenu();
-    if (is("About")) return w.about();
     if (is("ConjugationChoose")) {
         w.mainMenu()->openConjugation();
         return w.conjugationChoose();
@@ -105,13 +103,7 @@ QWidget *windowFor(Navigator &w, const char *name)
         w.mainMenu()->openQuiz();
         return w.probatio();
     }
-    if (is("Bravo")) return w.bravo();
-    if (is("Wrong")) return w.wrong();
-    if (is("DelayInterval")) return w.delayInterval();
-    if (is("Dummy")) return w.dummy();
-    if (is("Progress")) return w.progress();
-    if (is("ReviewDrill")) return w.newReviewDrill();
-    return nullptr;
+    return w.window(name);
 }
 
 void writeControl(QTextStream &out, QWidget *c)

@@ -5,6 +5,7 @@
 // their underlined letter.
 
 #include "system/pupil.h"
+#include "tools/all_designs.h"
 
 #include "feedback/bravo.h"
 #include "options/delay_interval.h"
@@ -42,10 +43,13 @@
 
 namespace {
 
-const QStringList AllWindows{"MainMenu",          "About",          "ConjugationChoose", "TenseMoodChooser",
-                             "Conjugation",       "DeclinationChoose", "Declination",   "PronounChooser",
-                             "PronounSingular",   "Probatio",       "Bravo",             "Wrong",
-                             "DelayInterval",     "Dummy",          "Progress",          "ReviewDrill"};
+// Every window of the program, by design name.
+const QStringList AllWindows = [] {
+    QStringList names;
+    for (const layout::Window *design : allDesigns())
+        names << QString::fromUtf8(design->name);
+    return names;
+}();
 
 QString describe(QAccessibleInterface *iface)
 {
