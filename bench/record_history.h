@@ -17,15 +17,16 @@ inline record::JudgedAnswer drawn(QRandomGenerator &random, const QDateTime &now
     const bool pronoun = a.exercise == Pronouns;
     a.lemma = pronoun ? QStringLiteral("hic haec hoc") : QStringLiteral("lauda:re");
     a.item = pronoun ? itemKey(1 + random.bounded(5)) : itemKey(1 + random.bounded(7), 1 + random.bounded(40));
-    a.form = 1 + random.bounded(a.exercise == Declination ? 10 : pronoun ? 150 : 126);
+    a.form = 1 + random.bounded(a.exercise == Declination ? 10 : pronoun ? 150
+                                                                         : 126);
     a.expected = QStringLiteral("lauda:vera:mus");
     a.correct = random.bounded(5) != 0;
     a.shown = !a.correct && random.bounded(4) == 0;
-    a.typed = a.shown ? QString() : a.correct ? a.expected : QStringLiteral("laudaveramus");
+    a.typed = a.shown ? QString() : a.correct ? a.expected
+                                              : QStringLiteral("laudaveramus");
     a.marks = true;
     a.language = QStringLiteral("English");
     // Oldest first, about one year back to now.
     a.at = now.addSecs(-qint64(365) * 86400 + qint64(n) * 315);
     return a;
 }
-

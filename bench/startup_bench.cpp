@@ -198,8 +198,8 @@ private:
                 poll(&p, 1, 50);
                 continue;
             }
-            const bool gone = (event->response_type & 0x7F) == XCB_DESTROY_NOTIFY &&
-                              reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == window;
+            const bool gone = (event->response_type & 0x7F) == XCB_DESTROY_NOTIFY
+                              && reinterpret_cast<xcb_destroy_notify_event_t *>(event)->window == window;
             std::free(event);
             if (gone)
                 return;

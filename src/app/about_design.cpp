@@ -7,6 +7,7 @@
 const layout::Window &aboutDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "About", .title = "", .width = 4560, .height = 5115,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -22,5 +23,6 @@ const layout::Window &aboutDesign()
             {.name = "Label11", .kind = Kind::Label, .left = 450, .top = 2475, .width = 3540, .height = 1065, .text = "The Quintaro project\nReport a wrong form or a typing\nmistake on the project's issue\ntracker (see Help, About).", .back = 0x00808080, .tab = 7, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -116,12 +116,14 @@ void MainMenu::buildMenus()
             command(&MainMenu::openDelayDialog));
     separator(options, "line34");
     QMenu *languages = menu(options, "LangSelection", "&Language");
+    // clang-format off
     const struct { const char *name, *text, *language; } langs[] = {
         {"EnglishLang", "&English", "English"}, {"FrenchLang", "&French", "French"},
         {"GermanLang", "&German", "German"},    {"ItalianLang", "&Italian", "Italian"},
         {"LatinLang", "&Latin", "Latin"},       {"NorwegianLang", "&Norwegian", nullptr},
         {"SpanishLang", "&Spanish", nullptr},
     };
+    // clang-format on
     for (const auto &l : langs) {
         QAction *a = entry(languages, l.name, l.text);
         a->setCheckable(true);
@@ -188,10 +190,12 @@ void MainMenu::updateOptionMarks()
 void MainMenu::setLanguageMark(const QString &language)
 {
     // At start-up: the entry that matches the language, or none.
+    // clang-format off
     const struct { const char *name; const char *language; } marks[] = {
         {"EnglishLang", "English"}, {"LatinLang", "Latin"},     {"FrenchLang", "French"},
         {"ItalianLang", "Italian"}, {"GermanLang", "German"},   {"SpanishLang", "Spanish"},
     };
+    // clang-format on
     for (const auto &m : marks)
         layout::control<QAction>(this, m.name)->setChecked(language == QLatin1String(m.language));
     layout::control<QAction>(this, "NorwegianLang")->setChecked(false);
@@ -200,9 +204,15 @@ void MainMenu::setLanguageMark(const QString &language)
 void MainMenu::selectLanguage(const QString &language)
 {
     ctx.state.UiLanguage = language;
-    const struct { const char *name; const char *language; } choosable[] = {
-        {"EnglishLang", "English"}, {"FrenchLang", "French"}, {"GermanLang", "German"},
-        {"ItalianLang", "Italian"}, {"LatinLang", "Latin"},
+    const struct {
+        const char *name;
+        const char *language;
+    } choosable[] = {
+        {"EnglishLang", "English"},
+        {"FrenchLang", "French"},
+        {"GermanLang", "German"},
+        {"ItalianLang", "Italian"},
+        {"LatinLang", "Latin"},
     };
     // The Spanish and Norwegian marks are not touched.
     for (const auto &c : choosable)

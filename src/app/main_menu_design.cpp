@@ -7,6 +7,7 @@
 const layout::Window &mainMenuDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "MainMenu", .title = "Quintaro IV.i", .width = 6750, .height = 5280,
         .border = Border::FixedSingle, .background = 0xC0C0C0,
@@ -24,5 +25,6 @@ const layout::Window &mainMenuDesign()
             {.name = "VersionLabel", .kind = Kind::Label, .left = 3900, .top = 2565, .width = 2010, .height = 255, .text = "Versio IV.i a", .font = {.family = "MS Sans Serif", .points = 9.75}, .back = 0x00C0C0C0, .fore = 0x00000000, .tab = 5, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

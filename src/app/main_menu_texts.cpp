@@ -111,7 +111,7 @@ std::vector<Caption> captionsFor(const QString &language)
 
 QString saveFailureMessage(const QString &language, const QString &path, const safefile::Result &result)
 {
-    const MessageTexts &t = language == QLatin1String("German") ? GermanMessage
+    const MessageTexts &t = language == QLatin1String("German")  ? GermanMessage
                             : language == QLatin1String("Latin") ? LatinMessage
                                                                  : EnglishMessage;
     QString why;

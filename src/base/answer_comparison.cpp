@@ -8,6 +8,7 @@ namespace {
 constexpr char16_t CombiningMacron = u'\u0304';
 
 // The vowels that carry a macron, and their precomposed macron letters.
+// clang-format off
 constexpr struct {
     char16_t plain;
     char16_t macron;
@@ -15,6 +16,7 @@ constexpr struct {
     {u'a', u'\u0101'}, {u'e', u'\u0113'}, {u'i', u'\u012B'}, {u'o', u'\u014D'}, {u'u', u'\u016B'}, {u'y', u'\u0233'},
     {u'A', u'\u0100'}, {u'E', u'\u0112'}, {u'I', u'\u012A'}, {u'O', u'\u014C'}, {u'U', u'\u016A'}, {u'Y', u'\u0232'},
 };
+// clang-format on
 
 char16_t macronOf(QChar c)
 {

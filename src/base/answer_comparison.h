@@ -40,7 +40,12 @@ inline QString shown(const QString &form, bool macrons)
 // How a wrong answer (already read with typedAnswer) misses the expected form
 // when it is right apart from the length marks, apart from letter case, or
 // apart from both.
-enum class NearMiss { None, LongVowels, Capitals, LongVowelsAndCapitals };
+enum class NearMiss {
+    None,
+    LongVowels,
+    Capitals,
+    LongVowelsAndCapitals
+};
 NearMiss nearMiss(QStringView answer, QStringView expected);
 
 // The forms of one table by their text, so that a wrong answer that is

@@ -14,8 +14,14 @@
 class DialogWindow : public QDialog {
     Q_OBJECT
 public:
-    enum class Leave { ByCommand, NotAtAll };
-    enum class Placement { Centred, OwnRule };
+    enum class Leave {
+        ByCommand,
+        NotAtAll
+    };
+    enum class Placement {
+        Centred,
+        OwnRule
+    };
 
     DialogWindow(AppContext &ctx, const layout::Window &design, Leave leave,
                  Placement placement = Placement::Centred);
@@ -26,7 +32,10 @@ public:
     void bringToFront();
 
     template <class T>
-    T *control(const QString &name) const { return layout::control<T>(this, name); }
+    T *control(const QString &name) const
+    {
+        return layout::control<T>(this, name);
+    }
 
     // The window a dialog opened from nowhere in particular belongs to under a
     // compositor (the main window, once there is one); asked when it is shown.

@@ -11,7 +11,7 @@
 namespace {
 const QString ViewerName = QStringLiteral("quintaro-help");
 const QString DocumentName = QStringLiteral("quintaro-help.html");
-}
+} // namespace
 
 QStringList ViewerLauncher::arguments(int topic)
 {
@@ -21,9 +21,11 @@ QStringList ViewerLauncher::arguments(int topic)
 void ViewerLauncher::showTopic(int topic, QWidget *from)
 {
     const QString viewer = viewer_.isEmpty()
-        ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName : viewer_;
+                               ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName
+                               : viewer_;
     const QString document = document_.isEmpty()
-        ? datafiles::dataDirectory() + QLatin1Char('/') + DocumentName : document_;
+                                 ? datafiles::dataDirectory() + QLatin1Char('/') + DocumentName
+                                 : document_;
     const QFileInfo viewerFile(viewer);
     const QFileInfo documentFile(document);
 

@@ -42,7 +42,9 @@ QColor colour(qint64 bbggrr)
 // database never searches for a family that is not there.
 static QString installedFamily(const char *designed)
 {
-    static const struct { const char *designed, *installed; } families[] = {
+    static const struct {
+        const char *designed, *installed;
+    } families[] = {
         {"MS Sans Serif", "Liberation Sans"},
         {"Arial", "Liberation Sans"},
         {"Times New Roman", "Liberation Serif"},

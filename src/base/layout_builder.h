@@ -57,7 +57,11 @@ class DesignedLabel : public QLabel {
 public:
     explicit DesignedLabel(QWidget *parent = nullptr);
     void setCaption(const QString &caption);
-    void setDesignedAlignment(Qt::Alignment alignment) { alignment_ = alignment; update(); }
+    void setDesignedAlignment(Qt::Alignment alignment)
+    {
+        alignment_ = alignment;
+        update();
+    }
 
 signals:
     void clicked();

@@ -28,8 +28,17 @@ enum class Kind {
     MediaPlayer,  // the invisible wave player; kept as a hidden placeholder
 };
 
-enum class Border { FixedSingle, FixedDialog, Sizable };
-enum class Align { Default, Left, Centre, Right };
+enum class Border {
+    FixedSingle,
+    FixedDialog,
+    Sizable
+};
+enum class Align {
+    Default,
+    Left,
+    Centre,
+    Right
+};
 
 constexpr qint64 NoColour = -1;
 constexpr int NoTab = -1;

@@ -176,7 +176,15 @@ void tile(QPainter &p, const QRectF &r)
     p.drawText(r.adjusted(0, -r.height() * 0.04, 0, 0), Qt::AlignCenter, QStringLiteral("Q"));
 }
 
-enum class Kind { None, Scroll, Tablet, Banner, Laurel, Hourglass, Icon };
+enum class Kind {
+    None,
+    Scroll,
+    Tablet,
+    Banner,
+    Laurel,
+    Hourglass,
+    Icon
+};
 
 struct Picture {
     const char *window;
@@ -226,8 +234,8 @@ QImage forControl(const char *window, const char *control, QSize size, qreal dpr
 {
     if (dpr == 1.0) {
         for (const PrerenderedPixels *pre = prerenderedPixels; pre->window; ++pre) {
-            if (std::strcmp(pre->window, window) == 0 && std::strcmp(pre->control, control) == 0 &&
-                QSize(pre->width, pre->height) == size)
+            if (std::strcmp(pre->window, window) == 0 && std::strcmp(pre->control, control) == 0
+                && QSize(pre->width, pre->height) == size)
                 // Drawn straight from the program's own data: nothing decoded or copied.
                 return QImage(reinterpret_cast<const uchar *>(pre->pixels), pre->width, pre->height,
                               pre->width * 4, QImage::Format_ARGB32_Premultiplied);

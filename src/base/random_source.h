@@ -43,7 +43,11 @@ public:
 
     // A value whose draw(count) gives index (1-based).
     static double forIndex(int index, int count) { return (index - 0.5) / count; }
-    void setValues(QList<double> values) { values_ = std::move(values); position_ = 0; }
+    void setValues(QList<double> values)
+    {
+        values_ = std::move(values);
+        position_ = 0;
+    }
 
     int reseeds = 0;
     int drawn = 0;

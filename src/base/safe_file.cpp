@@ -178,7 +178,7 @@ int createBeside(const QByteArray &name, mode_t mode, QByteArray *tempName)
 // that is not possible for this user.
 bool takeOver(int fd, const struct stat &old)
 {
-    struct stat now {};
+    struct stat now{};
     if (::fstat(fd, &now) != 0)
         return false;
     if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && ::fchown(fd, old.st_uid, old.st_gid) != 0)
@@ -204,7 +204,7 @@ Result rewriteInPlace(const QByteArray &name, const QByteArray &bytes)
     Fd fd(::open(name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid())
         return errno == ELOOP ? notRegular() : systemFailure(errno);
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd.get(), &st) != 0)
         return systemFailure(errno);
     if (!S_ISREG(st.st_mode))
@@ -249,7 +249,7 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes)
         return out;
     };
     QByteArray name;
-    struct stat st {};
+    struct stat st{};
     bool exists = false;
     if (const Result r = resolve(QFile::encodeName(path), &name, &st, &exists); !r.ok())
         return fail(r);
@@ -262,7 +262,7 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes)
     Fd fd(::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!fd.valid())
         return fail(errno == ELOOP ? notRegular() : systemFailure(errno));
-    struct stat opened {};
+    struct stat opened{};
     if (::fstat(fd.get(), &opened) != 0)
         return fail(systemFailure(errno));
     if (!S_ISREG(opened.st_mode) || !sameFile(opened, st))
@@ -291,7 +291,7 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes)
 Result saveFileSafely(const QString &path, const QByteArray &bytes)
 {
     QByteArray name;
-    struct stat st {};
+    struct stat st{};
     bool exists = false;
     if (const Result r = resolve(QFile::encodeName(path), &name, &st, &exists); !r.ok())
         return r;
@@ -318,7 +318,7 @@ Result saveFileSafely(const QString &path, const QByteArray &bytes)
         // Private until it has the old file's owner and permissions.
         Fd fd(createBeside(name, 0600, &temp));
         if (fd.valid()) {
-            struct stat now {};
+            struct stat now{};
             // Still the file looked at above (not replaced or linked meanwhile).
             if (takeOver(fd.get(), st) && ::lstat(name.constData(), &now) == 0 && sameFile(now, st)
                 && now.st_nlink == 1)

@@ -28,7 +28,11 @@ public:
     using Create = SoundPlayer *(*)();
 
 private:
-    enum class Module { NotLoaded, Loaded, Missing };
+    enum class Module {
+        NotLoaded,
+        Loaded,
+        Missing
+    };
     Module module_ = Module::NotLoaded;
     std::unique_ptr<SoundPlayer> effects_;
 };

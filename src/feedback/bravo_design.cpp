@@ -7,6 +7,7 @@
 const layout::Window &bravoDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Bravo", .title = "", .width = 2280, .height = 795,
         .border = Border::FixedDialog, .background = 0x00FF00,
@@ -15,5 +16,6 @@ const layout::Window &bravoDesign()
             {.name = "RightCaption", .kind = Kind::Label, .left = 45, .top = 0, .width = 2220, .height = 855, .text = "Rectum!", .font = {.family = "Times New Roman", .points = 30}, .back = 0x0000FF00, .fore = 0x00FF0000, .tab = 0, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -10,6 +10,7 @@ struct Captions {
     const char *wrong; // WrongCaption of Wrong
 };
 
+// clang-format off
 constexpr Captions Table[] = {
     {"English", "Right!",   "Wrong!"},
     {"French",  "Right!",   "Wrong!"},
@@ -18,6 +19,7 @@ constexpr Captions Table[] = {
     {"German",  "Richtig!", "Falsch!"},
     {"Latin",   "Verum",    "Falsum"},
 };
+// clang-format on
 
 const Captions *find(const QString &language)
 {

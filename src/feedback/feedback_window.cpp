@@ -22,7 +22,7 @@ namespace {
 constexpr double TwipsPerPixel = 15.0;
 const QString Quiz = QStringLiteral("Quiz");
 constexpr int NoteMargin = 4; // pixels around the note line
-}
+} // namespace
 
 FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design, Verdict verdict,
                                const char *captionControl,

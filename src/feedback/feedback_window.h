@@ -43,7 +43,10 @@ signals:
     void dismissed();
 
 protected:
-    enum class Verdict { Right, Wrong };
+    enum class Verdict {
+        Right,
+        Wrong
+    };
 
     FeedbackWindow(AppContext &ctx, const layout::Window &design, Verdict verdict, const char *captionControl,
                    std::optional<QString> (*captionFor)(const QString &language), QString soundFile);

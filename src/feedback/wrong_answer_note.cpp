@@ -93,7 +93,7 @@ QString caseAndNumber(Language language, int grammaticalCase, bool plural)
         return {};
     const Words &w = words(language);
     return QString::fromUtf8(w.cases[grammaticalCase - 1]) + QLatin1Char(' ')
-        + QString::fromUtf8(plural ? w.plural : w.singular);
+           + QString::fromUtf8(plural ? w.plural : w.singular);
 }
 
 QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,

@@ -14,7 +14,11 @@
 
 namespace wrongnote {
 
-enum class Language { English, German, Latin };
+enum class Language {
+    English,
+    German,
+    Latin
+};
 Language language(const QString &uiLanguage);
 
 // At most this many forms are named.

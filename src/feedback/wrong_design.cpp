@@ -7,6 +7,7 @@
 const layout::Window &wrongDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Wrong", .title = "", .width = 2160, .height = 795,
         .border = Border::FixedDialog, .background = 0x0000FF,
@@ -15,5 +16,6 @@ const layout::Window &wrongDesign()
             {.name = "WrongCaption", .kind = Kind::Label, .left = 45, .top = 0, .width = 2055, .height = 735, .text = "Falsum!", .font = {.family = "Times New Roman", .points = 30}, .back = 0x000000FF, .fore = 0x00000000, .tab = 0, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -7,6 +7,7 @@
 const layout::Window &declinationChooseDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "DeclinationChoose", .title = "", .width = 4980, .height = 4155,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -19,5 +20,6 @@ const layout::Window &declinationChooseDesign()
             {.name = "Image1", .kind = Kind::Image, .left = 720, .top = 1935, .width = 3495, .height = 2130},
         },
     };
+    // clang-format on
     return design;
 }

@@ -7,6 +7,7 @@
 const layout::Window &declinationDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Declination", .title = "Noun Declension", .width = 5895, .height = 6075,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -48,5 +49,6 @@ const layout::Window &declinationDesign()
             {.name = "Label1", .kind = Kind::Label, .left = 120, .top = 2250, .width = 255, .height = 255, .text = " N", .font = {.family = "Times New Roman", .points = 12}, .back = 0x00C0C0C0, .fore = 0x00000000, .tab = 0},
         },
     };
+    // clang-format on
     return design;
 }

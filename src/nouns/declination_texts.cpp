@@ -4,7 +4,12 @@ namespace nouns {
 
 namespace {
 
-enum class Group { English, German, Latin, Other };
+enum class Group {
+    English,
+    German,
+    Latin,
+    Other
+};
 
 Group groupOf(const QString &language)
 {
@@ -23,23 +28,27 @@ struct DrillRow {
 };
 
 // English group, German, Latin, any other language.
+// clang-format off
 constexpr DrillRow DrillRows[] = {
     {"Help = F1",   "&OK",  "&Quit",     "Nouns",           "Singular",           "Plural"},
     {"Hilfe = F1",  "&OK",  "&Abbruch",  "Substantive",     "Einzahl",            "Mehrzahl"},
     {"Auxilium=F1", "&Ita", "&Reverte!", "Nomina",          "numerus singularis", "numerus pluralis"},
     {"Help = F1",   "&Ok",  "&Quit",     "Noun Declension", "Singular",           "Plural"},
 };
+// clang-format on
 
 struct ChooserButtons {
     const char *windowTitle, *okButton, *cancelButton;
 };
 
 // English group, German, Latin.
+// clang-format off
 constexpr ChooserButtons ChooserRows[] = {
     {"Choose a Declension",        "&OK",  "&Cancel"},
     {"Eine Deklination Auswählen", "&OK",  "&Abbruch"},
     {"Declinationem elige!",       "&Ita", "&Reverte!"},
 };
+// clang-format on
 
 struct ChooserEntry {
     int nounClass;
@@ -47,6 +56,7 @@ struct ChooserEntry {
 };
 
 // In list order.
+// clang-format off
 constexpr ChooserEntry ChooserEntries[ChooserEntryCount] = {
     {1, "1st Declension (fem., puella -ae)",         "1. Deklination (f., puella -ae)",        "Prima Declensio (fem., puella -ae)"},
     {2, "2nd Declension (masc., hortus -i)",         "2. Deklination (m., hortus -i)",         "Secunda Declensio (masc., hortus -i)"},
@@ -58,11 +68,20 @@ constexpr ChooserEntry ChooserEntries[ChooserEntryCount] = {
     {6, "4th Declension (neut., cornu -us)",         "4. Deklination (n., cornu -us)",         "Quarta Declensio (neut., cornu -us)"},
     {7, "5th Declension (fem., res-rei)",            "5. Deklination (f., res-rei)",           "Quinta Declensio (fem., res-rei)"},
 };
+// clang-format on
 
 // Box 0..9.
 constexpr const char *BoxDescriptions[] = {
-    "nominative singular", "genitive singular", "dative singular", "accusative singular", "ablative singular",
-    "nominative plural",   "genitive plural",   "dative plural",   "accusative plural",   "ablative plural",
+    "nominative singular",
+    "genitive singular",
+    "dative singular",
+    "accusative singular",
+    "ablative singular",
+    "nominative plural",
+    "genitive plural",
+    "dative plural",
+    "accusative plural",
+    "ablative plural",
 };
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
@@ -85,7 +104,8 @@ ChooserTexts chooserTexts(const QString &UiLanguage)
     ChooserTexts texts{utf8(b.windowTitle), utf8(b.okButton), utf8(b.cancelButton), {}};
     for (int i = 0; i < ChooserEntryCount; ++i) {
         const ChooserEntry &e = ChooserEntries[i];
-        texts.entries[i] = utf8(group == Group::German ? e.german : group == Group::Latin ? e.latin : e.english);
+        texts.entries[i] = utf8(group == Group::German ? e.german : group == Group::Latin ? e.latin
+                                                                                          : e.english);
     }
     return texts;
 }

@@ -63,7 +63,12 @@ const Heading IStemHeading = {"Third Declension (i-stem):", "3. Deklination (i-S
 
 // clang-format on
 
-enum class TextLanguage { English, German, Latin, None };
+enum class TextLanguage {
+    English,
+    German,
+    Latin,
+    None
+};
 
 TextLanguage textLanguage(const QString &uiLanguage)
 {

@@ -17,6 +17,7 @@ struct Row {
     const char *testWord;
 };
 
+// clang-format off
 constexpr Row Table[] = {
     {"English", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
     {"French",  "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
@@ -25,6 +26,7 @@ constexpr Row Table[] = {
     {"German",  "Verzögerungsintervall",      "&Probe",    "&OK",  "&Abbruch",  "Verzögerung"},
     {"Latin",   "Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!", "Mora"},
 };
+// clang-format on
 
 } // namespace
 

@@ -7,6 +7,7 @@
 const layout::Window &delayIntervalDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "DelayInterval", .title = "Set Delay Factor", .width = 3135, .height = 3510,
         .border = Border::FixedDialog, .background = 0x808080,
@@ -19,5 +20,6 @@ const layout::Window &delayIntervalDesign()
             {.name = "DelayDisplay", .kind = Kind::Label, .left = 1080, .top = 225, .width = 1005, .height = 330, .text = "XXX", .font = {.family = "Arial", .points = 12}, .tab = 0, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -7,6 +7,7 @@
 const layout::Window &dummyDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Dummy", .title = "", .width = 3255, .height = 705,
         .border = Border::FixedSingle, .background = 0xC00000,
@@ -14,5 +15,6 @@ const layout::Window &dummyDesign()
             {.name = "Label1", .kind = Kind::Label, .left = 315, .top = 0, .width = 2715, .height = 600, .text = "Dilatio", .font = {.family = "Times New Roman", .points = 24}, .back = 0x00C00000, .fore = 0x00FFFF00, .tab = 0, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -7,6 +7,7 @@
 const layout::Window &pronounChooserDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "PronounChooser", .title = "", .width = 3360, .height = 3450,
         .border = Border::FixedDialog, .background = 0x808080,
@@ -17,5 +18,6 @@ const layout::Window &pronounChooserDesign()
             {.name = "Image1", .kind = Kind::Image, .left = 405, .top = 1755, .width = 2625, .height = 915},
         },
     };
+    // clang-format on
     return design;
 }

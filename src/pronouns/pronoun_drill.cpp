@@ -18,7 +18,7 @@ const char *const Persons[] = {"first person", "second person", "reflexive"};
 bool inTable(const PronounState &p)
 {
     return p.PronounRow >= 1 && p.PronounRow <= PronounCells<QString>::Rows && p.PronounFormNumber >= 1
-        && p.PronounFormNumber <= PronounCells<QString>::Forms;
+           && p.PronounFormNumber <= PronounCells<QString>::Forms;
 }
 
 } // namespace
@@ -153,14 +153,14 @@ QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::L
         // The cells come in table order, so the three genders of one form
         // number follow each other.
         const bool allGenders = !personal && column == 0 && i + 2 < cells.size() && cells.at(i + 1) == cell + 1
-            && cells.at(i + 2) == cell + 2;
+                                && cells.at(i + 2) == cell + 2;
         if (allGenders) {
             names << caseNumber;
             i += 2;
             continue;
         }
         names << caseNumber + QLatin1Char(' ')
-                + QString::fromUtf8(personal ? words.persons[column] : words.genders[column]);
+                     + QString::fromUtf8(personal ? words.persons[column] : words.genders[column]);
     }
     return names;
 }

@@ -7,6 +7,7 @@
 const layout::Window &pronounSingularDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "PronounSingular", .title = "Pronouns", .width = 6480, .height = 6435,
         .border = Border::Sizable, .background = 0x808080,
@@ -57,5 +58,6 @@ const layout::Window &pronounSingularDesign()
             {.name = "PluralLabel", .kind = Kind::Label, .left = 3675, .top = 525, .width = 2415, .height = 840, .text = "Plural", .font = {.family = "Times New Roman", .points = 36}, .back = 0x00808080, .fore = 0x00C00000, .tab = 23},
         },
     };
+    // clang-format on
     return design;
 }

@@ -142,8 +142,11 @@ void Probatio::QuizRebuildTexts()
 QuizSelection Probatio::selection() const
 {
     QuizSelection s;
-    s.person = first_->isChecked() ? 1 : second_->isChecked() ? 2 : third_->isChecked() ? 3 : 0;
-    s.number = sing_->isChecked() ? 1 : plural_->isChecked() ? 2 : 0;
+    s.person = first_->isChecked() ? 1 : second_->isChecked() ? 2
+                                     : third_->isChecked()    ? 3
+                                                              : 0;
+    s.number = sing_->isChecked() ? 1 : plural_->isChecked() ? 2
+                                                             : 0;
     s.conjPosition = conjList_->currentIndex();
     s.tensePosition = tenseList_->currentIndex();
     return s;

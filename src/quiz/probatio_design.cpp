@@ -7,6 +7,7 @@
 const layout::Window &probatioDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Probatio", .title = "Probatio / Quiz", .width = 6660, .height = 5865,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -49,5 +50,6 @@ const layout::Window &probatioDesign()
             {.name = "QuizItem", .kind = Kind::Label, .left = 990, .top = 540, .width = 4560, .height = 375, .font = {.family = "MS Sans Serif", .points = 12}, .back = 0x00808080, .fore = 0x00FFFF00, .tab = 0, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

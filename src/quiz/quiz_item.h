@@ -47,7 +47,13 @@ struct QuizSelection {
 
 // The four parts are tested in this order and the first that fails is the
 // verdict; the user is told only right or wrong.
-enum class QuizVerdict { Right, WrongPerson, WrongNumber, WrongConjugation, WrongTense };
+enum class QuizVerdict {
+    Right,
+    WrongPerson,
+    WrongNumber,
+    WrongConjugation,
+    WrongTense
+};
 QuizVerdict QuizJudge(const QuizState &quiz, const QuizSelection &selection);
 
 // Steps of the solution display: three times the feedback pause, counted

@@ -26,13 +26,16 @@ struct Row {
 };
 
 // Captions of the window.
+// clang-format off
 constexpr Row WindowTitle   = {u"Verb Quiz", u"Verbenprüfung", u"Probatio"};
 constexpr Row YourAnswer    = {u"Your Answer", u"Ihre Antwort", u"Responsum Tuum"};
+// clang-format on
 constexpr Row CorrectAnswer = {u"Correct Answer", u"Korrekte Antwort", u"Responsum rectum"};
-constexpr Row HelpLabel     = {u"Help=F1", u"Hilfe=F1", u"Auxilium=F1"};
+constexpr Row HelpLabel = {u"Help=F1", u"Hilfe=F1", u"Auxilium=F1"};
 constexpr Row IdentifyLabel = {u"Identify the grammar of this form:",
                                u"Geben Sie die grammatischen Einzelheiten der folgenden Form an!",
                                u"Dona singula grammaticalia verbi sequentis:"};
+// clang-format off
 constexpr Row OkButton      = {u"&OK", u"&OK", u"&Ita"};
 constexpr Row CancelButton  = {u"&Cancel", u"&Abbruch", u"&Reverte!"};
 constexpr Row FirstOption   = {u"&First Person", u"&Erste Person", u"Persona &prima"};
@@ -40,13 +43,15 @@ constexpr Row SecondOption  = {u"&Second Person", u"&Zweite Person", u"Persona s
 constexpr Row ThirdOption   = {u"&Third Person", u"&Dritte Person", u"Persona &tertia"};
 constexpr Row SingOption    = {u"Sin&gular", u"Ein&zahl", u"Sin&gularis"};
 constexpr Row PluralOption  = {u"&Plural", u"&Mehrzahl", u"&Pluralis"};
+// clang-format on
 
 // Names for screen readers of the controls that show no caption of their own.
-constexpr Row ConjListName  = {u"Conjugation", u"Konjugation", u"Conjugatio"};
+constexpr Row ConjListName = {u"Conjugation", u"Konjugation", u"Conjugatio"};
 constexpr Row TenseListName = {u"Tense, mood and voice", u"Tempus, Modus und Genus", u"Tempus, modus, genus"};
-constexpr Row QuestionName  = {u"Show the correct answer", u"Korrekte Antwort zeigen", u"Responsum rectum monstra"};
+constexpr Row QuestionName = {u"Show the correct answer", u"Korrekte Antwort zeigen", u"Responsum rectum monstra"};
 
 // QuizConjList, in list order (conjugation 1, 2, 3, 4, 3 -io, esse, velle).
+// clang-format off
 constexpr Row ConjugationEntries[] = {
     {u"First Conjugation",       u"1. Konjugation",       u"Conjugation I"},
     {u"Second Conjugation",      u"2. Konjugation",       u"Conjugatio II"},
@@ -56,8 +61,10 @@ constexpr Row ConjugationEntries[] = {
     {u"Esse (to be)",            u"Esse (sein)",          u"Esse"},
     {u"Velle (wish, want)",      u"Velle (wollen)",       u"Velle"},
 };
+// clang-format on
 
 // QuizTenseList, in list order (tense 1 .. 21).
+// clang-format off
 constexpr Row TenseEntries[] = {
     {u"Present Indicative",                u"Präsens Indikativ",                u"Praesens Indicativum"},
     {u"Imperfect Indicative",              u"Imperfekt Indikativ",              u"Imperfectum Indicativum"},
@@ -81,6 +88,7 @@ constexpr Row TenseEntries[] = {
     {u"Passive Perfect Subjunctive",       u"Passiv Perfekt Konjunktiv",        u"Passivum Perfectum Subjunctivum"},
     {u"Passive Pluperfect Subjunctive",    u"Passiv Plusquamperfekt Konjunktiv", u"Passivum Plusquam Perfectum Subjunctivum"},
 };
+// clang-format on
 
 // Pieces of the identification texts.
 constexpr Row PersonPieces[] = {
@@ -89,10 +97,12 @@ constexpr Row PersonPieces[] = {
     {u"3rd Person ", u"3. Person ", u"Persona iii "},
 };
 constexpr Row ComposedSingular = {u"Sing, ", u"Sing., ", u"Sing., "};
+// clang-format off
 constexpr Row ComposedPlural   = {u"Plur, ", u"Plur., ", u"Plur., "};
 constexpr Row CorrectSingular  = {u"Sing., ", u"Sing., ", u"Sing., "};
 constexpr Row CorrectPlural    = {u"Plur., ", u"Plur., ", u"Plur., "};
 constexpr Row Separator        = {u", ", u", ", u", "};
+// clang-format on
 
 template <std::size_t N>
 QStringList entries(const Row (&rows)[N], Column c)
@@ -125,12 +135,14 @@ Column column(const QString &uiLanguage)
 WindowTexts windowTexts(const QString &uiLanguage)
 {
     const Column c = column(uiLanguage);
+    // clang-format off
     return WindowTexts{
         WindowTitle.in(c),   YourAnswer.in(c),   CorrectAnswer.in(c), HelpLabel.in(c),
         IdentifyLabel.in(c), OkButton.in(c),     CancelButton.in(c),  FirstOption.in(c),
         SecondOption.in(c),  ThirdOption.in(c),  SingOption.in(c),    PluralOption.in(c),
         ConjListName.in(c),  TenseListName.in(c), QuestionName.in(c),
     };
+    // clang-format on
 }
 
 QStringList conjugationEntries(const QString &uiLanguage)

@@ -14,7 +14,11 @@ struct QuizSelection;
 
 namespace quiz {
 
-enum class Column { English, German, Latin };
+enum class Column {
+    English,
+    German,
+    Latin
+};
 Column column(const QString &uiLanguage);
 
 // Captions set each time the window is drawn, plus the texts of the solution

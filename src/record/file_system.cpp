@@ -38,7 +38,7 @@ bool isNetworkFileSystemType(quint64 fType)
 bool isOnNetworkFileSystem(const QString &folder)
 {
 #if defined(Q_OS_LINUX)
-    struct statfs info {};
+    struct statfs info{};
     if (statfs(QFile::encodeName(folder).constData(), &info) != 0)
         return false;
     return isNetworkFileSystemType(static_cast<quint64>(static_cast<quint32>(info.f_type)));

@@ -171,7 +171,7 @@ void Progress::refresh()
     if (!open) {
         due->setCaption(QString());
         showProblem(s == State::Opening ? t.opening
-                    : lost_                 ? t.lost.arg(record_.reason())
+                    : lost_             ? t.lost.arg(record_.reason())
                     : s == State::NotOpened
                         ? progresstexts::problemText(record::Problem::NotOpened, QString(), language)
                         : progresstexts::problemText(record_.problem(), record_.reason(), language));
@@ -181,7 +181,8 @@ void Progress::refresh()
     const record::ProgressFigures figures = record_.figures();
     showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
     for (const record::AreaTally &row : figures.areas) {
-        const int level = row.area == 0 ? 0 : row.part == 0 ? 1 : 2;
+        const int level = row.area == 0 ? 0 : row.part == 0 ? 1
+                                                            : 2;
         const QString name = progresstexts::areaName(row.exercise, row.area, row.part, language);
         auto *item = new QListWidgetItem(name, list_);
         item->setData(LevelRole, level);

@@ -6,6 +6,7 @@
 const layout::Window &progressDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Progress", .title = "Progress", .width = 7800, .height = 7905,
         .background = 0x00C0C0C0,
@@ -26,5 +27,6 @@ const layout::Window &progressDesign()
             {.name = "ProgressStatus", .kind = Kind::Label, .left = 3030, .top = 7290, .width = 3195, .height = 465, .back = 0x00C0C0C0, .fore = 0x00404040},
         },
     };
+    // clang-format on
     return design;
 }

@@ -23,7 +23,12 @@ namespace record {
 class ProgressRecord : public QObject {
     Q_OBJECT
 public:
-    enum class State { NotOpened, Opening, Open, NoRecord };
+    enum class State {
+        NotOpened,
+        Opening,
+        Open,
+        NoRecord
+    };
 
     explicit ProgressRecord(const QString &folder, QObject *parent = nullptr);
     ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent = nullptr);

@@ -8,7 +8,11 @@
 namespace progresstexts {
 namespace {
 
-enum Column { English, German, Latin };
+enum Column {
+    English,
+    German,
+    Latin
+};
 
 Column columnOf(const QString &language)
 {
@@ -112,10 +116,12 @@ int exerciseIndex(const QString &exercise)
 
 ProgressTexts progressTexts(const QString &l)
 {
+    // clang-format off
     return {Title.of(l),     AreaHead.of(l),      AnswersHead.of(l), ShareHead.of(l),    DaysHead.of(l),
             MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
             NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Opening.of(l),
             Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l)};
+    // clang-format on
 }
 
 QString problemText(record::Problem problem, const QString &detail, const QString &l)
@@ -173,8 +179,10 @@ QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formNam
 
 ReviewTexts reviewTexts(const QString &l)
 {
+    // clang-format off
     return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
             ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l)};
+    // clang-format on
 }
 
 } // namespace progresstexts

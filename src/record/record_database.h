@@ -22,8 +22,15 @@ public:
         int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
         bool checkIntegrity = true; // PRAGMA quick_check when opening for writing
     };
-    enum class Mode { ReadWrite, ReadOnly };
-    enum class Written { Yes, Busy, Failed }; // Busy: try the same answer again later
+    enum class Mode {
+        ReadWrite,
+        ReadOnly
+    };
+    enum class Written {
+        Yes,
+        Busy,
+        Failed
+    }; // Busy: try the same answer again later
 
     explicit RecordDatabase(const QString &folder);
     RecordDatabase(const QString &folder, Options options);
@@ -70,7 +77,11 @@ public:
     bool exportCsv(const QString &file, QString *error);
 
 private:
-    enum class Opened { Yes, No, Damaged };
+    enum class Opened {
+        Yes,
+        No,
+        Damaged
+    };
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
     bool fail(Problem problem, const QString &what, const QString &detail);

@@ -6,6 +6,7 @@
 const layout::Window &reviewDrillDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "ReviewDrill", .title = "Review", .width = 6975, .height = 4605,
         .background = 0x00808080,
@@ -24,5 +25,6 @@ const layout::Window &reviewDrillDesign()
             {.name = "ReviewQuestion", .kind = Kind::Label, .left = 360, .top = 3825, .width = 615, .height = 615, .text = " &?", .font = {.family = "MS Sans Serif", .points = 24}, .back = 0x00C00000, .fore = 0x00FFFFFF},
         },
     };
+    // clang-format on
     return design;
 }

@@ -149,8 +149,8 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const
     if (!asked.known)
         return {};
     const QStringList &cells = asked.cells;
-    return wrongnote::note(UiLanguage, typed, asked.expected, LengthMark, asked.index,
-                           [&cells](int cell) { return cells.value(cell); }, asked.names);
+    const auto cell = [&cells](int number) { return cells.value(number); };
+    return wrongnote::note(UiLanguage, typed, asked.expected, LengthMark, asked.index, cell, asked.names);
 }
 
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage)

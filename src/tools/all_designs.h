@@ -23,12 +23,14 @@
 
 inline const std::vector<const layout::Window *> &allDesigns()
 {
+    // clang-format off
     static const std::vector<const layout::Window *> all = {
         &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
         &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
         &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
         &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
     };
+    // clang-format on
     return all;
 }
 

@@ -7,6 +7,7 @@
 const layout::Window &conjugationChooseDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "ConjugationChoose", .title = "Choose a Conjugation", .width = 4440, .height = 6195,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -19,5 +20,6 @@ const layout::Window &conjugationChooseDesign()
             {.name = "Image1", .kind = Kind::Image, .left = 765, .top = 270, .width = 2850, .height = 2850},
         },
     };
+    // clang-format on
     return design;
 }

@@ -7,6 +7,7 @@
 const layout::Window &conjugationDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "Conjugation", .title = "Verb Conjugation", .width = 6975, .height = 6255,
         .border = Border::Sizable, .background = 0x808080,
@@ -42,5 +43,6 @@ const layout::Window &conjugationDesign()
             {.name = "ConjQuestion", .kind = Kind::Label, .left = 360, .top = 5535, .width = 615, .height = 615, .text = " &?", .font = {.family = "MS Sans Serif", .points = 24}, .back = 0x00C00000, .fore = 0x00FFFFFF, .tab = 10},
         },
     };
+    // clang-format on
     return design;
 }

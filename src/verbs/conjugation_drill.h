@@ -75,7 +75,11 @@ bool quitDrill(ProgramState &state, ConjugationDrill &drill);
 // The conjugation chooser rebuilds its list: no drill is chosen.
 void resetConjugationChoice(ProgramState &state);
 
-enum class ConjugationAccept { Nothing, TenseMoodChooser, Drill };
+enum class ConjugationAccept {
+    Nothing,
+    TenseMoodChooser,
+    Drill
+};
 
 // Row 0..6 chooses the conjugation (ChosenConjugation = row + 1) for a
 // whole-conjugation drill; row 7 leads to the tense/mood chooser; any other

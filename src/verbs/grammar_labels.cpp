@@ -11,6 +11,7 @@ struct TitleRow {
     const char16_t *latin;
 };
 
+// clang-format off
 constexpr TitleRow ConjugationTitles[] = {
     // English group               German                    Latin
     {u"First Conjugation",         u"1. Konjugation",        u"Conjugation I"},        // 1
@@ -19,7 +20,9 @@ constexpr TitleRow ConjugationTitles[] = {
     {u"Fourth Conjugation",        u"4. Konjugation",        u"Conjugatio IV"},        // 4
     {u"Third Conjugation (-io)",   u"3. Konjugation (-io)",  u"Conjugatio III (-io)"}, // 5
 };
+// clang-format on
 
+// clang-format off
 constexpr TitleRow TenseTitles[] = {
     // English group                      German                                Latin
     {u"Present Indicative",               u"Präsens Indikativ",                 u"Tempus Praesens Indicativum"},                    // 1
@@ -44,6 +47,7 @@ constexpr TitleRow TenseTitles[] = {
     {u"Passive Perfect Subjunctive",      u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 20
     {u"Passive Pluperfect Subjunctive",   u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 21
 };
+// clang-format on
 
 QString titleText(const TitleRow &row, LabelGroup group)
 {

@@ -11,7 +11,12 @@ namespace verbs {
 
 // "English", "Spanish", "French" and "Italian" share the English texts;
 // every other language but "German" and "Latin" has no texts of its own.
-enum class LabelGroup { None, English, German, Latin };
+enum class LabelGroup {
+    None,
+    English,
+    German,
+    Latin
+};
 LabelGroup labelGroup(const QString &uiLanguage);
 
 } // namespace verbs

@@ -10,7 +10,11 @@
 
 namespace {
 
-enum class StemKind { Present, Perfect, Participle };
+enum class StemKind {
+    Present,
+    Perfect,
+    Participle
+};
 
 // Form 62: the imperative, second person singular.
 constexpr int ImperativeSingular = 6 * (11 - 1) + 2;
@@ -26,6 +30,7 @@ struct TenseEndings {
     const char *persons[6][7];
 };
 
+// clang-format off
 constexpr TenseEndings EndingTables[VerbState::Tenses] = {
     // Tense 1, present indicative active (forms 1-6): the present stem.
     {StemKind::Present, 7, {
@@ -239,6 +244,7 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
     }},
 
 };
+// clang-format on
 
 const QString &stemFor(const CurrentVerbSlot &verb, int conjugation, StemKind kind)
 {

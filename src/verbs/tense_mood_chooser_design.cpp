@@ -7,6 +7,7 @@
 const layout::Window &tenseMoodChooserDesign()
 {
     using namespace layout;
+    // clang-format off
     static const Window design = {
         .name = "TenseMoodChooser", .title = "", .width = 3720, .height = 4785,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
@@ -18,5 +19,6 @@ const layout::Window &tenseMoodChooserDesign()
             {.name = "TenseMoodLabel", .kind = Kind::Label, .left = 0, .top = 135, .width = 3810, .height = 615, .text = "Select a Tense/Mood:", .font = {.family = "MS Sans Serif", .points = 13.5}, .back = 0x00C0C0C0, .fore = 0x00FF0000, .tab = 3, .align = Align::Centre},
         },
     };
+    // clang-format on
     return design;
 }

@@ -8,15 +8,19 @@ namespace {
 using PersonRow = std::array<const char16_t *, 6>;
 
 //                                 1          2             3                4          5              6
+// clang-format off
 constexpr PersonRow EnglishPronouns{u"I",     u"you",       u"he, she, it",  u"we",     u"all of you", u"they"};
 constexpr PersonRow GermanPronouns{u"ich",    u"du",        u"er/ sie/ es",  u"wir",    u"ihr",        u"sie"};
+// clang-format on
 
 // German auxiliaries, used by several tenses.
+// clang-format off
 constexpr PersonRow Werde{u" werde ",  u" wirst ",    u" wird ",   u" werden ", u" werdet ", u" werden "};
 constexpr PersonRow Habe{u" habe ",    u" hast ",     u" hat ",    u" haben ",  u" habt ",   u" haben "};
 constexpr PersonRow Bin{u" bin ",      u" bist ",     u" ist ",    u" sind ",   u" seid ",   u" sind "};
 constexpr PersonRow Hatte{u" hatte ",  u" hattest ",  u" hatte ",  u" hatten ", u" hattet ", u" hatten "};
 constexpr PersonRow War{u" war ",      u" warst ",    u" war ",    u" waren ",  u" wart ",   u" waren "};
+// clang-format on
 
 // German endings and auxiliaries of single tenses.
 constexpr PersonRow PresentSubjunctiveEndings{u"e ...", u"est ...", u"e ...", u"en ...", u"et ...", u"en ..."};
@@ -25,14 +29,18 @@ constexpr PersonRow PresentSubjunctiveEsse{u" sei (glücklich)", u" seist (glüc
 constexpr PersonRow ImperfectSubjunctiveEndings{u" ...", u"st ...", u" ...", u"n ...", u"t ...", u"n ..."};
 constexpr PersonRow ImperfectSubjunctiveEsse{u" wäre (glücklich)", u" wärst  (glücklich)", u" wäre (glücklich)",
                                              u" wären (glücklich)", u" wärt (glücklich)", u" wären (glücklich)"};
+// clang-format off
 constexpr PersonRow HabeSubjunctive{u"habe ",   u"habest ",   u"habe ",  u"haben ",  u"habet ",  u"haben "};
 constexpr PersonRow SeiSubjunctive{u"sei ",     u"seist ",    u"sei ",   u"seien ",  u"seiet ",  u"seien "};
+// clang-format on
 constexpr PersonRow HaetteSubjunctive{u"hätte ", u"hättest ", u"hätte ", u"hätten ", u"hättet ", u"hätten "};
+// clang-format off
 constexpr PersonRow WaereSubjunctive{u"wäre ",  u"wärst ",    u"wäre ",  u"wären ",  u"wärt ",   u"wären "};
 constexpr PersonRow PassivePresent{u"werde ",   u"wirst ",    u"wird ",  u"werden ", u"werdet ", u"werden "};
 constexpr PersonRow PassiveImperfect{u"wurde ", u"wurdest ",  u"wurde ", u"wurden ", u"wurdet ", u"wurden "};
 constexpr PersonRow PassivePerfect{u"bin ",     u"bist ",     u"est ",   u"sind ",   u"seid ",   u"sind "};
 constexpr PersonRow PassivePluperfect{u"war ",  u"warst ",    u"war ",   u"waren ",  u"wart ",   u"waren "};
+// clang-format on
 constexpr PersonRow PassivePresentSubjunctive{u"werde ", u"werdest ", u"werde ", u"werden ", u"werdet ", u"werden "};
 constexpr PersonRow PassiveImperfectSubjunctive{u"würde ", u"wüurdest ", u"würde ", u"würden ", u"würdet ", u"würden "};
 constexpr PersonRow PassivePerfectSubjunctive{u"sei ", u"seist ", u"sei ", u"seien ", u"seiet ", u"seien "};
@@ -86,7 +94,8 @@ QString english(const Inputs &in)
     switch (in.t) {
     case 1: {
         if (in.c == 6)
-            return cat({pr, p == 1 ? u" am" : p == 3 ? u" is" : u" are"});
+            return cat({pr, p == 1 ? u" am" : p == 3 ? u" is"
+                                                     : u" are"});
         if (in.c == 7 && p == 3)
             return cat({pr, u" wants"});
         QString t = cat({pr, u" ", g.Base});
@@ -109,7 +118,9 @@ QString english(const Inputs &in)
         if (p == 5)
             return cat({u"You all ", g.Base, u"!"});
         return {};
-    case 12: return cat({pr, p == 1 ? u" am " : p == 3 ? u" is " : u" are ", g.Participle});
+    case 12: return cat({pr, p == 1 ? u" am " : p == 3 ? u" is "
+                                                       : u" are ",
+                         g.Participle});
     case 13: return cat({pr, p == 1 || p == 3 ? u" was being " : u" were being ", g.Participle});
     case 14: return cat({pr, u" will be ", g.Participle});
     case 15:
@@ -234,9 +245,11 @@ QString german(const Inputs &in)
         return cat({believes, pr, u" ", text(HaetteSubjunctive, p), g.Participle});
     case 11: {
         if (esse)
-            return p == 2 ? cat({u"sei (glücklich)!"}) : p == 5 ? cat({u"seid (glücklich)!"}) : QString();
+            return p == 2 ? cat({u"sei (glücklich)!"}) : p == 5 ? cat({u"seid (glücklich)!"})
+                                                                : QString();
         const QString &stem = g.Fifth.isEmpty() ? g.Base : g.Fifth;
-        return p == 2 ? cat({stem, u"!"}) : p == 5 ? cat({stem, u"t!"}) : QString();
+        return p == 2 ? cat({stem, u"!"}) : p == 5 ? cat({stem, u"t!"})
+                                                   : QString();
     }
     case 12: return cat({pr, u" ", text(PassivePresent, p), g.Participle});
     case 13: return cat({pr, u" ", text(PassiveImperfect, p), g.Participle});

@@ -18,6 +18,7 @@ namespace {
 // stem of the 2nd and 3rd person singular and the imperative.
 
 // First conjugation: no perfect stem, the perfect forms come from the present stem.
+// clang-format off
 constexpr VerbEntry FirstConjugation[] = {
     {"laud",   "", "lauda:t",   {u"praise", u"praised", u"praised", u"praising"},       {u"lob", u"lobte", u"gelobt", u"", u""}},        // 1
     {"am",     "", "ama:t",     {u"love", u"loved", u"loved", u"loving"},               {u"lieb", u"liebte", u"geliebt", u"", u""}},     // 2
@@ -25,7 +26,9 @@ constexpr VerbEntry FirstConjugation[] = {
     {"super",  "", "supera:t",  {u"overcome", u"overcame", u"overcome", u"overcoming"}, {u"erober", u"eroberte", u"erobert", u"", u""}}, // 4
     {"voc",    "", "voca:t",    {u"call", u"called", u"called", u"calling"},            {u"ruf", u"rief", u"gerufen", u"riefe", u""}},   // 5
 };
+// clang-format on
 
+// clang-format off
 constexpr VerbEntry SecondConjugation[] = {
     {"mon",  "monu",  "monit",  {u"warn", u"warned", u"warned", u"warning"},   {u"warn", u"warnte", u"gewarnt", u"", u""}},        // 1
     {"vid",  "vi:d",  "vi:s",   {u"see", u"saw", u"seen", u"seeing"},          {u"seh", u"sah", u"gesehen", u"sähe", u"sieh"}},    // 2
@@ -33,7 +36,9 @@ constexpr VerbEntry SecondConjugation[] = {
     {"mov",  "mo:v",  "mo:t",   {u"move", u"moved", u"moved", u"moving"},      {u"beweg", u"bewegte", u"bewegt", u"", u""}},       // 4
     {"pa:r", "pa:ru", "pa:rit", {u"obey", u"obeyed", u"obeyed", u"obeying"},   {u"gehorch", u"gehorchte", u"gehorcht", u"", u""}}, // 5
 };
+// clang-format on
 
+// clang-format off
 constexpr VerbEntry ThirdConjugation[] = {
     {"du:c",   "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}, true},      // 1 (imperative du:c)
     {"ag",     "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},      // 2
@@ -43,7 +48,9 @@ constexpr VerbEntry ThirdConjugation[] = {
     {"leg",    "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},          // 6
     {"cre:sc", "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}}, // 7
 };
+// clang-format on
 
+// clang-format off
 constexpr VerbEntry FourthConjugation[] = {
     {"aud",       "audi:v",     "audi:t",     {u"hear", u"heard", u"heard", u"hearing"},                   {u"hör", u"hörte", u"gehört", u"", u""}},                    // 1
     {"inven",     "inve:n",     "invent",     {u"find", u"found", u"found", u"finding"},                   {u"find", u"fand", u"gefunden", u"fände", u""}},             // 2
@@ -54,8 +61,10 @@ constexpr VerbEntry FourthConjugation[] = {
     {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgeben", u"umgäbe", u""}},           // 7
     {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},               // 8
 };
+// clang-format on
 
 // Third conjugation, -io verbs.
+// clang-format off
 constexpr VerbEntry ThirdIoConjugation[] = {
     {"fod",     "fo:d",    "foss",     {u"dig up", u"dug up", u"dug up", u"digging up"},     {u"grab", u"grub", u"gegraben", u"grübe", u"gräb"}},  // 1
     {"de:spic", "de:spex", "de:spect", {u"despise", u"despised", u"despised", u"despising"}, {u"veracht", u"verachtete", u"verachtet", u"", u""}}, // 2
@@ -64,6 +73,7 @@ constexpr VerbEntry ThirdIoConjugation[] = {
     {"jac",     "je:c",    "jact",     {u"throw", u"threw", u"thrown", u"throwing"},         {u"werf", u"warf", u"geworfen", u"würfe", u"wirf"}},  // 5
     {"rap",     "rapu",    "rapt",     {u"rob", u"robbed", u"robbed", u"robbing"},           {u"raub", u"raubte", u"geraubt", u"", u""}},          // 6
 };
+// clang-format on
 
 struct RegularClass {
     const VerbEntry *entries;
@@ -87,7 +97,7 @@ struct IrregularVerb {
 };
 
 constexpr IrregularVerb IrregularVerbs[] = {
-    {"esse",  {u"be", u"was", u"been", u"being"},         {u"bin", u"war", u"gewesen", u"", u""}},   // 6
+    {"esse", {u"be", u"was", u"been", u"being"}, {u"bin", u"war", u"gewesen", u"", u""}},   // 6
     {"velle", {u"want", u"wanted", u"wanted", u"wanting"}, {u"woll", u"wollte", u"gewollt", u"", u""}}, // 7
 };
 

@@ -3,7 +3,11 @@
 namespace verbs {
 namespace {
 
-enum class Column { English, German, Latin };
+enum class Column {
+    English,
+    German,
+    Latin
+};
 
 struct TextRow {
     const char16_t *english;
@@ -34,6 +38,7 @@ std::optional<Column> ownColumn(const QString &uiLanguage)
 
 // ---- the drill window ------------------------------------------------------
 
+// clang-format off
 constexpr TextRow DrillCaptionRows[] = {
     // English      German        Latin
     {u"&OK",       u"&OK",       u"&Ita"},               // Ccontinue
@@ -45,17 +50,21 @@ constexpr TextRow DrillCaptionRows[] = {
     {u"Plural",    u"Merhzahl",  u"Numerus Pluralis"},   // Plural
     {u"Help=F1",   u"Hilfe=F1",  u"Auxilium=F1"},        // HelpLabel
 };
+// clang-format on
 
 // ---- the conjugation chooser -----------------------------------------------
 
+// clang-format off
 constexpr TextRow ConjugationChooserCaptions[] = {
     // English                 German                          Latin
     {u"Choose a Conjugation", u"Eine Konjugation Auswählen",  u"Conjugationem elige!"}, // window title
     {u"&OK",                  u"&OK",                         u"&Ita"},                 // cchok
     {u"&Cancel",              u"&Abbruch",                    u"&Reverte!"},            // Command2
 };
+// clang-format on
 
 // The colons are part of these texts; they do not follow the vowel-length option.
+// clang-format off
 constexpr TextRow ConjugationChooserRows[ConjugationRows] = {
     // English                                 German                                  Latin
     {u"1st Conjugation (amo - ama:re)",       u"1. Konjugation (amo - ama:re)",       u"Prima Conjugatio (amo - ama:re)"},         // 0
@@ -67,16 +76,20 @@ constexpr TextRow ConjugationChooserRows[ConjugationRows] = {
     {u"Velle (wish, want)",                   u"Velle (wollen)",                      u"Velle"},                                   // 6
     {u"A PARTICULAR TENSE or MOOD",           u"EINE BESONDERE ZEITFORM",             u"Tempus et Modum elige!"},                  // 7
 };
+// clang-format on
 
 // ---- the tense/mood chooser ------------------------------------------------
 
+// clang-format off
 constexpr TextRow TenseMoodChooserCaptions[] = {
     // English                German                      Latin
     {u"Select a Tense/Mood", u"Eine Zeitform Auswählen", u"Tempus et Modum elige!"}, // TenseMoodLabel
     {u"&OK",                 u"&OK",                     u"&Ita"},                   // TenseMoodOK
     {u"&Cancel",             u"&Abbruch",                u"&Reverte!"},              // TenseMoodCancel
 };
+// clang-format on
 
+// clang-format off
 constexpr TextRow TenseMoodChooserRows[TenseMoodRows] = {
     // English                            German                                Latin
     {u"Present Indicative",              u"Präsens Indikativ",                 u"Tempus Praesens Indicativum"},                    //  0
@@ -101,6 +114,7 @@ constexpr TextRow TenseMoodChooserRows[TenseMoodRows] = {
     {u"Passive Perfect Subjunctive",     u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 19
     {u"Passive Pluperfect Subjunctive",  u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 20
 };
+// clang-format on
 
 template <size_t N>
 QStringList column(const TextRow (&rows)[N], Column c)
@@ -129,8 +143,8 @@ QString answerBoxDescription(int box)
     static const char *const persons[] = {"1st", "2nd", "3rd"};
     if (box < 0 || box > 5)
         return {};
-    return QStringLiteral("%1 person %2").arg(QLatin1String(persons[box % 3]),
-                                              box < 3 ? QLatin1String("singular") : QLatin1String("plural"));
+    const QLatin1String number = box < 3 ? QLatin1String("singular") : QLatin1String("plural");
+    return QStringLiteral("%1 person %2").arg(QLatin1String(persons[box % 3]), number);
 }
 
 ChooserTexts conjugationChooserTexts(const QString &uiLanguage)

@@ -258,7 +258,7 @@ private slots:
             QCOMPARE(app.state.ExerciseKind, kind);
             QCOMPARE(app.state.LengthMark, QStringLiteral(":"));
         }
-        QWidget *shown = kind == QLatin1String("Declination") ? static_cast<QWidget *>(app.windows.declinationChoose())
+        QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.declinationChoose())
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
                          : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())
                                                                 : static_cast<QWidget *>(app.windows.probatio());
@@ -435,7 +435,7 @@ private slots:
         const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(QStringLiteral("quintaro.ini")));
         QVERIFY2(reports.first().startsWith(opening + path), qPrintable(reports.first()));
         QVERIFY2(reports.first().contains(QStringLiteral(": ") + reason + QStringLiteral(".\n")), qPrintable(reports.first()));
-        struct stat st {};
+        struct stat st{};
         QCOMPARE(::lstat("quintaro.ini", &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
     }

@@ -21,7 +21,11 @@ Q_DECLARE_METATYPE(record::JudgedAnswer)
 namespace {
 
 // What one answer of a drill was: a wrong one, one shown with "?", a right one.
-enum class Step { Wrong, Shown, Right };
+enum class Step {
+    Wrong,
+    Shown,
+    Right
+};
 
 // Answers the question being asked in `box` as `step` says; `expected` is
 // the form asked there.
@@ -29,9 +33,15 @@ template <class Check, class Show>
 void answer(Step step, QLineEdit *box, const QString &expected, Check check, Show show)
 {
     switch (step) {
-    case Step::Wrong: box->setText(QStringLiteral("xq")); check(); break;
+    case Step::Wrong:
+        box->setText(QStringLiteral("xq"));
+        check();
+        break;
     case Step::Shown: show(); break;
-    case Step::Right: box->setText(expected); check(); break;
+    case Step::Right:
+        box->setText(expected);
+        check();
+        break;
     }
     testing::settle();
 }
@@ -81,8 +91,9 @@ private slots:
             item = QStringLiteral("1 %1").arg(s.verbs.CurrentVerb[1].Entry);
             for (Step step : steps) {
                 forms << s.FormOffset + 1;
-                answer(step, drill->answerBox(s.PersonIndex), drill->drill().ExpectedAnswer,
-                       [drill] { drill->CheckAnswer(); }, [drill] { drill->ShowAnswerHelp(); });
+                const auto check = [drill] { drill->CheckAnswer(); };
+                const auto show = [drill] { drill->ShowAnswerHelp(); };
+                answer(step, drill->answerBox(s.PersonIndex), drill->drill().ExpectedAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Declination")) {
             app.navigator.mainMenu()->openDeclension();
@@ -95,8 +106,9 @@ private slots:
             item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.Paradigms.DrawnEntry[c]);
             for (Step step : steps) {
                 forms << s.nouns.CaseIndex + 1;
-                answer(step, drill->answerBox(s.nouns.CaseIndex), s.nouns.DeclAnswer,
-                       [drill] { drill->CheckDeclAnswer(); }, [drill] { drill->ShowDeclAnswer(); });
+                const auto check = [drill] { drill->CheckDeclAnswer(); };
+                const auto show = [drill] { drill->ShowDeclAnswer(); };
+                answer(step, drill->answerBox(s.nouns.CaseIndex), s.nouns.DeclAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Pronouns")) {
             app.navigator.mainMenu()->openPronouns();
@@ -108,8 +120,9 @@ private slots:
             item = QStringLiteral("1");
             for (Step step : steps) {
                 forms << 10 * (s.pronouns.PronounRow - 1) + s.pronouns.PronounFormNumber;
-                answer(step, drill->field(s.pronouns.PronounField), s.pronouns.PronounExpected,
-                       [drill] { drill->PronounCheckAnswer(); }, [drill] { drill->PronounShowAnswer(); });
+                const auto check = [drill] { drill->PronounCheckAnswer(); };
+                const auto show = [drill] { drill->PronounShowAnswer(); };
+                answer(step, drill->field(s.pronouns.PronounField), s.pronouns.PronounExpected, check, show);
             }
         } else {
             app.navigator.mainMenu()->openQuiz();

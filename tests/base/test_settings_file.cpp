@@ -63,7 +63,7 @@ constexpr uid_t Classmate = 65533;
 
 struct stat statOf(const QString &path)
 {
-    struct stat st {};
+    struct stat st{};
     if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
         st.st_mode = 0;
     return st;
@@ -98,7 +98,10 @@ QByteArray accessList(uid_t user)
             acl += char((value >> (8 * i)) & 0xff);
     };
     put(2, 4); // version
-    const struct { quint16 tag, perm; quint32 id; } entries[] = {
+    const struct {
+        quint16 tag, perm;
+        quint32 id;
+    } entries[] = {
         {0x01, 6, 0xffffffff}, // owner: rw
         {0x02, 6, user},       // that user: rw
         {0x04, 4, 0xffffffff}, // group: r
@@ -368,8 +371,9 @@ private slots:
         QFETCH(safefile::Failure, readFailure);
         QFETCH(safefile::Failure, saveFailure);
         const bool root = ::geteuid() == 0;
-        if (!root && (kind == FileCase::Owner || kind == FileCase::OthersFileInSharedFolder
-                      || kind == FileCase::ForeignLink))
+        const bool otherAccount = kind == FileCase::Owner || kind == FileCase::OthersFileInSharedFolder
+                                  || kind == FileCase::ForeignLink;
+        if (!root && otherAccount)
             QSKIP("only root can give a file to another user");
 
         const QByteArray old("0\r\n0\r\n4000\r\n\"Latin\"\r\n");
@@ -505,7 +509,7 @@ private slots:
             break;
         case FileCase::DeviceLink: {
             QVERIFY(S_ISLNK(after.st_mode));
-            struct stat device {};
+            struct stat device{};
             QCOMPARE(::stat(c(path).constData(), &device), 0);
             QVERIFY(S_ISCHR(device.st_mode));
             break;

@@ -141,7 +141,8 @@ QList<Text> textsOf(QWidget *top)
             texts.append({name, w, place(w), [g, t](bool x) { g->setTitle(x ? QString() : t); }});
         } else if (auto *e = qobject_cast<QLineEdit *>(w)) {
             const QString t = e->text();
-            texts.append({name, w, place(w), [e, t](bool x) { e->setText(x ? QString() : t.isEmpty() ? QStringLiteral("amamus") : t); }});
+            const QString filled = t.isEmpty() ? QStringLiteral("amamus") : t;
+            texts.append({name, w, place(w), [e, filled](bool x) { e->setText(x ? QString() : filled); }});
         } else if (auto *c = qobject_cast<QComboBox *>(w); c && c->count() > 0) {
             const int i = c->currentIndex() < 0 ? 0 : c->currentIndex();
             const QString t = c->itemText(i);
@@ -169,8 +170,8 @@ QList<Text> textsOf(QWidget *top)
             QTextDocument *doc = browser->document();
             const QPoint scrolled(browser->horizontalScrollBar()->value(), browser->verticalScrollBar()->value());
             for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
-                const QRect r = doc->documentLayout()->blockBoundingRect(block).toRect().translated(-scrolled)
-                                    .intersected(browser->viewport()->rect());
+                const QRect blockRect = doc->documentLayout()->blockBoundingRect(block).toRect();
+                const QRect r = blockRect.translated(-scrolled).intersected(browser->viewport()->rect());
                 if (r.height() < 8 || block.text().trimmed().isEmpty())
                     continue;
                 const QString html = browser->toHtml();

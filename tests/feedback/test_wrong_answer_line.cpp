@@ -31,7 +31,11 @@
 
 namespace {
 
-enum class DrillKind { Conjugation, Declination, Pronouns };
+enum class DrillKind {
+    Conjugation,
+    Declination,
+    Pronouns
+};
 
 // A drill in front with its first question asked, and the controls the line
 // must never cover.

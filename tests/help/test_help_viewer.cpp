@@ -112,7 +112,7 @@ public slots:
 
 bool isSocket(const QString &path)
 {
-    struct stat info {};
+    struct stat info{};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 } // namespace

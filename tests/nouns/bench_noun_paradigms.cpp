@@ -12,7 +12,8 @@ private slots:
     {
         NounParadigms tables;
         ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
-        QBENCHMARK {
+        QBENCHMARK
+        {
             BuildNounParadigms(tables, QStringLiteral("English"), QStringLiteral(":"), random);
         }
         QCOMPARE(tables.NounForms[1][0].isEmpty(), false);

@@ -10,7 +10,8 @@ private slots:
     void fill()
     {
         PronounState state;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             FillPronounTable(state, QStringLiteral(":"));
         }
         QCOMPARE(state.PronounTable(1, 8), QStringLiteral("no:bi:s"));

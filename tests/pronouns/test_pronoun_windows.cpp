@@ -229,7 +229,7 @@ private slots:
         QTest::newRow("nothing") << 1 << 1 << "" << false << false << " 0% ";
         QTest::newRow("other script") << 1 << 1 << "ἐγώ" << false << false << " 0% ";
         QTest::newRow("accented") << 0 << 1 << "égo" << false << false << " 0% ";
-        QTest::newRow("pasted line break") << 1 << 1 << "ego\n" << true << false << " 0% ";
+        QTest::newRow("pasted line break") << 1 << 1 << QStringLiteral("ego\n") << true << false << " 0% ";
         QTest::newRow("pasted control character") << 1 << 1 << "e\x07go" << true << false << " 0% ";
         QTest::newRow("pasted very long text") << 0 << 1 << QString(200000, QLatin1Char('e')) << true << false
                                                << " 0% ";

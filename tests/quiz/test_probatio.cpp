@@ -46,7 +46,10 @@ struct Quiz {
 
     Probatio *window() const { return app.windows.probatio(); }
     template <class T>
-    T *get(const char *name) const { return layout::control<T>(window(), QString::fromLatin1(name)); }
+    T *get(const char *name) const
+    {
+        return layout::control<T>(window(), QString::fromLatin1(name));
+    }
 
     QString item() const { return get<DesignedLabel>("QuizItem")->text(); }
     QString baseForm() const { return get<DesignedLabel>("QuizBaseForm")->text(); }

@@ -300,8 +300,9 @@ void TestProgressWindows::reviewAsksExactlyTheMissedForms()
     // The one missed in the review stays in box 1 and is due; the other moved up.
     QCOMPARE(dueKeys(*r.progress).size(), 1);
     fixture::Peek peek(r.dir.path());
-    QCOMPARE(peek.rows(QStringLiteral("SELECT exercise, origin, typed, correct, attempt FROM answers"
-                                      " WHERE exercise = 'Review' ORDER BY id")).size(), 3);
+    const auto reviewRows = peek.rows(QStringLiteral("SELECT exercise, origin, typed, correct, attempt FROM answers"
+                                                     " WHERE exercise = 'Review' ORDER BY id"));
+    QCOMPARE(reviewRows.size(), 3);
     QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM review WHERE box = 2")), QStringLiteral("1"));
 
     QTest::mouseClick(button(drill.data(), "ReviewQuit"), Qt::LeftButton);

@@ -102,7 +102,7 @@ private slots:
         const JudgedAnswer next = answer(Conjugation, itemKey(1, 4), 9, true);
         QTest::newRow("right, right") << QList<JudgedAnswer>{first, next} << "1 1";
         QTest::newRow("wrong, shown, right, next") << QList<JudgedAnswer>{firstWrong, fixture::shown(first), first, next}
-                                                  << "1 2 3 1";
+                                                   << "1 2 3 1";
         QTest::newRow("same form again after a right answer") << QList<JudgedAnswer>{first, first} << "1 1";
         QTest::newRow("another exercise in between")
             << QList<JudgedAnswer>{firstWrong, answer(Declination, itemKey(1, 1), 1, true), first} << "1 1 2";
@@ -133,7 +133,12 @@ private slots:
         QCOMPARE(db.dueCount(QDate(2026, 3, 1)), 1);
         QCOMPARE(db.dueForms(QDate(2026, 3, 1)).value(0).box, 1);
 
-        struct Step { const char *at; bool right; int box; QDate due; };
+        struct Step {
+            const char *at;
+            bool right;
+            int box;
+            QDate due;
+        };
         const Step steps[] = {
             {"2026-03-01T09:05:00Z", true, 2, QDate(2026, 3, 2)},
             {"2026-03-02T09:00:00Z", true, 3, QDate(2026, 3, 5)},

@@ -321,9 +321,11 @@ QString ExerciseDriver::textOf(QWidget *window, const QString &control)
         auto *list = qobject_cast<QListWidget *>(c);
         auto *combo = qobject_cast<QComboBox *>(c);
         if (m.captured(2).isEmpty())
-            return QString::number(list ? list->count() : combo ? combo->count() : -1);
+            return QString::number(list ? list->count() : combo ? combo->count()
+                                                                : -1);
         const int i = m.captured(2).toInt();
-        return list ? list->item(i)->text() : combo ? combo->itemText(i) : QString();
+        return list ? list->item(i)->text() : combo ? combo->itemText(i)
+                                                    : QString();
     }
     if (auto *g = qobject_cast<QGroupBox *>(c))
         return g->title();

@@ -20,7 +20,13 @@ class QWidget;
 
 class ExerciseDriver {
 public:
-    enum Kind { Verbs, Tenses, Nouns, Pronouns, Quiz };
+    enum Kind {
+        Verbs,
+        Tenses,
+        Nouns,
+        Pronouns,
+        Quiz
+    };
     static QString name(Kind kind);
 
     ExerciseDriver(TestApp &app, Kind kind);

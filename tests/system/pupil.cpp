@@ -13,10 +13,10 @@
 #include <QTest>
 
 // A failed check ends the step; the caller sees QTest::currentTestFailed().
-#define PUPIL_CHECK(cond, what)                                                 \
-    do {                                                                        \
+#define PUPIL_CHECK(cond, what)                                                        \
+    do {                                                                               \
         if (!QTest::qVerify(static_cast<bool>(cond), #cond, what, __FILE__, __LINE__)) \
-            return -1;                                                          \
+            return -1;                                                                 \
     } while (false)
 
 namespace {

@@ -56,7 +56,7 @@ QString describe(QAccessibleInterface *iface)
     const QObject *o = iface->object();
     return QStringLiteral("%1 (role %2)")
         .arg(o && !o->objectName().isEmpty() ? o->objectName()
-                                              : QString::fromLatin1(o ? o->metaObject()->className() : "?"))
+                                             : QString::fromLatin1(o ? o->metaObject()->className() : "?"))
         .arg(int(iface->role()));
 }
 
@@ -120,7 +120,7 @@ void pressEnter(QWidget *w)
 // Brings a window up the way a pupil reaches it and returns it in front. The
 // drills are started through their choosers by keyboard.
 QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
-              const QString &language = QStringLiteral("English"))
+               const QString &language = QStringLiteral("English"))
 {
     pupil.showMainMenu();
     MainMenu *menu = app.windows.mainMenu();
@@ -157,7 +157,7 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
             rows->setCurrentRow(name == QLatin1String("Conjugation") ? 0 : 7);
             pressEnter(rows);
             w = name == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugation())
-                                                      : app.windows.tenseMoodChooser();
+                                                     : app.windows.tenseMoodChooser();
         }
     } else if (name == QLatin1String("DeclinationChoose") || name == QLatin1String("Declination")) {
         DeclinationChoose *chooser = app.windows.declinationChoose();
@@ -286,7 +286,7 @@ private slots:
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("name");
         const char *const persons[] = {"1st person singular", "2nd person singular", "3rd person singular",
-                                       "1st person plural",   "2nd person plural",   "3rd person plural"};
+                                       "1st person plural", "2nd person plural", "3rd person plural"};
         for (int i = 0; i < 6; ++i)
             QTest::addRow("conjugation %d", i) << "Conjugation" << i << persons[i];
         const char *const cases[] = {"nominative", "genitive", "dative", "accusative", "ablative"};
@@ -334,9 +334,13 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("name");
-        const struct { const char *window, *label; } drills[] = {
+        const struct {
+            const char *window, *label;
+        } drills[] = {
             {"Conjugation", "ConjQuestion"}, {"Declination", "DeclQuestion"}, {"PronounSingular", "PQuestion"}};
-        const struct { const char *language, *name; } names[] = {
+        const struct {
+            const char *language, *name;
+        } names[] = {
             {"English", "Show the correct answer"},
             {"German", "Korrekte Antwort zeigen"},
             {"Latin", "Responsum rectum monstra"},

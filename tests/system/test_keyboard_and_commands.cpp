@@ -256,7 +256,7 @@ private slots:
         if (leave == QLatin1String("quit")) {
             QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.declination())
                              : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.pronounSingular())
-                                                                          : app.windows.conjugation();
+                                                                           : app.windows.conjugation();
             QVERIFY2(drill, "no drill started");
             QVERIFY(Pupil::inFront(drill));
             const QString kind = drill->objectName();

@@ -81,7 +81,12 @@ qint64 heapInUse()
 const QList<double> Draws{0.05, 0.61, 0.33, 0.87, 0.49, 0.12, 0.74, 0.95, 0.28, 0.56, 0.81};
 
 // One drill of a kind from the main window and back to it.
-enum class Kind { Conjugation, TenseDrill, Noun, Pronouns };
+enum class Kind {
+    Conjugation,
+    TenseDrill,
+    Noun,
+    Pronouns
+};
 
 int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
 {
@@ -198,7 +203,10 @@ private slots:
             const int rights = runDrill(app, pupil, kind, which);
             if (!QTest::currentTestFailed() && !pupil.quitLast() && rights != forms)
                 QTest::qFail(qPrintable(QStringLiteral("a drill (kind %1, row %2) ended after %3 right answers, not %4")
-                                            .arg(int(kind)).arg(which).arg(rights).arg(forms)),
+                                            .arg(int(kind))
+                                            .arg(which)
+                                            .arg(rights)
+                                            .arg(forms)),
                              __FILE__, __LINE__);
         };
 

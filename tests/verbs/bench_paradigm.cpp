@@ -33,7 +33,8 @@ private slots:
         ProgramState state;
         prepare(state, mark);
         ClockRandom random;
-        QBENCHMARK {
+        QBENCHMARK
+        {
             BuildParadigm(state, random);
         }
         QVERIFY(!state.Paradigm(3, 1).isEmpty());
@@ -46,7 +47,8 @@ private slots:
         ProgramState state;
         prepare(state, mark);
         ScriptedRandom random({0.1, 0.3, 0.5, 0.7, 0.9, 0.2, 0.4});
-        QBENCHMARK {
+        QBENCHMARK
+        {
             BuildParadigm(state, random);
         }
         QVERIFY(!state.Paradigm(3, 1).isEmpty());

@@ -462,8 +462,8 @@ private slots:
         QTest::newRow("very long, pasted after the form") << QStringLiteral("laudo") + QString(50000, QLatin1Char(' ')) << true << false;
         QTest::newRow("other scripts") << QString::fromUtf8("лаудо λαυδω 賞賛 مدح") << false << false;
         QTest::newRow("emoji") << QString::fromUtf8("laudo \xF0\x9F\x98\x80") << false << false;
-        QTest::newRow("typed control characters") << QString::fromUtf8("lau\x01\x1b\x7f" "do") << false << true;
-        QTest::newRow("pasted control characters") << QString::fromUtf8("lau\x01\x1b\x7f" "do") << true << false;
+        QTest::newRow("typed control characters") << QString::fromUtf8("lau\x01\x1b\177do") << false << true;
+        QTest::newRow("pasted control characters") << QString::fromUtf8("lau\x01\x1b\177do") << true << false;
         QTest::newRow("pasted lines and tabs") << QStringLiteral("laudo\nlaudas\tlaudat") << true << false;
         QTest::newRow("pasted question mark") << QStringLiteral("laudo?") << true << false;
     }

@@ -109,6 +109,7 @@ private slots:
     }
 
     // One table per tense; the cells cover every column with varying persons.
+    // clang-format off
     void presentIndicativeActive_data()
     {
         endingRows(1, {{1, 3, "laudat"}, {2, 4, "mone:mus"}, {3, 5, "du:citis"}, {4, 6, "audiunt"},
@@ -257,6 +258,7 @@ private slots:
                         {4, 2, "audi:tus esse:s"}, {5, 3, "fossus esset"}});
     }
     void pluperfectSubjunctivePassive() { checkEnding(); }
+    // clang-format on
 
     void emptyCells()
     {
@@ -270,7 +272,8 @@ private slots:
                 QVERIFY2(built.Paradigm(conjugation, form).isEmpty(), qPrintable(QString::number(form)));
         // Every other cell of the regular classes, esse 1..60 and velle 1..60 holds a form.
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            const int last = conjugation == 6 ? 60 : conjugation == 7 ? 60 : 126;
+            const int last = conjugation == 6 ? 60 : conjugation == 7 ? 60
+                                                                      : 126;
             for (int form = 1; form <= last; ++form)
                 if (form < 61 || form > 66)
                     QVERIFY2(!built.Paradigm(conjugation, form).isEmpty(),

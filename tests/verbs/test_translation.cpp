@@ -48,6 +48,7 @@ private slots:
     void english_data()
     {
         columns();
+        // clang-format off
         rows("English", {
             // conjugation, entry, tense, person, text
             {1, 1, 1, 1, "I praise"},
@@ -102,12 +103,14 @@ private slots:
             {1, 1, 20, 3, "if he, she, it would have been praised"},
             {1, 1, 21, 5, "if all of you had been praised"},
         });
+        // clang-format on
     }
     void english() { check(); }
 
     void german_data()
     {
         columns();
+        // clang-format off
         rows("German", {
             {1, 1, 1, 1, "ich lobe"},
             {1, 1, 1, 2, "du lobst"},
@@ -202,6 +205,7 @@ private slots:
             {1, 1, 20, 4, "(Sie glaubt,) wir seien gelobt worden"},
             {1, 1, 21, 2, "(Sie glaubt,) du wärest gelobt worden"},
         });
+        // clang-format on
     }
     void german() { check(); }
 
