@@ -14,6 +14,13 @@ void setTextColour(QLineEdit *box, qint64 bbggrr)
     box->setPalette(p);
 }
 
+void makeParkingBox(QLineEdit *box, const QString &accessibleName)
+{
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setReadOnly(true);
+    box->setAccessibleName(accessibleName);
+}
+
 bool asksForAnswer(const QKeyEvent *key)
 {
     const QString text = key->text();

@@ -17,6 +17,10 @@ inline constexpr qint64 Blue = 0x00FF0000;  // a right answer, left in its box
 
 void setTextColour(QLineEdit *box, qint64 bbggrr);
 
+// The parking box of a drill holds the focus while an answer is shown; it is
+// never reached by Tab or a click and takes no text.
+void makeParkingBox(QLineEdit *box, const QString &accessibleName);
+
 // "?" and "/" show the expected form; they are never typed.
 bool asksForAnswer(const QKeyEvent *key);
 

@@ -31,11 +31,7 @@ Declination::Declination(AppContext &context)
         box->installEventFilter(this);
         boxes_[i] = box;
     }
-    // The parking box only holds the focus while an answer is shown; it is
-    // never reached by Tab or a click and takes no text.
-    parking_->setFocusPolicy(Qt::NoFocus);
-    parking_->setReadOnly(true);
-    parking_->setAccessibleName(QStringLiteral("answer shown"));
+    answerbox::makeParkingBox(parking_, QStringLiteral("answer shown"));
     control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 
     auto *ok = control<QPushButton>(QStringLiteral("Continue"));

@@ -34,11 +34,7 @@ PronounSingular::PronounSingular(AppContext &context)
         fields_[i - 1] = f;
         f->installEventFilter(this);
     }
-    // The parking box only holds the focus while an answer is shown; it is
-    // never reached by Tab or a click and takes no text.
-    dummy_->setFocusPolicy(Qt::NoFocus);
-    dummy_->setReadOnly(true);
-    dummy_->setAccessibleName(QStringLiteral("expected form shown"));
+    answerbox::makeParkingBox(dummy_, QStringLiteral("expected form shown"));
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
     question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
     question->setAccessibleDescription(QStringLiteral("shows the expected form"));

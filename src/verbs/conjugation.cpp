@@ -36,11 +36,7 @@ Conjugation::Conjugation(AppContext &context)
         box->installEventFilter(this);
         boxes_[i] = box;
     }
-    // The parking box only holds the focus while an answer is shown; it is
-    // never reached by Tab or a click and takes no text.
-    parking_->setFocusPolicy(Qt::NoFocus);
-    parking_->setReadOnly(true);
-    parking_->setAccessibleName(QStringLiteral("answer shown"));
+    answerbox::makeParkingBox(parking_, QStringLiteral("answer shown"));
     control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
     // The person captions are captions, not places to type. They are read
     // out as they show, also in a language that keeps the designed ones.
