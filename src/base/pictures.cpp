@@ -2,6 +2,7 @@
 
 #include "base/prerendered_pixels.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
@@ -223,7 +224,10 @@ QImage icon(int pixels)
 
 QImage readPng(const QString &file, QSize size)
 {
-    QImageReader reader(file, "png");
+    QFile png(file);
+    if (!png.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&png, "png");
     reader.setAutoDetectImageFormat(false);
     if (size.isValid() && reader.size() != size)
         return {};

@@ -7,6 +7,7 @@
 #include "base/pictures.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -74,8 +75,11 @@ private slots:
                  "differs from the painting: quintaro-screenshots --icons packaging/icons");
     }
 
+    // A size the program has no picture for (Qt's Wayland title bar asks for
+    // 22 pixels) is no picture, and no warning on the terminal.
     void readPngNeedsThePngAndItsSize()
     {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
         QVERIFY(pictures::readPng(QStringLiteral(":/icons/none.png")).isNull());
         QVERIFY(pictures::readPng(QStringLiteral(":/icons/16x16.png"), {32, 32}).isNull());
         QCOMPARE(pictures::readPng(QStringLiteral(":/icons/16x16.png")).size(), QSize(16, 16));
