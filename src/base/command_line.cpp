@@ -28,8 +28,9 @@ const Program Quintaro{
     "The options (vowel-length marks, sound, delay factor, interface language) are\n"
     "read at start-up from quintaro.ini in the working directory, and written there\n"
     "when the program is left through its Exit button; without a readable file the\n"
-    "program starts with the defaults. F1 shows the help in quintaro-help, and\n"
-    "quintaro-tables prints every form the drills ask.\n"};
+    "program starts with the defaults. Every judged answer is kept beside it in the\n"
+    "pupil's record, quintaro-progress.sqlite. F1 shows the help in quintaro-help,\n"
+    "and quintaro-tables prints every form the drills ask.\n"};
 
 std::string versionLine(std::string_view name)
 {

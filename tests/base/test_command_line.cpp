@@ -26,7 +26,7 @@ private slots:
 
         QTest::newRow("quintaro --help") << quintaro << QStringList{"--help"} << 0
                                          << QStringList{"Usage: quintaro ", "--version", "quintaro.ini",
-                                                        "working directory"};
+                                                        "working directory", "quintaro-progress.sqlite"};
         QTest::newRow("quintaro --version") << quintaro << QStringList{"--version"} << 0 << version;
         QTest::newRow("quintaro --help first") << quintaro << QStringList{"--help", "--frob"} << 0
                                                << QStringList{"Usage: quintaro "};
