@@ -10,7 +10,7 @@ packages=(
   fonts-liberation
   xvfb xauth openbox xdotool x11-utils weston qt6-wayland libxcb1-dev
   desktop-file-utils appstream dpkg-dev lintian
-  clang clang-format-19
+  clang libclang-rt-dev clang-format-19
 )
 
 missing=()
