@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Quintaro and starts it.
 set -euo pipefail
+# The program keeps its settings and the pupil's record in its working
+# directory: it starts in the folder this command is started from.
+here=$PWD
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
@@ -12,4 +15,7 @@ or run it in a virtual X server: xvfb-run -a build/bin/quintaro
 TXT
   exit 1
 fi
-exec "${QUINTARO_BUILD_DIR:-build}/bin/quintaro"
+build=${QUINTARO_BUILD_DIR:-build}
+[[ $build = /* ]] || build=$PWD/$build
+cd "$here"
+exec "$build/bin/quintaro"
