@@ -9,6 +9,8 @@ scripts/build.sh >/dev/null
 (cd "${QUINTARO_BUILD_DIR:-build}" && rm -f quintaro_*.deb && cpack -G DEB >/dev/null)
 deb=$(ls "${QUINTARO_BUILD_DIR:-build}"/quintaro_*.deb)
 root=$(mktemp -d)
+# The new system's / as on any system (apt's download user must get through it).
+chmod 755 "$root"
 trap 'umount "$root/proc" 2>/dev/null || true; rm -rf "$root"' EXIT
 debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
 cp "$deb" "$root/tmp/quintaro.deb"

@@ -12,11 +12,11 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 entry=$work/prefix/share/applications/io.github.quintaro.Quintaro.desktop
 exec_line=$(sed -n 's/^Exec=//p' "$entry")
 # The entry has no field codes, and its quoting is the shell's.
-eval "command=($exec_line)"
+eval "started=($exec_line)"
 
 mkdir "$work/home" "$work/launcher"
 (cd "$work/launcher" && HOME=$work/home PATH=$work/prefix/bin:$PATH QT_QPA_PLATFORM=offscreen \
-  exec "${command[@]}") >"$work/log" 2>&1 &
+  exec "${started[@]}") >"$work/log" 2>&1 &
 pid=$!
 # The record is opened once the main window has been painted.
 for _ in $(seq 200); do
