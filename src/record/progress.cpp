@@ -101,6 +101,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
       list_(control<QListWidget>(QStringLiteral("ProgressList"))),
       wrong_(control<QListWidget>(QStringLiteral("MostWrongList")))
 {
+    setHelpTopic(16);
     list_->setItemDelegate(new FiguresDelegate(list_));
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the columns stay where their headings are
     connect(control<QPushButton>(QStringLiteral("ProgressReview")), &QPushButton::clicked, this,

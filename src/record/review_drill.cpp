@@ -22,6 +22,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
       box_(control<QLineEdit>(QStringLiteral("ReviewText"))),
       score_(control<QLabel>(QStringLiteral("RScore")))
 {
+    setHelpTopic(17);
     // The review is an exercise of its own; its forms are composed with the
     // length mark the options give now, as an exercise opened from the main
     // window would be.

@@ -7,6 +7,8 @@
 #include "help/help_viewer.h"
 #include "base/data_files.h"
 #include "base/help_launcher.h"
+#include "base/dialog_window.h"
+#include "support/test_app.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -15,6 +17,7 @@
 #include <QLocalSocket>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -120,11 +123,46 @@ bool isSocket(const QString &path)
 class TestHelpViewer : public QObject {
     Q_OBJECT
 private slots:
+    // F1 in a window opens the page about that window: the window's topic is
+    // a heading of the document, and the heading names the window's work.
+    void everyWindowHasItsPage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("conjugation chooser") << "ConjugationChoose" << "Choosing a conjugation";
+        QTest::newRow("tense chooser") << "TenseMoodChooser" << "Choosing a tense or mood";
+        QTest::newRow("verb drill") << "Conjugation" << "The conjugation drill";
+        QTest::newRow("declension chooser") << "DeclinationChoose" << "Choosing a declension";
+        QTest::newRow("noun drill") << "Declination" << "The declension drill";
+        QTest::newRow("pronoun chooser") << "PronounChooser" << "Choosing a pronoun group";
+        QTest::newRow("pronoun drill") << "PronounSingular" << "The pronoun drill";
+        QTest::newRow("quiz") << "Probatio" << "The quiz";
+        QTest::newRow("wrong") << "Wrong" << "Right, Wrong and the score";
+        QTest::newRow("delay dialog") << "DelayInterval" << "The delay factor";
+        QTest::newRow("progress") << "Progress" << "Your progress";
+        QTest::newRow("review") << "ReviewDrill" << "The review";
+    }
+    void everyWindowHasItsPage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, heading);
+        QFile file(document());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString document = QString::fromUtf8(file.readAll());
+        TestApp app;
+        auto *w = qobject_cast<DialogWindow *>(app.navigator.window(window.toLatin1().constData()));
+        QVERIFY(w);
+        const QRegularExpression anchor(QStringLiteral("<a name=\"topic-%1\">([^<]*)</a>").arg(w->helpTopic()));
+        const QRegularExpressionMatch match = anchor.match(document);
+        QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("no topic %1 in the help").arg(w->helpTopic())));
+        QCOMPARE(match.captured(1), heading);
+    }
+
     void viewerShowsTheTopic_data()
     {
         QTest::addColumn<int>("topic");
         QTest::addColumn<QString>("shown");
-        for (int topic : {0, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 20})
+        for (int topic : {0, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 20})
             QTest::addRow("topic %d", topic) << topic << QStringLiteral("topic-%1").arg(topic);
         QTest::newRow("a topic the document lacks: the contents") << 11 << "topic-0";
     }
