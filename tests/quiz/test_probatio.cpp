@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -354,6 +356,53 @@ private slots:
         QCOMPARE(quiz.get<QPushButton>("QuizCancel")->text(), QStringLiteral("&Abbruch"));
         QCOMPARE(quiz.panel(), QStringLiteral("2. Person Plur., Futur Perfekt Indikativ, 3. Konjugation"));
         QCOMPARE(app.state.AnswersGiven, 1);
+    }
+
+    // The chosen entry of each list is shown whole, in a smaller size where
+    // it is long: a German or Latin tense cut off at the arrow would leave
+    // "... Perfectum Indicativum" and "... Perfectum Subjunctivum" alike.
+    void listsShowTheChosenEntryWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Latin"})
+            QTest::newRow(language) << language;
+    }
+
+    void listsShowTheChosenEntryWhole()
+    {
+        QFETCH(QString, language);
+        TestApp app;
+        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.random.setValues(item(1, 21));
+        Quiz quiz(app);
+        quiz.open();
+
+        for (QComboBox *list : {quiz.conjList(), quiz.tenseList()}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                const QImage image = list->grab().toImage();
+                // The text is dark on the box's white; the columns where the
+                // arrow's edge begins hold none of it.
+                int textColumns = 0;
+                int rightmost = -1;
+                for (int x = field.left(); x <= field.right(); ++x) {
+                    bool dark = false;
+                    for (int y = field.top(); y <= field.bottom() && !dark; ++y)
+                        dark = qGray(image.pixel(x * image.width() / list->width(), y * image.height() / list->height())) < 128;
+                    if (dark) {
+                        ++textColumns;
+                        rightmost = x;
+                    }
+                }
+                QVERIFY2(textColumns > 0, qPrintable(list->itemText(i)));
+                QVERIFY2(rightmost < field.right() - 1, qPrintable(list->itemText(i)));
+            }
+        }
     }
 
     // Twenty-one right answers through the window, with the window hidden and
