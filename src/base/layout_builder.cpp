@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QShortcutEvent>
 #include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <cmath>
@@ -197,6 +199,30 @@ private:
     }
 };
 
+// A drop-down list whose chosen entry, when it is wider than the box, is
+// drawn in a smaller size rather than cut off at the arrow: two long entries
+// that differ only at the end ("... Perfectum Indicativum", "... Perfectum
+// Subjunctivum") must not look alike. The open list shows every entry whole.
+class FittingComboBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        // The style draws the text one pixel in from either side; one more
+        // keeps it off the arrow's edge.
+        painter.setFont(fittingFont(font(), option.currentText, field.width() - 4));
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
 Qt::Alignment horizontal(Align align, Qt::Alignment fallback)
 {
     switch (align) {
@@ -265,7 +291,7 @@ QWidget *makeControl(const Control &c, QWidget *parent)
         break;
     }
     case Kind::ComboBox: {
-        auto *combo = new QComboBox(parent);
+        auto *combo = new FittingComboBox(parent);
         setColours(combo, QPalette::Base, QPalette::Text, c);
         QPalette p = combo->palette();
         if (c.back != NoColour)

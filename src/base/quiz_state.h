@@ -14,6 +14,12 @@ struct QuizState {
     // The current item: conjugation number 1..7 and form number within Paradigm.
     qint16 QuizConjugation = 0;
     qint16 QuizFormNumber = 0;
+    // The item as it was drawn: its form and infinitive (colon notation, with
+    // the marks) and its verb's lexicon entry. Kept here, since any drill
+    // opened while the quiz is hidden builds Paradigm afresh from other verbs.
+    QString QuizForm;
+    QString QuizInfinitive;
+    qint16 QuizVerbEntry = 0;
 
     // The current block: draws of each conjugation 1..7 (index 0 unused) and
     // of all of them together.

@@ -84,6 +84,7 @@ void Probatio::showItem()
 void Probatio::showEvent(QShowEvent *event)
 {
     DialogWindow::showEvent(event);
+    showItem(); // the same item, in the notation the options ask for now
     QuizRebuildTexts();
 }
 
@@ -197,12 +198,10 @@ QString Probatio::correctText() const
 // The current item with the pupil's identification, not yet marked right or shown.
 record::JudgedAnswer Probatio::judgedAnswer(const QString &expected) const
 {
-    const int conjugation = state.quiz.QuizConjugation;
-    const bool known = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations;
     record::JudgedAnswer answer;
     answer.exercise = record::Quiz;
     answer.lemma = baseForm_->text();
-    answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    answer.item = record::itemKey(state.quiz.QuizConjugation, state.quiz.QuizVerbEntry);
     answer.form = state.quiz.QuizFormNumber;
     answer.expected = expected;
     answer.typed = state.quiz.QuizAnswerText;

@@ -60,26 +60,23 @@ void QuizNewItem(ProgramState &state, RandomSource &random)
             n = random.draw(limit);
         quiz.QuizFormNumber = static_cast<qint16>(n);
 
-        if (!state.Paradigm(c, n).isEmpty())
+        if (!state.Paradigm(c, n).isEmpty()) {
+            quiz.QuizForm = state.Paradigm(c, n);
+            quiz.QuizInfinitive = state.verbs.CurrentVerb[c].Infinitive;
+            quiz.QuizVerbEntry = state.verbs.CurrentVerb[c].Entry;
             return;
+        }
     }
 }
 
 QString QuizItemForm(const ProgramState &state)
 {
-    const QuizState &quiz = state.quiz;
-    if (quiz.QuizConjugation < 1 || quiz.QuizConjugation > VerbParadigm::Conjugations
-        || quiz.QuizFormNumber < 1 || quiz.QuizFormNumber > VerbParadigm::Forms)
-        return {};
-    return state.Paradigm(quiz.QuizConjugation, quiz.QuizFormNumber);
+    return state.quiz.QuizForm;
 }
 
 QString QuizItemInfinitive(const ProgramState &state)
 {
-    const int c = state.quiz.QuizConjugation;
-    if (c < 1 || c > VerbParadigm::Conjugations)
-        return {};
-    return state.verbs.CurrentVerb[c].Infinitive;
+    return state.quiz.QuizInfinitive;
 }
 
 void QuizAnalyseItem(QuizState &quiz)

@@ -27,7 +27,8 @@ void QuizNewItem(ProgramState &state, RandomSource &random);
 // The highest form number drawn for a conjugation: 126, 66 for esse, 60 for velle.
 int QuizFormLimit(int conjugation);
 
-// The Latin form and the infinitive of the current item.
+// The Latin form and the infinitive of the current item, as drawn (a later
+// paradigm build leaves them as they are).
 QString QuizItemForm(const ProgramState &state);
 QString QuizItemInfinitive(const ProgramState &state);
 

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTest>
 
 class TestWavePlayer : public QObject {
@@ -40,6 +41,20 @@ private slots:
             player.play(file);
         QVERIFY2(clock.elapsed() < 2000, "play() returns without waiting for the sound");
         QTest::qWait(50); // let loading go on in the background; nothing may crash
+    }
+
+    // A machine without sound (no sound server, no device, as here and on
+    // most school desktops run from a terminal) plays nothing and says
+    // nothing on standard error.
+    void withoutSoundNothingIsPrinted()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        WavePlayer player;
+        for (int i = 0; i < 2; ++i) {
+            player.play(QStringLiteral("right.wav"));
+            player.play(QStringLiteral("wrong.wav"));
+        }
+        QTest::qWait(500); // effects load and report in the background
     }
 };
 

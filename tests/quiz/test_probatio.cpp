@@ -12,12 +12,17 @@
 #include "quiz/quiz_item.h"
 #include "base/layout_builder.h"
 #include "app/main_menu.h"
+#include "verbs/conjugation.h"
+#include "verbs/conjugation_choose.h"
 #include "base/pointer.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -354,6 +359,94 @@ private slots:
         QCOMPARE(quiz.get<QPushButton>("QuizCancel")->text(), QStringLiteral("&Abbruch"));
         QCOMPARE(quiz.panel(), QStringLiteral("2. Person Plur., Futur Perfekt Indikativ, 3. Konjugation"));
         QCOMPARE(app.state.AnswersGiven, 1);
+    }
+
+    // The chosen entry of each list is shown whole, in a smaller size where
+    // it is long: a German or Latin tense cut off at the arrow would leave
+    // "... Perfectum Indicativum" and "... Perfectum Subjunctivum" alike.
+    void listsShowTheChosenEntryWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Latin"})
+            QTest::newRow(language) << language;
+    }
+
+    void listsShowTheChosenEntryWhole()
+    {
+        QFETCH(QString, language);
+        TestApp app;
+        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.random.setValues(item(1, 21));
+        Quiz quiz(app);
+        quiz.open();
+
+        for (QComboBox *list : {quiz.conjList(), quiz.tenseList()}) {
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            option.editable = false;
+            const QRect field = list->style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                              QStyle::SC_ComboBoxEditField, list);
+            for (int i = 0; i < list->count(); ++i) {
+                list->setCurrentIndex(i);
+                const QImage image = list->grab().toImage();
+                // The text is dark on the box's white; the columns where the
+                // arrow's edge begins hold none of it.
+                int textColumns = 0;
+                int rightmost = -1;
+                for (int x = field.left(); x <= field.right(); ++x) {
+                    bool dark = false;
+                    for (int y = field.top(); y <= field.bottom() && !dark; ++y)
+                        dark = qGray(image.pixel(x * image.width() / list->width(), y * image.height() / list->height())) < 128;
+                    if (dark) {
+                        ++textColumns;
+                        rightmost = x;
+                    }
+                }
+                QVERIFY2(textColumns > 0, qPrintable(list->itemText(i)));
+                QVERIFY2(rightmost < field.right() - 1, qPrintable(list->itemText(i)));
+            }
+        }
+    }
+
+    // A verb drill opened while the quiz is hidden draws other verbs: the
+    // quiz comes back with its own item and verb, in the notation the options
+    // now ask for, and its answers are told under that verb.
+    void itemKeepsItsVerbAcrossADrill()
+    {
+        TestApp app;
+        app.random.setValues(item(1, 21));
+        Quiz quiz(app);
+        Probatio *w = quiz.open();
+        QTest::keyClick(w, Qt::Key_Escape);
+        testing::settle();
+
+        MainMenu *menu = app.windows.mainMenu();
+        app.random.setValues({0.5, 0.5, 0.5, 0.5, 0.5});
+        menu->openConjugation();
+        app.windows.conjugationChoose()->AcceptConjugation();
+        testing::settle();
+        QVERIFY(app.state.verbs.CurrentVerb[1].Entry != 1);
+        QTest::keyClick(app.windows.conjugation(), Qt::Key_Escape); // Quit
+        QTest::keyClick(app.windows.conjugationChoose(), Qt::Key_Escape); // Cancel
+        testing::settle();
+
+        app.state.VowelLengthFlag = 1;
+        app.state.MacronLetters = true;
+        menu->openQuiz();
+        testing::settle();
+        QCOMPARE(quiz.item(), QString::fromUtf8("laudāvit"));
+        QCOMPARE(quiz.baseForm(), QString::fromUtf8("laudāre"));
+
+        QSignalSpy judged(&app.navigator, &Navigator::answerJudged);
+        app.random.setValues(item(2, 1));
+        quiz.select(3, false, 0, 3);
+        quiz.check();
+        QCOMPARE(judged.count(), 1);
+        const auto answer = judged.at(0).at(0).value<record::JudgedAnswer>();
+        QVERIFY(answer.correct);
+        QCOMPARE(answer.form, 21);
+        QCOMPARE(answer.item, record::itemKey(1, 1));
+        QCOMPARE(answer.lemma, QString::fromUtf8("laudāre"));
     }
 
     // Twenty-one right answers through the window, with the window hidden and
