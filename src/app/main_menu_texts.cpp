@@ -141,15 +141,16 @@ QString macronEntryDesigned()
     return QStringLiteral("long vowels as \u0101");
 }
 
+// The designed captions underline the r of P&robatio, hence the g here.
 QString progressEntryDesigned()
 {
-    return QStringLiteral("P&rogress");
+    return QStringLiteral("Pro&gress");
 }
 
 std::optional<QString> progressEntryText(const QString &language)
 {
     if (language == QLatin1String("English"))
-        return progressEntryDesigned();
+        return QStringLiteral("P&rogress");
     if (language == QLatin1String("German"))
         return QStringLiteral("&Fortschritt");
     if (language == QLatin1String("Latin"))

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -159,6 +160,40 @@ private slots:
         for (const QString &l : languages)
             m->selectLanguage(l);
         QCOMPARE(caption(m, control.toUtf8().constData()), expected);
+    }
+
+    // The Progress entry's underlined letter belongs to no other button or
+    // menu-bar entry of the main window, in the three languages and with the
+    // designed captions (which Spanish keeps). The designed captions' own
+    // clashes (Latin's Actiones and Auxilium) are the designers'.
+    void progressAcceleratorIsItsOwn_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char *language : {"English", "German", "Latin", "Spanish"})
+            QTest::newRow(language) << QString::fromLatin1(language);
+    }
+    void progressAcceleratorIsItsOwn()
+    {
+        QFETCH(QString, language);
+        writeSettings("0\r\n0\r\n4000\r\n\"" + language.toUtf8() + "\"\r\n");
+        TestApp app;
+        MainMenu *m = app.windows.mainMenu();
+        const auto letter = [](const QString &text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at < 0 || at + 1 >= text.size() ? QChar() : text.at(at + 1).toLower();
+        };
+        const QString progress = action(m, "MainProgress")->text();
+        QVERIFY(!letter(progress).isNull());
+        QStringList others;
+        for (const QPushButton *b : m->findChildren<QPushButton *>())
+            others << b->text();
+        for (const QAction *a : m->menuBar()->actions()) {
+            if (a->objectName() != QLatin1String("MainProgress"))
+                others << a->text();
+        }
+        QCOMPARE(others.size(), 8);
+        for (const QString &other : others)
+            QVERIFY2(letter(other) != letter(progress), qPrintable(progress + QStringLiteral(" and ") + other));
     }
 
     void englishLatinEnglishReturnsToEnglish()
