@@ -731,7 +731,7 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         return failed(reason_);
     const QFileInfo target(file);
     if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("%1: not a regular file").arg(file));
+        return failed(QStringLiteral("not a regular file"));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, at, exercise, origin, lemma, item, form, expected, typed, correct,"
@@ -739,8 +739,9 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         return failed(query.lastError().databaseText());
     QSaveFile out(file);
     out.setDirectWriteFallback(true);
+    // The caller names the file.
     if (!out.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("%1: %2").arg(file, out.errorString()));
+        return failed(out.errorString());
     out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
     const int columns = query.record().count();
     while (query.next()) {
@@ -754,7 +755,7 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         out.write(line.toUtf8());
     }
     if (!out.commit())
-        return failed(QStringLiteral("%1: %2").arg(file, out.errorString()));
+        return failed(out.errorString());
     return true;
 }
 

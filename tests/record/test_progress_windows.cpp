@@ -115,6 +115,8 @@ private slots:
     void texts();
     void noRecord();
     void exportAndSignals();
+    void pathsInTheStatus_data();
+    void pathsInTheStatus();
     void reviewAsksExactlyTheMissedForms();
     void reviewHonoursTheMarksOfToday();
     void reviewShowsTheAnswer();
@@ -253,6 +255,68 @@ void TestProgressWindows::exportAndSignals()
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window.isVisible());
     QFile::remove(Progress::exportPath());
+}
+
+// The status beside the buttons names a file in the pupil's folder, whose
+// path can be long and hold any character: it is shown with its ampersands
+// (which take no accelerator from the buttons), and fits the label, drawn
+// smaller and with the folder shortened; the whole text is the tool tip.
+void TestProgressWindows::pathsInTheStatus_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("start"); // how the text begins and ends, drawn and whole
+    QTest::addColumn<QString>("end");
+    QTest::newRow("export") << false << "The answers were saved to " << "/quintaro-progress.csv.";
+    QTest::newRow("damaged record set aside")
+        << true << "The record was damaged; it was renamed " << "Z and a new record was started.";
+}
+
+void TestProgressWindows::pathsInTheStatus()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    TestApp app;
+    QTemporaryDir base;
+    const QString folder =
+        base.filePath(QStringLiteral("R&R Klasse 7b, Müller & Co/ein sehr langer Ordnername für die Lateinstunde"));
+    QVERIFY(QDir().mkpath(folder));
+    if (damaged) {
+        QFile file(QDir(folder).filePath(record::FileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, '\x07'));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    ProgressRecord progress(folder);
+    progress.open();
+    progress.flush();
+    QCOMPARE(progress.state(), ProgressRecord::State::Open);
+
+    Progress window(app.ctx, progress);
+    QSignalSpy review(&window, &Progress::reviewRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!damaged)
+        QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    QDir::setCurrent(previous);
+
+    auto *status = window.control<QLabel>(QStringLiteral("ProgressStatus"));
+    // What is drawn: every ampersand doubled, so none is an accelerator.
+    const QString drawn = QString(status->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+    QCOMPARE(status->text().count(QLatin1Char('&')), 2 * drawn.count(QLatin1Char('&')));
+    QVERIFY2(drawn.startsWith(start) && drawn.endsWith(end), qPrintable(drawn));
+    const QRect box = status->contentsRect();
+    const QRect needed = QFontMetrics(status->font()).boundingRect(box, Qt::TextWordWrap, drawn);
+    QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), qPrintable(drawn));
+    // Alt+R is still the Review button's.
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(review.count(), 1);
+
+    const QString whole = status->toolTip();
+    QVERIFY2(whole.startsWith(start) && whole.endsWith(end), qPrintable(whole));
+    QVERIFY(whole.contains(QDir::toNativeSeparators(folder)));
+    QCOMPARE(status->accessibleName(), whole);
 }
 
 // A drill's two wrong answers (a verb and a noun) and one right one: the
