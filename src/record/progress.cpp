@@ -230,7 +230,7 @@ void Progress::refresh()
 
     const record::ProgressFigures figures = record_.figures();
     showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
-    for (const record::AreaTally &row : figures.areas) {
+    for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
         const QString name = progresstexts::areaName(row.exercise, row.area, row.part, language);

@@ -111,6 +111,7 @@ class TestProgressWindows : public QObject {
     Q_OBJECT
 private slots:
     void figuresOfASmallRecord();
+    void declensionsInTheChoosersOrder();
     void texts_data();
     void texts();
     void noRecord();
@@ -164,6 +165,26 @@ void TestProgressWindows::figuresOfASmallRecord()
     app.state.MacronLetters = true;
     window.refresh();
     QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: the 2nd person singular, Present Indicative")));
+}
+
+// The declensions are listed as the chooser lists them: both third ones
+// before the fourth, though their class numbers (8, 9) come after it.
+void TestProgressWindows::declensionsInTheChoosersOrder()
+{
+    TestApp app;
+    Record r;
+    for (const char *item : {"9 1", "5 1", "8 1", "1 1"})
+        r.add(drillAnswer(record::Declination, QString::fromLatin1(item), 1, "x", true, QStringLiteral("x")));
+    r.add(drillAnswer(record::Pronouns, QStringLiteral("2"), 31, "is", true, QStringLiteral("is-ea-id")));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QCOMPARE(rows(window.control<QListWidget>(QStringLiteral("ProgressList"))),
+             (QStringList{"Nouns", "1st Declension (fem., puella -ae)", "N", "3rd Declension (fem./masc., sermo -onis)",
+                          "N", "3rd Declension (neut., corpus-corporis)", "N",
+                          "4th Declension (fem./masc., fructus -us)", "N", "Pronouns",
+                          "is-ea-id (this/that [person/thing])"}));
 }
 
 void TestProgressWindows::texts_data()
