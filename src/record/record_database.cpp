@@ -207,6 +207,7 @@ bool RecordDatabase::fail(Problem problem, const QString &what, const QString &d
 {
     close();
     problem_ = problem;
+    detail_ = detail;
     reason_ = detail.isEmpty() ? QStringLiteral("%1: %2").arg(path_, what)
                                : QStringLiteral("%1: %2 (%3)").arg(path_, what, detail);
     return false;
@@ -244,12 +245,12 @@ bool RecordDatabase::open(Mode mode)
     Opened opened = openOnce(mode);
     if (opened == Opened::Damaged) {
         if (mode == Mode::ReadOnly)
-            return fail(Problem::Damaged, QStringLiteral("the record is damaged"), reason_);
+            return fail(Problem::Damaged, QStringLiteral("the record is damaged"), detail_);
         if (!setDamagedFileAside())
             return false;
         opened = openOnce(mode);
         if (opened == Opened::Damaged)
-            return fail(Problem::Damaged, QStringLiteral("a fresh record is damaged at once"), reason_);
+            return fail(Problem::Damaged, QStringLiteral("a fresh record is damaged at once"), detail_);
     }
     return opened == Opened::Yes;
 }
