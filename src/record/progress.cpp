@@ -245,7 +245,10 @@ void Progress::refresh()
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;
         const QString name = reviewforms::formName(form.origin, first, form.form, language);
-        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, answers::shown(form.lemma, macrons), name), wrong_);
+        // A pronoun's lemma is its group's title, whose colon is punctuation
+        // ("Pronomina Personalia: ego"), not a length mark.
+        const QString lemma = form.origin == record::Pronouns ? form.lemma : answers::shown(form.lemma, macrons);
+        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, lemma, name), wrong_);
     }
     if (figures.mostWrong.isEmpty() && !figures.areas.isEmpty())
         new QListWidgetItem(t.noneWrong, wrong_);

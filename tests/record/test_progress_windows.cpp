@@ -112,6 +112,7 @@ class TestProgressWindows : public QObject {
 private slots:
     void figuresOfASmallRecord();
     void declensionsInTheChoosersOrder();
+    void macronsInTheFormsMostOftenWrong();
     void texts_data();
     void texts();
     void noRecord();
@@ -185,6 +186,28 @@ void TestProgressWindows::declensionsInTheChoosersOrder()
                           "N", "3rd Declension (neut., corpus-corporis)", "N",
                           "4th Declension (fem./masc., fructus -us)", "N", "Pronouns",
                           "is-ea-id (this/that [person/thing])"}));
+}
+
+// With macron letters on, a word's long vowels are shown with them; a
+// pronoun group's Latin title keeps its colon.
+void TestProgressWindows::macronsInTheFormsMostOftenWrong()
+{
+    TestApp app;
+    app.state.UiLanguage = QStringLiteral("Latin");
+    app.state.VowelLengthFlag = 1;
+    app.state.MacronLetters = true;
+    Record r;
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 3"), 5, "fortu:na:", false, QStringLiteral("fortu:na")));
+    r.add(drillAnswer(record::Pronouns, QStringLiteral("1"), 11, "tu:", false,
+                      QStringLiteral("Pronomina Personalia: ego, tu, ***")));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QStringList wrongRows = rows(window.control<QListWidget>(QStringLiteral("MostWrongList")));
+    wrongRows.sort();
+    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, ***: nominativus singularis personae secundae",
+                                     "1 × fort\u016Bna: ablativus singularis"}));
 }
 
 void TestProgressWindows::texts_data()
