@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -123,6 +124,7 @@ private slots:
     void reviewHonoursTheMarksOfToday();
     void reviewShowsTheAnswer();
     void nothingDue();
+    void reviewWhileTheRecordOpens();
 };
 
 void TestProgressWindows::figuresOfASmallRecord()
@@ -495,6 +497,46 @@ void TestProgressWindows::nothingDue()
     QCOMPARE(QApplication::focusWidget(), button(&drill, "ReviewQuit"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(closed.count(), 1);
+}
+
+// A review started while the record is still being opened (another copy
+// holds the file a moment) says so, and asks the due forms once it is open.
+void TestProgressWindows::reviewWhileTheRecordOpens()
+{
+    TestApp app;
+    QTemporaryDir dir;
+    {
+        ProgressRecord first(dir.path());
+        first.open();
+        first.record(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false,
+                                 QStringLiteral("puella")));
+    }
+    auto other = std::make_unique<fixture::Peek>(dir.path());
+    QSqlQuery lock(other->db());
+    QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+    QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QVERIFY(lock.exec(QStringLiteral("CREATE TABLE other (x)")));
+
+    ProgressRecord progress(dir.path());
+    QSignalSpy opened(&progress, &ProgressRecord::opened);
+    progress.open();
+    ReviewDrill &drill = openReview(app.navigator, progress);
+    drill.show();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The record is being opened."));
+    QVERIFY(!drill.answerBox()->isVisible());
+
+    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    lock.finish();
+    other.reset(); // the other program lets the file go
+    QVERIFY(opened.wait(10000));
+    QTRY_VERIFY(drill.asking());
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The ablative singular"));
+    QVERIFY(drill.answerBox()->isVisible());
+    QCOMPARE(button(&drill, "ReviewQuit")->text(), QStringLiteral("&Quit"));
+    QTRY_COMPARE(QApplication::focusWidget(), drill.answerBox());
+    answerReview(&drill, QStringLiteral("puella"));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("That was every form due today."));
 }
 
 QTEST_MAIN(TestProgressWindows)
