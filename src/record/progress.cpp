@@ -156,7 +156,6 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
     connect(&record_, &record::ProgressRecord::recordLost, this, [this] {
-        lost_ = true;
         if (isVisible())
             refresh();
     });
@@ -221,7 +220,7 @@ void Progress::refresh()
     if (!open) {
         due->setCaption(QString());
         showProblem(s == State::Opening ? t.opening
-                    : lost_             ? t.lost.arg(record_.reason())
+                    : record_.wasLost() ? t.lost.arg(record_.reason())
                     : s == State::NotOpened
                         ? progresstexts::problemText(record::Problem::NotOpened, QString(), language)
                         : progresstexts::problemText(record_.problem(), record_.reason(), language));

@@ -52,5 +52,4 @@ private:
     QListWidget *wrong_;
     const QFont statusFont_;  // the designed fonts: a long text is drawn smaller
     const QFont messageFont_;
-    bool lost_ = false; // the record was open and a write failed for good
 };

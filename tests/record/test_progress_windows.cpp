@@ -117,6 +117,7 @@ private slots:
     void texts_data();
     void texts();
     void noRecord();
+    void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
     void pathsInTheStatus_data();
     void pathsInTheStatus();
@@ -275,6 +276,32 @@ void TestProgressWindows::noRecord()
     drill.show();
     QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("There is no record to review from."));
     QVERIFY(!drill.answerBox()->isVisible());
+}
+
+// A record that was open until a write failed is said to be lost, also by a
+// progress window made only afterwards, not to have never opened.
+void TestProgressWindows::recordLostBeforeTheWindowWasMade()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    r.progress->flush();
+    {
+        // Another tool makes every further answer fail.
+        fixture::Peek other(r.dir.path());
+        QSqlQuery trigger(other.db());
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON answers BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", true));
+    r.progress->flush();
+    QCOMPARE(r.progress->state(), ProgressRecord::State::NoRecord);
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    const QString message = caption(&window, "ProgressMessage");
+    QVERIFY2(message.startsWith(QStringLiteral("Answers are no longer recorded: ")), qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("refused")));
 }
 
 void TestProgressWindows::exportAndSignals()
