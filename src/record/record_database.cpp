@@ -458,7 +458,7 @@ bool RecordDatabase::setDamagedFileAside()
 int RecordDatabase::attemptOf(const JudgedAnswer &answer, const QString &origin) const
 {
     const auto it = last_.constFind(answer.exercise);
-    if (it == last_.constEnd() || it->answered || it->origin != origin || it->item != answer.item
+    if (answer.newQuestion || it == last_.constEnd() || it->answered || it->origin != origin || it->item != answer.item
         || it->form != answer.form)
         return 1;
     return it->attempt + 1;

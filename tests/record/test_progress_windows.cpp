@@ -126,6 +126,7 @@ private slots:
     void reviewShowsTheAnswer();
     void nothingDue();
     void reviewWhileTheRecordOpens();
+    void reviewOpenedAgainAsksAfresh();
 };
 
 void TestProgressWindows::figuresOfASmallRecord()
@@ -564,6 +565,36 @@ void TestProgressWindows::reviewWhileTheRecordOpens()
     QTRY_COMPARE(QApplication::focusWidget(), drill.answerBox());
     answerReview(&drill, QStringLiteral("puella"));
     QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("That was every form due today."));
+}
+
+// A review left after a miss and opened again asks the form as a new
+// question: right at its first try there, it moves up a box.
+void TestProgressWindows::reviewOpenedAgainAsksAfresh()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false, QStringLiteral("puella")));
+    r.progress->flush();
+
+    QPointer<ReviewDrill> first = &openReview(app.navigator, *r.progress);
+    first->show();
+    QVERIFY(QTest::qWaitForWindowActive(first.data()));
+    answerReview(first.data(), QStringLiteral("puellae"));
+    // Quit leads to the progress window, whose Review opens the review again.
+    QTest::mouseClick(button(first.data(), "ReviewQuit"), Qt::LeftButton);
+    Progress *progress = app.navigator.progress();
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    QTest::mouseClick(button(progress, "ProgressReview"), Qt::LeftButton);
+    ReviewDrill *again = app.navigator.reviewDrill();
+    QVERIFY(again && again != first);
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QCOMPARE(again->asked().expected, QStringLiteral("puella"));
+    answerReview(again, QStringLiteral("puella"));
+    r.progress->flush();
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT correct, attempt FROM answers WHERE exercise = 'Review' ORDER BY id")),
+             (QStringList{"0|1", "1|1"}));
+    QCOMPARE(peek.value(QStringLiteral("SELECT box FROM review")), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestProgressWindows)
