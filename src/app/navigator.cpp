@@ -24,6 +24,8 @@
 #include <QDir>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 // Every window the navigator makes belongs, under a compositor, to the main
 // window when nothing else is active.
@@ -313,10 +315,17 @@ Dummy *Navigator::dummy() { return once(dummy_); }
 
 // Every judged answer is told on (answerJudged); one that was not merely
 // shown gets its feedback window, which calls the running exercise back.
+// The first answer of a window begins a question, also at a form missed
+// just before in the window it replaces.
 template <class W>
 void Navigator::reportAnswers(W *exercise)
 {
-    connect(exercise, &W::judged, this, &Navigator::showFeedback);
+    auto first = std::make_shared<bool>(true);
+    connect(exercise, &W::judged, this, [this, first](const record::JudgedAnswer &answer, const QString &note) {
+        record::JudgedAnswer told = answer;
+        told.newQuestion = std::exchange(*first, false);
+        showFeedback(told, note);
+    });
 }
 
 void Navigator::showFeedback(const record::JudgedAnswer &answer, const QString &note)

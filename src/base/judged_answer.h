@@ -41,6 +41,8 @@ struct JudgedAnswer {
     QString language;   // UiLanguage
     QDateTime at;       // when it was judged; invalid: now. Its own date decides
                         // the review's due days, so pass local time.
+    bool newQuestion = false; // the first answer in a window made afresh: a question
+                              // of its own, even at the form last missed before
 };
 
 } // namespace record

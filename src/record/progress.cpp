@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -93,13 +94,54 @@ public:
     }
 };
 
+// The smallest size a text of the window is drawn in to fit its label.
+constexpr double MinPoints = 6.5;
+
+// A text that holds a path or the system's words, in a label of fixed size:
+// its ampersands are shown as such (not taken for an accelerator), it is
+// drawn smaller until it fits, and a path that still does not fit is
+// shortened in the middle of its folder, the file's name kept whole.
+// compose(path) makes the text around the path (or ignores it); the whole
+// text stays the label's tool tip and accessible name.
+void showFitted(DesignedLabel *label, const QFont &designed, const QString &path,
+                const std::function<QString(const QString &)> &compose)
+{
+    const QString full = compose(path);
+    const QRect box = label->contentsRect();
+    const auto fits = [&box](const QFont &font, const QString &text) {
+        const QRect needed = QFontMetrics(font).boundingRect(box, Qt::TextWordWrap, text);
+        return needed.width() <= box.width() && needed.height() <= box.height();
+    };
+    QFont font = designed;
+    while (!fits(font, full) && font.pointSizeF() > MinPoints)
+        font.setPointSizeF(std::max(MinPoints, font.pointSizeF() - 0.5));
+    QString text = full;
+    if (!path.isEmpty()) {
+        // First the folder goes, from its middle, then the name is shortened.
+        const QFileInfo file(path);
+        const QString folder = QDir::toNativeSeparators(file.path());
+        const QString name = file.fileName();
+        const QFontMetrics metrics(font);
+        for (int room = metrics.horizontalAdvance(folder); !fits(font, text) && room > 0; room -= 8)
+            text = compose(metrics.elidedText(folder, Qt::ElideMiddle, room) + QDir::separator() + name);
+        for (int room = metrics.horizontalAdvance(name); !fits(font, text) && room > 0; room -= 8)
+            text = compose(metrics.elidedText(name, Qt::ElideMiddle, room));
+    }
+    label->setFont(font);
+    label->setCaption(QString(text).replace(QLatin1Char('&'), QLatin1String("&&")));
+    label->setToolTip(full);
+    label->setAccessibleName(full);
+}
+
 } // namespace
 
 Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     : DialogWindow(context, progressDesign(), Leave::ByCommand),
       record_(progress),
       list_(control<QListWidget>(QStringLiteral("ProgressList"))),
-      wrong_(control<QListWidget>(QStringLiteral("MostWrongList")))
+      wrong_(control<QListWidget>(QStringLiteral("MostWrongList"))),
+      statusFont_(control<DesignedLabel>(QStringLiteral("ProgressStatus"))->font()),
+      messageFont_(control<DesignedLabel>(QStringLiteral("ProgressMessage"))->font())
 {
     setHelpTopic(16);
     list_->setItemDelegate(new FiguresDelegate(list_));
@@ -115,7 +157,6 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
     connect(&record_, &record::ProgressRecord::recordLost, this, [this] {
-        lost_ = true;
         if (isVisible())
             refresh();
     });
@@ -150,9 +191,15 @@ void Progress::applyTexts()
 void Progress::showProblem(const QString &text)
 {
     auto *message = control<DesignedLabel>(QStringLiteral("ProgressMessage"));
-    message->setCaption(text);
-    message->setAccessibleName(text);
+    showFitted(message, messageFont_, QString(), [&text](const QString &) { return text; });
     message->setVisible(!text.isEmpty());
+}
+
+// `compose` makes the text from the path it is given (the whole or a
+// shortened one).
+void Progress::showStatus(const QString &path, const std::function<QString(const QString &)> &compose)
+{
+    showFitted(control<DesignedLabel>(QStringLiteral("ProgressStatus")), statusFont_, path, compose);
 }
 
 void Progress::refresh()
@@ -163,6 +210,8 @@ void Progress::refresh()
     const bool macrons = state.showsMacrons();
     list_->clear();
     wrong_->clear();
+    // What the status said (an export) belongs to the last showing.
+    showStatus(QString(), [](const QString &) { return QString(); });
     auto *due = control<DesignedLabel>(QStringLiteral("DueLabel"));
 
     using State = record::ProgressRecord::State;
@@ -172,7 +221,7 @@ void Progress::refresh()
     if (!open) {
         due->setCaption(QString());
         showProblem(s == State::Opening ? t.opening
-                    : lost_             ? t.lost.arg(record_.reason())
+                    : record_.wasLost() ? t.lost.arg(record_.reason())
                     : s == State::NotOpened
                         ? progresstexts::problemText(record::Problem::NotOpened, QString(), language)
                         : progresstexts::problemText(record_.problem(), record_.reason(), language));
@@ -181,7 +230,7 @@ void Progress::refresh()
 
     const record::ProgressFigures figures = record_.figures();
     showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
-    for (const record::AreaTally &row : figures.areas) {
+    for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
         const QString name = progresstexts::areaName(row.exercise, row.area, row.part, language);
@@ -196,13 +245,16 @@ void Progress::refresh()
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;
         const QString name = reviewforms::formName(form.origin, first, form.form, language);
-        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, answers::shown(form.lemma, macrons), name), wrong_);
+        // A pronoun's lemma is its group's title, whose colon is punctuation
+        // ("Pronomina Personalia: ego"), not a length mark.
+        const QString lemma = form.origin == record::Pronouns ? form.lemma : answers::shown(form.lemma, macrons);
+        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, lemma, name), wrong_);
     }
     if (figures.mostWrong.isEmpty() && !figures.areas.isEmpty())
         new QListWidgetItem(t.noneWrong, wrong_);
     due->setCaption(t.due.arg(figures.due));
-    if (!record_.setAsidePath().isEmpty())
-        control<DesignedLabel>(QStringLiteral("ProgressStatus"))->setCaption(t.setAside.arg(record_.setAsidePath()));
+    if (const QString aside = record_.setAsidePath(); !aside.isEmpty())
+        showStatus(QDir::toNativeSeparators(aside), [&t](const QString &path) { return t.setAside.arg(path); });
     if (list_->count() > 0)
         list_->setCurrentRow(0);
 }
@@ -220,8 +272,11 @@ void Progress::exportAnswers()
     pointer::setBusy();
     const bool saved = record_.exportCsv(path, &error);
     pointer::setArrow();
-    control<DesignedLabel>(QStringLiteral("ProgressStatus"))
-        ->setCaption(saved ? t.exported.arg(QDir::toNativeSeparators(path)) : t.exportFailed.arg(path, error));
+    if (saved)
+        showStatus(QDir::toNativeSeparators(path), [&t](const QString &shown) { return t.exported.arg(shown); });
+    else
+        showStatus(QDir::toNativeSeparators(path),
+                   [&t, &error](const QString &shown) { return t.exportFailed.arg(shown, error); });
 }
 
 void Progress::showEvent(QShowEvent *event)

@@ -10,6 +10,9 @@
 
 #include "base/dialog_window.h"
 
+#include <QFont>
+#include <functional>
+
 
 class QListWidget;
 
@@ -42,9 +45,11 @@ protected:
 private:
     void applyTexts();
     void showProblem(const QString &text);
+    void showStatus(const QString &path, const std::function<QString(const QString &)> &compose);
 
     record::ProgressRecord &record_;
     QListWidget *list_;
     QListWidget *wrong_;
-    bool lost_ = false; // the record was open and a write failed for good
+    const QFont statusFont_;  // the designed fonts: a long text is drawn smaller
+    const QFont messageFont_;
 };

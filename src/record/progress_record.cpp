@@ -71,6 +71,18 @@ QString ProgressRecord::setAsidePath() const
     return setAside_;
 }
 
+bool ProgressRecord::wasLost() const
+{
+    QMutexLocker lock(&mutex_);
+    return lost_;
+}
+
+void ProgressRecord::markLost()
+{
+    QMutexLocker lock(&mutex_);
+    lost_ = true;
+}
+
 void ProgressRecord::open()
 {
     if (openCalled_)
@@ -136,6 +148,7 @@ void ProgressRecord::drain()
             QTimer::singleShot(RetryAfterMs, worker_, [this] { drain(); });
             return;
         case RecordDatabase::Written::Failed:
+            markLost();
             setState(State::NoRecord, db_->problem(), db_->reason());
             pending_.clear();
             db_.reset();

@@ -42,6 +42,7 @@ public:
     Problem problem() const; // Problem::None while open
     QString reason() const;  // English detail with the path and SQLite's message
     QString setAsidePath() const; // a damaged file set aside at opening, else empty
+    bool wasLost() const;         // the record was open until a write failed for good
 
     // One judged answer; never blocks.
     void record(const JudgedAnswer &answer);
@@ -63,6 +64,7 @@ signals:
 
 private:
     void setState(State state, Problem problem, const QString &reason);
+    void markLost();
     void drain(); // on the record's thread
     template <typename Result, typename Query>
     Result ask(Query query);
@@ -86,6 +88,7 @@ private:
     Problem problem_ = Problem::NotOpened;
     QString reason_;
     QString setAside_;
+    bool lost_ = false;
 };
 
 } // namespace record

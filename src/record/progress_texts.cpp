@@ -4,6 +4,8 @@
 #include "pronouns/pronoun_texts.h"
 #include "verbs/grammar_labels.h"
 
+#include <algorithm>
+
 
 namespace progresstexts {
 namespace {
@@ -157,6 +159,29 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
     if (exercise == record::Pronouns)
         return pronountexts::chooser(names).groups.value(area - 1);
     return {};
+}
+
+QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
+{
+    // A class's place in the chooser's list; an exercise's total row first.
+    const auto place = [](const record::AreaTally &row) {
+        if (row.exercise != record::Declination || row.area == 0)
+            return row.area;
+        for (int position = 0; position < nouns::ChooserEntryCount; ++position)
+            if (nouns::classAtPosition(position) == row.area)
+                return position + 1;
+        return row.area;
+    };
+    // Only the rows of one exercise change places, the exercises keep their
+    // order, and within an area its parts keep theirs.
+    QStringList exercises;
+    for (const record::AreaTally &row : areas)
+        if (!exercises.contains(row.exercise))
+            exercises << row.exercise;
+    std::stable_sort(areas.begin(), areas.end(), [&](const record::AreaTally &a, const record::AreaTally &b) {
+        return std::pair(exercises.indexOf(a.exercise), place(a)) < std::pair(exercises.indexOf(b.exercise), place(b));
+    });
+    return areas;
 }
 
 QString shareText(double share)

@@ -40,6 +40,11 @@ QString problemText(record::Problem problem, const QString &detail, const QStrin
 // class, a case, a pronoun group.
 QString areaName(const QString &exercise, int area, int part, const QString &UiLanguage);
 
+// The rows of the figures in the order the pupil knows them from the
+// choosers: the declensions as the declension chooser lists them (the third
+// after the second, not after the fifth); everything else as it comes.
+QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
+
 // A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
 // right at the first try".
 QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);

@@ -207,6 +207,7 @@ bool RecordDatabase::fail(Problem problem, const QString &what, const QString &d
 {
     close();
     problem_ = problem;
+    detail_ = detail;
     reason_ = detail.isEmpty() ? QStringLiteral("%1: %2").arg(path_, what)
                                : QStringLiteral("%1: %2 (%3)").arg(path_, what, detail);
     return false;
@@ -244,12 +245,12 @@ bool RecordDatabase::open(Mode mode)
     Opened opened = openOnce(mode);
     if (opened == Opened::Damaged) {
         if (mode == Mode::ReadOnly)
-            return fail(Problem::Damaged, QStringLiteral("the record is damaged"), reason_);
+            return fail(Problem::Damaged, QStringLiteral("the record is damaged"), detail_);
         if (!setDamagedFileAside())
             return false;
         opened = openOnce(mode);
         if (opened == Opened::Damaged)
-            return fail(Problem::Damaged, QStringLiteral("a fresh record is damaged at once"), reason_);
+            return fail(Problem::Damaged, QStringLiteral("a fresh record is damaged at once"), detail_);
     }
     return opened == Opened::Yes;
 }
@@ -457,7 +458,7 @@ bool RecordDatabase::setDamagedFileAside()
 int RecordDatabase::attemptOf(const JudgedAnswer &answer, const QString &origin) const
 {
     const auto it = last_.constFind(answer.exercise);
-    if (it == last_.constEnd() || it->answered || it->origin != origin || it->item != answer.item
+    if (answer.newQuestion || it == last_.constEnd() || it->answered || it->origin != origin || it->item != answer.item
         || it->form != answer.form)
         return 1;
     return it->attempt + 1;
@@ -731,7 +732,7 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         return failed(reason_);
     const QFileInfo target(file);
     if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("%1: not a regular file").arg(file));
+        return failed(QStringLiteral("not a regular file"));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, at, exercise, origin, lemma, item, form, expected, typed, correct,"
@@ -739,8 +740,9 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         return failed(query.lastError().databaseText());
     QSaveFile out(file);
     out.setDirectWriteFallback(true);
+    // The caller names the file.
     if (!out.open(QIODevice::WriteOnly))
-        return failed(QStringLiteral("%1: %2").arg(file, out.errorString()));
+        return failed(out.errorString());
     out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
     const int columns = query.record().count();
     while (query.next()) {
@@ -754,7 +756,7 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
         out.write(line.toUtf8());
     }
     if (!out.commit())
-        return failed(QStringLiteral("%1: %2").arg(file, out.errorString()));
+        return failed(out.errorString());
     return true;
 }
 

@@ -99,6 +99,7 @@ private:
     Mode mode_ = Mode::ReadWrite;
     Problem problem_ = Problem::NotOpened;
     QString reason_;
+    QString detail_; // SQLite's words in reason_, for a reason that builds on it
     QString journalMode_;
     QString setAside_;
     std::unique_ptr<QSqlQuery> insert_;

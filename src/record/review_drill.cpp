@@ -45,8 +45,23 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
 
     score_->setText(score::text(state.ScorePercent));
     applyTexts();
-    if (record_.state() == record::ProgressRecord::State::Open)
+    using State = record::ProgressRecord::State;
+    if (record_.state() == State::Open) {
         due_ = record_.dueForms(today);
+    } else if (record_.state() == State::Opening) {
+        // The record opens a moment after the program starts (longer on a
+        // network share, or while another copy holds the file): its forms
+        // are asked as soon as it is open.
+        connect(&record_, &record::ProgressRecord::opened, this, [this, today](bool kept) {
+            if (ended_ || position_ > 0 || !due_.isEmpty())
+                return;
+            if (kept)
+                due_ = record_.dueForms(today);
+            if (asking())
+                showQuestion();
+            ask();
+        });
+    }
     ask();
 }
 
@@ -83,9 +98,12 @@ void ReviewDrill::ask()
     if (!asking()) {
         asked_ = {};
         const bool none = position_ == 0;
-        showMessage(record_.state() != record::ProgressRecord::State::Open ? texts.noRecord
-                    : none                                                 ? texts.nothingDue
-                                                                           : texts.allDone);
+        const record::ProgressRecord::State recordState = record_.state();
+        showMessage(recordState == record::ProgressRecord::State::Opening
+                        ? progresstexts::progressTexts(state.UiLanguage).opening
+                    : recordState != record::ProgressRecord::State::Open ? texts.noRecord
+                    : none                                               ? texts.nothingDue
+                                                                         : texts.allDone);
         return;
     }
     const bool macrons = state.showsMacrons();
@@ -116,6 +134,23 @@ void ReviewDrill::showMessage(const QString &message)
     back->setAccessibleName(layout::plainText(texts.back));
     back->setDefault(true);
     back->setFocus(Qt::OtherFocusReason);
+}
+
+// The controls of a question again, after a message had taken their place.
+void ReviewDrill::showQuestion()
+{
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    for (QWidget *w : {static_cast<QWidget *>(box_), static_cast<QWidget *>(control<QPushButton>(QStringLiteral("ReviewOK"))),
+                       static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewQuestion"))),
+                       static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewLemma")))})
+        w->show();
+    for (const char *name : {"Line1", "Line2"})
+        control<QWidget>(QString::fromLatin1(name))->show();
+    control<DesignedLabel>(QStringLiteral("ReviewFormName"))->setAccessibleName(QString());
+    auto *quitButton = control<QPushButton>(QStringLiteral("ReviewQuit"));
+    quitButton->setText(texts.quit);
+    quitButton->setAccessibleName(layout::plainText(texts.quit));
+    control<QPushButton>(QStringLiteral("ReviewOK"))->setDefault(true);
 }
 
 void ReviewDrill::showEvent(QShowEvent *event)

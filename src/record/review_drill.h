@@ -66,6 +66,7 @@ private:
     void applyTexts();
     void ask();          // the form at position_, or the closing message
     void showMessage(const QString &message);
+    void showQuestion(); // undoes showMessage
     record::JudgedAnswer judgedAnswer(const QString &typed, bool correct, bool shown) const;
     void focusBox();
 

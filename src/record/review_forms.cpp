@@ -27,8 +27,13 @@ QString verbGloss(const QString &UiLanguage, int conjugation, const VerbGloss &g
 {
     if (gloss.Base.isEmpty())
         return {};
-    if (UiLanguage == QLatin1String("German"))
-        return conjugation == 6 ? QStringLiteral("sein") : gloss.Base + QStringLiteral("en");
+    if (UiLanguage == QLatin1String("German")) {
+        if (conjugation == 6)
+            return QStringLiteral("sein");
+        // A stem in -er or -el takes -n (erober -> erobern), every other -en.
+        const bool shortEnding = gloss.Base.endsWith(QLatin1String("er")) || gloss.Base.endsWith(QLatin1String("el"));
+        return gloss.Base + (shortEnding ? QStringLiteral("n") : QStringLiteral("en"));
+    }
     if (UiLanguage == QLatin1String("Latin"))
         return {}; // the glosses are English and German only
     return QStringLiteral("to ") + gloss.Base;

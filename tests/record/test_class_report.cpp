@@ -93,6 +93,23 @@ private slots:
         QVERIFY(QDir(empty.path()).isEmpty());
     }
 
+    // A damaged record is named once, with what SQLite found, and left as it is.
+    void damagedRecord()
+    {
+        QTemporaryDir pupil;
+        const QString path = pupil.filePath(FileName);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, '\x07'));
+        file.close();
+        const TablesRun run = runTables({QStringLiteral("progress"), pupil.path()});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.lines.size(), 1);
+        QCOMPARE(run.errors, path + QStringLiteral(": the record is damaged (file is not a database)\n"));
+        QCOMPARE(fixture::bytes(path), QByteArray(3000, '\x07'));
+        QCOMPARE(filesIn(pupil.path()), QStringList{FileName});
+    }
+
     void commandLine_data()
     {
         QTest::addColumn<QStringList>("args");

@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -111,14 +112,21 @@ class TestProgressWindows : public QObject {
     Q_OBJECT
 private slots:
     void figuresOfASmallRecord();
+    void declensionsInTheChoosersOrder();
+    void macronsInTheFormsMostOftenWrong();
     void texts_data();
     void texts();
     void noRecord();
+    void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
+    void pathsInTheStatus_data();
+    void pathsInTheStatus();
     void reviewAsksExactlyTheMissedForms();
     void reviewHonoursTheMarksOfToday();
     void reviewShowsTheAnswer();
     void nothingDue();
+    void reviewWhileTheRecordOpens();
+    void reviewOpenedAgainAsksAfresh();
 };
 
 void TestProgressWindows::figuresOfASmallRecord()
@@ -162,6 +170,48 @@ void TestProgressWindows::figuresOfASmallRecord()
     app.state.MacronLetters = true;
     window.refresh();
     QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: the 2nd person singular, Present Indicative")));
+}
+
+// The declensions are listed as the chooser lists them: both third ones
+// before the fourth, though their class numbers (8, 9) come after it.
+void TestProgressWindows::declensionsInTheChoosersOrder()
+{
+    TestApp app;
+    Record r;
+    for (const char *item : {"9 1", "5 1", "8 1", "1 1"})
+        r.add(drillAnswer(record::Declination, QString::fromLatin1(item), 1, "x", true, QStringLiteral("x")));
+    r.add(drillAnswer(record::Pronouns, QStringLiteral("2"), 31, "is", true, QStringLiteral("is-ea-id")));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QCOMPARE(rows(window.control<QListWidget>(QStringLiteral("ProgressList"))),
+             (QStringList{"Nouns", "1st Declension (fem., puella -ae)", "N", "3rd Declension (fem./masc., sermo -onis)",
+                          "N", "3rd Declension (neut., corpus-corporis)", "N",
+                          "4th Declension (fem./masc., fructus -us)", "N", "Pronouns",
+                          "is-ea-id (this/that [person/thing])"}));
+}
+
+// With macron letters on, a word's long vowels are shown with them; a
+// pronoun group's Latin title keeps its colon.
+void TestProgressWindows::macronsInTheFormsMostOftenWrong()
+{
+    TestApp app;
+    app.state.UiLanguage = QStringLiteral("Latin");
+    app.state.VowelLengthFlag = 1;
+    app.state.MacronLetters = true;
+    Record r;
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 3"), 5, "fortu:na:", false, QStringLiteral("fortu:na")));
+    r.add(drillAnswer(record::Pronouns, QStringLiteral("1"), 11, "tu:", false,
+                      QStringLiteral("Pronomina Personalia: ego, tu, ***")));
+    r.progress->flush();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QStringList wrongRows = rows(window.control<QListWidget>(QStringLiteral("MostWrongList")));
+    wrongRows.sort();
+    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, ***: nominativus singularis personae secundae",
+                                     "1 × fort\u016Bna: ablativus singularis"}));
 }
 
 void TestProgressWindows::texts_data()
@@ -229,6 +279,32 @@ void TestProgressWindows::noRecord()
     QVERIFY(!drill.answerBox()->isVisible());
 }
 
+// A record that was open until a write failed is said to be lost, also by a
+// progress window made only afterwards, not to have never opened.
+void TestProgressWindows::recordLostBeforeTheWindowWasMade()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    r.progress->flush();
+    {
+        // Another tool makes every further answer fail.
+        fixture::Peek other(r.dir.path());
+        QSqlQuery trigger(other.db());
+        QVERIFY(trigger.exec(QStringLiteral(
+            "CREATE TRIGGER refuse BEFORE INSERT ON answers BEGIN SELECT RAISE(ABORT, 'refused'); END")));
+    }
+    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", true));
+    r.progress->flush();
+    QCOMPARE(r.progress->state(), ProgressRecord::State::NoRecord);
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    const QString message = caption(&window, "ProgressMessage");
+    QVERIFY2(message.startsWith(QStringLiteral("Answers are no longer recorded: ")), qPrintable(message));
+    QVERIFY(message.contains(QStringLiteral("refused")));
+}
+
 void TestProgressWindows::exportAndSignals()
 {
     TestApp app;
@@ -253,6 +329,68 @@ void TestProgressWindows::exportAndSignals()
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window.isVisible());
     QFile::remove(Progress::exportPath());
+}
+
+// The status beside the buttons names a file in the pupil's folder, whose
+// path can be long and hold any character: it is shown with its ampersands
+// (which take no accelerator from the buttons), and fits the label, drawn
+// smaller and with the folder shortened; the whole text is the tool tip.
+void TestProgressWindows::pathsInTheStatus_data()
+{
+    QTest::addColumn<bool>("damaged");
+    QTest::addColumn<QString>("start"); // how the text begins and ends, drawn and whole
+    QTest::addColumn<QString>("end");
+    QTest::newRow("export") << false << "The answers were saved to " << "/quintaro-progress.csv.";
+    QTest::newRow("damaged record set aside")
+        << true << "The record was damaged; it was renamed " << "Z and a new record was started.";
+}
+
+void TestProgressWindows::pathsInTheStatus()
+{
+    QFETCH(bool, damaged);
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    TestApp app;
+    QTemporaryDir base;
+    const QString folder =
+        base.filePath(QStringLiteral("R&R Klasse 7b, Müller & Co/ein sehr langer Ordnername für die Lateinstunde"));
+    QVERIFY(QDir().mkpath(folder));
+    if (damaged) {
+        QFile file(QDir(folder).filePath(record::FileName));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(3000, '\x07'));
+    }
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    ProgressRecord progress(folder);
+    progress.open();
+    progress.flush();
+    QCOMPARE(progress.state(), ProgressRecord::State::Open);
+
+    Progress window(app.ctx, progress);
+    QSignalSpy review(&window, &Progress::reviewRequested);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (!damaged)
+        QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+    QDir::setCurrent(previous);
+
+    auto *status = window.control<QLabel>(QStringLiteral("ProgressStatus"));
+    // What is drawn: every ampersand doubled, so none is an accelerator.
+    const QString drawn = QString(status->text()).replace(QLatin1String("&&"), QLatin1String("&"));
+    QCOMPARE(status->text().count(QLatin1Char('&')), 2 * drawn.count(QLatin1Char('&')));
+    QVERIFY2(drawn.startsWith(start) && drawn.endsWith(end), qPrintable(drawn));
+    const QRect box = status->contentsRect();
+    const QRect needed = QFontMetrics(status->font()).boundingRect(box, Qt::TextWordWrap, drawn);
+    QVERIFY2(needed.height() <= box.height() && needed.width() <= box.width(), qPrintable(drawn));
+    // Alt+R is still the Review button's.
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(review.count(), 1);
+
+    const QString whole = status->toolTip();
+    QVERIFY2(whole.startsWith(start) && whole.endsWith(end), qPrintable(whole));
+    QVERIFY(whole.contains(QDir::toNativeSeparators(folder)));
+    QCOMPARE(status->accessibleName(), whole);
 }
 
 // A drill's two wrong answers (a verb and a noun) and one right one: the
@@ -387,6 +525,76 @@ void TestProgressWindows::nothingDue()
     QCOMPARE(QApplication::focusWidget(), button(&drill, "ReviewQuit"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QCOMPARE(closed.count(), 1);
+}
+
+// A review started while the record is still being opened (another copy
+// holds the file a moment) says so, and asks the due forms once it is open.
+void TestProgressWindows::reviewWhileTheRecordOpens()
+{
+    TestApp app;
+    QTemporaryDir dir;
+    {
+        ProgressRecord first(dir.path());
+        first.open();
+        first.record(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false,
+                                 QStringLiteral("puella")));
+    }
+    auto other = std::make_unique<fixture::Peek>(dir.path());
+    QSqlQuery lock(other->db());
+    QVERIFY(lock.exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE")));
+    QVERIFY(lock.exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QVERIFY(lock.exec(QStringLiteral("CREATE TABLE other (x)")));
+
+    ProgressRecord progress(dir.path());
+    QSignalSpy opened(&progress, &ProgressRecord::opened);
+    progress.open();
+    ReviewDrill &drill = openReview(app.navigator, progress);
+    drill.show();
+    QVERIFY(QTest::qWaitForWindowActive(&drill));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The record is being opened."));
+    QVERIFY(!drill.answerBox()->isVisible());
+
+    QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    lock.finish();
+    other.reset(); // the other program lets the file go
+    QVERIFY(opened.wait(10000));
+    QTRY_VERIFY(drill.asking());
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The ablative singular"));
+    QVERIFY(drill.answerBox()->isVisible());
+    QCOMPARE(button(&drill, "ReviewQuit")->text(), QStringLiteral("&Quit"));
+    QTRY_COMPARE(QApplication::focusWidget(), drill.answerBox());
+    answerReview(&drill, QStringLiteral("puella"));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("That was every form due today."));
+}
+
+// A review left after a miss and opened again asks the form as a new
+// question: right at its first try there, it moves up a box.
+void TestProgressWindows::reviewOpenedAgainAsksAfresh()
+{
+    TestApp app;
+    Record r;
+    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false, QStringLiteral("puella")));
+    r.progress->flush();
+
+    QPointer<ReviewDrill> first = &openReview(app.navigator, *r.progress);
+    first->show();
+    QVERIFY(QTest::qWaitForWindowActive(first.data()));
+    answerReview(first.data(), QStringLiteral("puellae"));
+    // Quit leads to the progress window, whose Review opens the review again.
+    QTest::mouseClick(button(first.data(), "ReviewQuit"), Qt::LeftButton);
+    Progress *progress = app.navigator.progress();
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    QTest::mouseClick(button(progress, "ProgressReview"), Qt::LeftButton);
+    ReviewDrill *again = app.navigator.reviewDrill();
+    QVERIFY(again && again != first);
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QCOMPARE(again->asked().expected, QStringLiteral("puella"));
+    answerReview(again, QStringLiteral("puella"));
+    r.progress->flush();
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.rows(QStringLiteral("SELECT correct, attempt FROM answers WHERE exercise = 'Review' ORDER BY id")),
+             (QStringList{"0|1", "1|1"}));
+    QCOMPARE(peek.value(QStringLiteral("SELECT box FROM review")), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestProgressWindows)

@@ -39,6 +39,8 @@ void TestReviewForms::rebuiltForms_data()
                                      << "laudare = to praise" << "The 2nd person singular, Present Indicative";
     QTest::newRow("verb, German") << "Conjugation" << 1 << 1 << 9 << "German" << "" << "laudabat"
                                   << "laudare = loben" << "Die 3. Person Singular, Imperfekt Indikativ";
+    QTest::newRow("verb, German stem in -er") << "Conjugation" << 1 << 4 << 1 << "German" << "" << "supero"
+                                              << "superare = erobern" << "Die 1. Person Singular, Präsens Indikativ";
     QTest::newRow("esse, Latin: no gloss") << "Conjugation" << 6 << 1 << 1 << "Latin" << "" << "sum"
                                            << "esse" << "Persona prima singularis, Tempus Praesens Indicativum";
     QTest::newRow("noun") << "Declination" << 1 << 1 << 5 << "English" << ":" << "puella:"
