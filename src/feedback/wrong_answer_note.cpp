@@ -11,7 +11,8 @@ struct Words {
     const char *longVowels; // the hints
     const char *capitals;
     const char *both;
-    const char *cases[5];   // nominative .. ablative, with the article
+    const char *article;    // before a case, where the language has one
+    const char *cases[5];   // nominative .. ablative
     const char *singular;
     const char *plural;
 };
@@ -20,21 +21,21 @@ struct Words {
 const Words English = {
     "That is ", " or ",
     "Check the long vowels.", "Check the capitals.", "Check the long vowels and the capitals.",
-    {"the nominative", "the genitive", "the dative", "the accusative", "the ablative"},
+    "the ", {"nominative", "genitive", "dative", "accusative", "ablative"},
     "singular", "plural",
 };
 const Words German = {
     "Das ist ", " oder ",
     "Prüfen Sie die langen Vokale.", "Prüfen Sie die Großbuchstaben.",
     "Prüfen Sie die langen Vokale und die Großbuchstaben.",
-    {"der Nominativ", "der Genitiv", "der Dativ", "der Akkusativ", "der Ablativ"},
+    "der ", {"Nominativ", "Genitiv", "Dativ", "Akkusativ", "Ablativ"},
     "Singular", "Plural",
 };
 const Words Latin = {
     "Haec forma est ", " vel ",
     "Quantitatem vocalium inspice!", "Litteras maiusculas inspice!",
     "Quantitatem vocalium et litteras maiusculas inspice!",
-    {"nominativus", "genetivus", "dativus", "accusativus", "ablativus"},
+    "", {"nominativus", "genetivus", "dativus", "accusativus", "ablativus"},
     "singularis", "pluralis",
 };
 // clang-format on
@@ -87,13 +88,19 @@ QString checkHint(Language language, answers::NearMiss miss)
     return {};
 }
 
-QString caseAndNumber(Language language, int grammaticalCase, bool plural)
+QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural)
 {
     if (grammaticalCase < 1 || grammaticalCase > 5)
         return {};
     const Words &w = words(language);
     return QString::fromUtf8(w.cases[grammaticalCase - 1]) + QLatin1Char(' ')
            + QString::fromUtf8(plural ? w.plural : w.singular);
+}
+
+QString caseAndNumber(Language language, int grammaticalCase, bool plural)
+{
+    const QString name = bareCaseAndNumber(language, grammaticalCase, plural);
+    return name.isEmpty() ? name : QString::fromUtf8(words(language).article) + name;
 }
 
 QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,

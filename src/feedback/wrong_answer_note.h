@@ -36,6 +36,9 @@ QString checkHint(Language language, answers::NearMiss miss);
 // language has one: "the genitive singular", "der Genitiv Singular",
 // "genetivus singularis".
 QString caseAndNumber(Language language, int grammaticalCase, bool plural);
+// The same without the article, as a grammar heads a form: "genitive
+// singular", "Genitiv Singular", "genetivus singularis".
+QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural);
 
 // Names the cells of a table (in the order the index gives them).
 using CellNamer = std::function<QStringList(const QList<int> &cells, Language language)>;

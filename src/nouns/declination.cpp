@@ -26,13 +26,11 @@ Declination::Declination(AppContext &context)
 
     for (int i = 0; i < int(boxes_.size()); ++i) {
         QLineEdit *box = control<QLineEdit>(QStringLiteral("DeclText_%1").arg(i));
-        box->setAccessibleName(nouns::boxDescription(i));
         box->setAcceptDrops(false);
         box->installEventFilter(this);
         boxes_[i] = box;
     }
-    answerbox::makeParkingBox(parking_, QStringLiteral("answer shown"));
-    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    answerbox::makeParkingBox(parking_, nouns::parkingBoxName(state.UiLanguage));
 
     auto *ok = control<QPushButton>(QStringLiteral("Continue"));
     connect(ok, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { CheckDeclAnswer(); }));
@@ -75,6 +73,11 @@ void Declination::applyCaptions()
     };
     frame("Frame1", captions.singular);
     frame("Frame2", captions.plural);
+    // What a screen reader says for the controls without a caption of their own.
+    for (int i = 0; i < int(boxes_.size()); ++i)
+        boxes_[i]->setAccessibleName(nouns::boxDescription(i, state.UiLanguage));
+    parking_->setAccessibleName(nouns::parkingBoxName(state.UiLanguage));
+    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 }
 
 QLabel *Declination::scoreLabel()

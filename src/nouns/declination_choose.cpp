@@ -20,7 +20,6 @@ DeclinationChoose::DeclinationChoose(AppContext &context)
       origin_(new ActivationOrigin(this))
 {
     setHelpTopic(3);
-    list_->setAccessibleName(QStringLiteral("declensions"));
 
     // Enter in the list reaches the dialog, which presses its default button.
     ok_->setDefault(true);
@@ -70,6 +69,7 @@ void DeclinationChoose::FillDeclensionList()
     ok_->setAccessibleName(layout::plainText(texts.okButton));
     cancel_->setText(texts.cancelButton);
     cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
+    list_->setAccessibleName(nouns::chooserListName(state.UiLanguage));
     for (const QString &entry : texts.entries)
         list_->addItem(entry);
     list_->setCurrentRow(0);

@@ -1,5 +1,8 @@
 #include "nouns/declination_texts.h"
 
+#include "feedback/wrong_answer_note.h"
+#include "base/noun_state.h"
+
 namespace nouns {
 
 namespace {
@@ -70,19 +73,29 @@ constexpr ChooserEntry ChooserEntries[ChooserEntryCount] = {
 };
 // clang-format on
 
-// Box 0..9.
-constexpr const char *BoxDescriptions[] = {
-    "nominative singular",
-    "genitive singular",
-    "dative singular",
-    "accusative singular",
-    "ablative singular",
-    "nominative plural",
-    "genitive plural",
-    "dative plural",
-    "accusative plural",
-    "ablative plural",
+struct AccessibleNames {
+    const char *parkingBox, *chooserList;
 };
+
+// English, German, Latin.
+// clang-format off
+constexpr AccessibleNames NameRows[] = {
+    {"answer shown",         "declensions"},
+    {"gezeigte Antwort",     "Deklinationen"},
+    {"responsum monstratum", "declinationes"},
+};
+// clang-format on
+
+const AccessibleNames &names(const QString &UiLanguage)
+{
+    switch (groupOf(UiLanguage)) {
+    case Group::German: return NameRows[1];
+    case Group::Latin: return NameRows[2];
+    case Group::English:
+    case Group::Other: break;
+    }
+    return NameRows[0];
+}
 
 QString utf8(const char *text) { return QString::fromUtf8(text); }
 
@@ -117,11 +130,21 @@ int classAtPosition(int position)
     return ChooserEntries[position].nounClass;
 }
 
-QString boxDescription(int box)
+QString boxDescription(int box, const QString &UiLanguage)
 {
-    if (box < 0 || box >= static_cast<int>(std::size(BoxDescriptions)))
+    if (box < 0 || box >= BoxCount)
         return QString();
-    return QString::fromLatin1(BoxDescriptions[box]);
+    return wrongnote::bareCaseAndNumber(wrongnote::language(UiLanguage), box % 5 + 1, box >= 5);
+}
+
+QString parkingBoxName(const QString &UiLanguage)
+{
+    return utf8(names(UiLanguage).parkingBox);
+}
+
+QString chooserListName(const QString &UiLanguage)
+{
+    return utf8(names(UiLanguage).chooserList);
 }
 
 } // namespace nouns

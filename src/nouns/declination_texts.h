@@ -36,8 +36,14 @@ ChooserTexts chooserTexts(const QString &UiLanguage);
 // The class (1..9) picked by list position 0..8; 0 for any other position.
 int classAtPosition(int position);
 
-// A short description of what answer box 0..9 asks ("nominative singular"),
-// for screen readers; empty outside 0..9.
-QString boxDescription(int box);
+// What a screen reader says for the controls that show no caption of their
+// own: "German" and "Latin" have their own words, every other language the
+// English ones.
+// What answer box 0..9 asks ("nominative singular"); empty outside 0..9.
+QString boxDescription(int box, const QString &UiLanguage);
+// The drill's parking box, which holds the focus while an answer is shown.
+QString parkingBoxName(const QString &UiLanguage);
+// The chooser's list.
+QString chooserListName(const QString &UiLanguage);
 
 } // namespace nouns

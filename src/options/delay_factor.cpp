@@ -56,4 +56,13 @@ std::optional<Texts> textsFor(const QString &language)
     return std::nullopt;
 }
 
+QString scrollBarName(const QString &language)
+{
+    if (language == QLatin1String("German"))
+        return QStringLiteral("Verzögerungsfaktor / 100");
+    if (language == QLatin1String("Latin"))
+        return QStringLiteral("mora / 100");
+    return QStringLiteral("Delay factor / 100");
+}
+
 } // namespace delayfactor

@@ -37,4 +37,8 @@ struct Texts {
 // the table (the windows keep what they show).
 std::optional<Texts> textsFor(const QString &language);
 
+// What a screen reader says for the scroll bar: "German" and "Latin" have
+// their own words, every other language the English ones.
+QString scrollBarName(const QString &language);
+
 } // namespace delayfactor

@@ -32,7 +32,6 @@ DelayInterval::DelayInterval(AppContext &context)
     setTabOrder(scroll_, ok);
     setTabOrder(ok, cancelButton);
     setTabOrder(cancelButton, control<QPushButton>(QStringLiteral("DelayTest")));
-    scroll_->setAccessibleName(QStringLiteral("Delay factor / 100"));
     connect(scroll_, &QScrollBar::valueChanged, this,
             [this](int position) { display_->setCaption(QString::number(position)); });
 
@@ -60,6 +59,7 @@ void DelayInterval::draw()
         control<QPushButton>(QStringLiteral("DelayOK"))->setText(texts->ok);
         control<QPushButton>(QStringLiteral("DelayCancel"))->setText(texts->cancel);
     }
+    scroll_->setAccessibleName(delayfactor::scrollBarName(state.UiLanguage));
     pointer::setArrow();
 }
 

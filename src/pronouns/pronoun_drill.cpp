@@ -11,9 +11,9 @@ constexpr int GroupFirstRows[PronounGroupCount] = {
     13, // qui-quae-quod
 };
 
-const char *const Cases[] = {"nominative", "genitive", "dative", "accusative", "ablative"};
-const char *const Genders[] = {"masculine", "feminine", "neuter"};
-const char *const Persons[] = {"first person", "second person", "reflexive"};
+// The persons as the English field descriptions name them; every other
+// column word is the one the wrong-answer note uses.
+const char *const EnglishFieldPersons[] = {"first person", "second person", "reflexive"};
 
 bool inTable(const PronounState &p)
 {
@@ -98,18 +98,6 @@ std::array<QString, 3> PronounHeadings(int pass, int firstRow)
     return {QStringLiteral("Masc. Pl."), QStringLiteral("Fem. Pl."), QStringLiteral("Neut. Pl.")};
 }
 
-QString PronounFieldDescription(int field, int pass, int firstRow)
-{
-    if (field < 1 || field > PronounFieldCount)
-        return {};
-    const int caseIndex = (field - 1) / 3;
-    const int column = (field - 1) % 3;
-    const char *const *columns = firstRow == 1 ? Persons : Genders;
-    return QStringLiteral("%1 %2 %3")
-        .arg(QLatin1String(Cases[caseIndex]), pass == 0 ? QLatin1String("singular") : QLatin1String("plural"),
-             QLatin1String(columns[column]));
-}
-
 namespace {
 
 struct ColumnWords {
@@ -137,6 +125,21 @@ const ColumnWords &columnWords(wrongnote::Language language)
 }
 
 } // namespace
+
+QString PronounFieldDescription(int field, int pass, int firstRow, const QString &UiLanguage)
+{
+    if (field < 1 || field > PronounFieldCount)
+        return {};
+    const int caseIndex = (field - 1) / 3;
+    const int column = (field - 1) % 3;
+    const wrongnote::Language language = wrongnote::language(UiLanguage);
+    const QString caseNumber = wrongnote::bareCaseAndNumber(language, caseIndex + 1, pass != 0);
+    const ColumnWords &words = columnWords(language);
+    const char *columnWord = firstRow != 1                              ? words.genders[column]
+                             : language == wrongnote::Language::English ? EnglishFieldPersons[column]
+                                                                        : words.persons[column];
+    return caseNumber + QLatin1Char(' ') + QString::fromUtf8(columnWord);
+}
 
 QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language)
 {

@@ -61,8 +61,10 @@ int PronounFirstRow(const PronounState &pronouns);
 std::array<QString, 3> PronounHeadings(int pass, int firstRow);
 
 // What a field asks, for screen readers: "nominative singular masculine",
-// "dative plural second person".
-QString PronounFieldDescription(int field, int pass, int firstRow);
+// "dative plural second person"; in German and Latin "Nominativ Singular
+// Maskulinum", "dativus pluralis personae secundae" (every other language
+// reads the English words).
+QString PronounFieldDescription(int field, int pass, int firstRow, const QString &UiLanguage);
 
 // The names of cells of the group that starts at `firstRow` (cell = 3 x
 // (form number - 1) + column): "the genitive singular masculine", or for the

@@ -34,10 +34,7 @@ PronounSingular::PronounSingular(AppContext &context)
         fields_[i - 1] = f;
         f->installEventFilter(this);
     }
-    answerbox::makeParkingBox(dummy_, QStringLiteral("expected form shown"));
-    auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
-    question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
-    question->setAccessibleDescription(QStringLiteral("shows the expected form"));
+    answerbox::makeParkingBox(dummy_, pronountexts::drill(state.UiLanguage).parkingBox);
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
 
@@ -62,6 +59,10 @@ void PronounSingular::PronounDrillCreate()
     ok->setAccessibleName(layout::plainText(texts.ok));
     quitButton->setText(texts.quit);
     quitButton->setAccessibleName(layout::plainText(texts.quit));
+    dummy_->setAccessibleName(texts.parkingBox);
+    auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
+    question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    question->setAccessibleDescription(texts.questionDescription);
     PronounDrillStart(state.pronouns);
     FillPronounTable(state.pronouns, state.LengthMark);
     pointer::setArrow();
@@ -281,7 +282,7 @@ void PronounSingular::describeFields()
 {
     const int firstRow = PronounFirstRow(state.pronouns);
     for (int i = 1; i <= PronounFieldCount; ++i)
-        field(i)->setAccessibleName(PronounFieldDescription(i, state.pronouns.PronounPass, firstRow));
+        field(i)->setAccessibleName(PronounFieldDescription(i, state.pronouns.PronounPass, firstRow, state.UiLanguage));
 }
 
 bool PronounSingular::eventFilter(QObject *watched, QEvent *event)

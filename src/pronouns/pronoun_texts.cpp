@@ -49,6 +49,9 @@ const Text GroupTitles[PronounGroupCount] = {
 const Text DrillTitle = {"Pronouns", "Pronomen", "Pronomina"};
 const Text DrillOK    = {"&OK",      "&OK",      "&Ita"};
 const Text DrillQuit  = {"&Quit",    "&Abbruch", "&Reverte!"};
+
+const Text DrillParkingBox = {"expected form shown",     "gezeigte Form",            "forma monstrata"};
+const Text DrillQuestion   = {"shows the expected form", "zeigt die erwartete Form", "formam exspectatam monstrat"};
 // clang-format on
 
 } // namespace
@@ -63,7 +66,8 @@ ChooserTexts chooser(const QString &language)
 
 DrillTexts drill(const QString &language)
 {
-    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language)};
+    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language), DrillParkingBox.in(language),
+            DrillQuestion.in(language)};
 }
 
 QString groupTitle(int group, const QString &language)

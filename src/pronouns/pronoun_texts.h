@@ -19,6 +19,10 @@ struct DrillTexts {
     QString title;
     QString ok;   // Pcontinue
     QString quit; // PronounQuit
+    // What a screen reader says for the parking box, which holds the focus
+    // while the expected form is shown, and adds for the question mark.
+    QString parkingBox;          // Pdummy
+    QString questionDescription; // PQuestion
 };
 
 ChooserTexts chooser(const QString &language);

@@ -32,12 +32,11 @@ Conjugation::Conjugation(AppContext &context)
 
     for (int i = 0; i < int(boxes_.size()); ++i) {
         QLineEdit *box = control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
-        box->setAccessibleName(verbs::answerBoxDescription(i));
         box->installEventFilter(this);
         boxes_[i] = box;
     }
-    answerbox::makeParkingBox(parking_, QStringLiteral("answer shown"));
-    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    answerbox::makeParkingBox(parking_, verbs::parkingBoxName(state.UiLanguage));
+    nameControls();
     // The person captions are captions, not places to type. They are read
     // out as they show, also in a language that keeps the designed ones.
     for (const char *name : {"FirstPerson", "SecondPerson", "ThirdPerson"}) {
@@ -88,8 +87,19 @@ void Conjugation::applyLabels(const GrammarLabels &labels)
     baseForm_->setCaption(answers::shown(labels.baseForm, state.showsMacrons()));
 }
 
+// What a screen reader says for the controls without a caption of their
+// own, in every language.
+void Conjugation::nameControls()
+{
+    for (int i = 0; i < int(boxes_.size()); ++i)
+        boxes_[i]->setAccessibleName(verbs::answerBoxDescription(i, state.UiLanguage));
+    parking_->setAccessibleName(verbs::parkingBoxName(state.UiLanguage));
+    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+}
+
 void Conjugation::applyCaptions()
 {
+    nameControls();
     const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.UiLanguage);
     if (!captions)
         return; // a language without texts keeps what the window shows

@@ -69,6 +69,7 @@ protected:
     void leaveCommand() override { QuitDrill(); }
 
 private:
+    void nameControls();
     void applyCaptions();
     void applyLabels(const GrammarLabels &labels);
     void emptyBoxes();

@@ -20,7 +20,6 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
       origin_(new ActivationOrigin(this))
 {
     setHelpTopic(6);
-    list_->setAccessibleName(QStringLiteral("conjugations"));
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(selectedRow() >= 0); });
@@ -47,6 +46,7 @@ void ConjugationChoose::FillConjugationList()
     ok_->setAccessibleName(layout::plainText(texts.okButton));
     cancel_->setText(texts.cancelButton);
     cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
+    list_->setAccessibleName(verbs::conjugationListName(state.UiLanguage));
     list_->addItems(texts.rows);
     verbs::selectRow(list_, row); // enables OK, as a click does
     // Disabling OK for a moment moved the keyboard on if OK had it.

@@ -23,7 +23,7 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel"))),
       origin_(new ActivationOrigin(this))
 {
-    list_->setAccessibleName(QStringLiteral("tenses and moods"));
+    list_->setAccessibleName(verbs::tenseMoodListName(state.UiLanguage));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
@@ -55,6 +55,7 @@ void TenseMoodChooser::FillTenseMoodList()
     state.TenseMode = 1;
     const int row = selectedRow();
     list_->clear();
+    list_->setAccessibleName(verbs::tenseMoodListName(state.UiLanguage));
     if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.UiLanguage)) {
         list_->addItems(texts->rows);
         heading_->setCaption(texts->heading);

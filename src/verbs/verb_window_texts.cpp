@@ -1,5 +1,7 @@
 #include "verbs/verb_window_texts.h"
 
+#include <iterator>
+
 namespace verbs {
 namespace {
 
@@ -51,6 +53,29 @@ constexpr TextRow DrillCaptionRows[] = {
     {u"Help=F1",   u"Hilfe=F1",  u"Auxilium=F1"},        // HelpLabel
 };
 // clang-format on
+
+// ---- what a screen reader says ---------------------------------------------
+
+// clang-format off
+constexpr TextRow AnswerBoxNames[] = {
+    // English                German                  Latin
+    {u"1st person singular", u"1. Person Singular",  u"persona prima singularis"},  // ConjText_0
+    {u"2nd person singular", u"2. Person Singular",  u"persona secunda singularis"}, // ConjText_1
+    {u"3rd person singular", u"3. Person Singular",  u"persona tertia singularis"},  // ConjText_2
+    {u"1st person plural",   u"1. Person Plural",    u"persona prima pluralis"},     // ConjText_3
+    {u"2nd person plural",   u"2. Person Plural",    u"persona secunda pluralis"},   // ConjText_4
+    {u"3rd person plural",   u"3. Person Plural",    u"persona tertia pluralis"},    // ConjText_5
+};
+
+constexpr TextRow ParkingBoxName      = {u"answer shown",     u"gezeigte Antwort",    u"responsum monstratum"};
+constexpr TextRow ConjugationListName = {u"conjugations",     u"Konjugationen",       u"conjugationes"};
+constexpr TextRow TenseMoodListName   = {u"tenses and moods", u"Zeitformen und Modi", u"tempora et modi"};
+// clang-format on
+
+Column nameColumn(const QString &uiLanguage)
+{
+    return ownColumn(uiLanguage).value_or(Column::English);
+}
 
 // ---- the conjugation chooser -----------------------------------------------
 
@@ -138,13 +163,26 @@ std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage)
                          r[4].in(*c), r[5].in(*c), r[6].in(*c), r[7].in(*c)};
 }
 
-QString answerBoxDescription(int box)
+QString answerBoxDescription(int box, const QString &uiLanguage)
 {
-    static const char *const persons[] = {"1st", "2nd", "3rd"};
-    if (box < 0 || box > 5)
+    if (box < 0 || box >= int(std::size(AnswerBoxNames)))
         return {};
-    const QLatin1String number = box < 3 ? QLatin1String("singular") : QLatin1String("plural");
-    return QStringLiteral("%1 person %2").arg(QLatin1String(persons[box % 3]), number);
+    return AnswerBoxNames[box].in(nameColumn(uiLanguage));
+}
+
+QString parkingBoxName(const QString &uiLanguage)
+{
+    return ParkingBoxName.in(nameColumn(uiLanguage));
+}
+
+QString conjugationListName(const QString &uiLanguage)
+{
+    return ConjugationListName.in(nameColumn(uiLanguage));
+}
+
+QString tenseMoodListName(const QString &uiLanguage)
+{
+    return TenseMoodListName.in(nameColumn(uiLanguage));
 }
 
 ChooserTexts conjugationChooserTexts(const QString &uiLanguage)

@@ -26,8 +26,16 @@ struct DrillCaptions {
 // window keeps what it shows.
 std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage);
 
-// What a screen reader says for answer box 0..5 ("1st person singular" ...).
-QString answerBoxDescription(int box);
+// What a screen reader says for the controls that show no caption of their
+// own: "German" and "Latin" have their own words, every other language the
+// English ones.
+// Answer box 0..5 ("1st person singular" ...); empty outside 0..5.
+QString answerBoxDescription(int box, const QString &uiLanguage);
+// The drill's parking box, which holds the focus while an answer is shown.
+QString parkingBoxName(const QString &uiLanguage);
+// The lists of the conjugation chooser and the tense/mood chooser.
+QString conjugationListName(const QString &uiLanguage);
+QString tenseMoodListName(const QString &uiLanguage);
 
 struct ChooserTexts {
     QString title;   // window title (empty for the tense/mood chooser)

@@ -173,11 +173,11 @@ private slots:
 
     void boxDescriptions()
     {
-        QCOMPARE(nouns::boxDescription(0), QStringLiteral("nominative singular"));
-        QCOMPARE(nouns::boxDescription(4), QStringLiteral("ablative singular"));
-        QCOMPARE(nouns::boxDescription(5), QStringLiteral("nominative plural"));
-        QCOMPARE(nouns::boxDescription(9), QStringLiteral("ablative plural"));
-        QCOMPARE(nouns::boxDescription(10), QString());
+        QCOMPARE(nouns::boxDescription(0, QStringLiteral("English")), QStringLiteral("nominative singular"));
+        QCOMPARE(nouns::boxDescription(4, QStringLiteral("English")), QStringLiteral("ablative singular"));
+        QCOMPARE(nouns::boxDescription(5, QStringLiteral("English")), QStringLiteral("nominative plural"));
+        QCOMPARE(nouns::boxDescription(9, QStringLiteral("English")), QStringLiteral("ablative plural"));
+        QCOMPARE(nouns::boxDescription(10, QStringLiteral("English")), QString());
     }
 };
 

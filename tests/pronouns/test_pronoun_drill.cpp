@@ -196,12 +196,19 @@ private slots:
         QTest::addColumn<int>("field");
         QTest::addColumn<int>("pass");
         QTest::addColumn<int>("firstRow");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("description");
-        QTest::newRow("first") << 1 << 0 << 4 << "nominative singular masculine";
-        QTest::newRow("last plural") << 15 << 1 << 7 << "ablative plural neuter";
-        QTest::newRow("personal") << 8 << 1 << 1 << "dative plural second person";
-        QTest::newRow("reflexive") << 3 << 0 << 1 << "nominative singular reflexive";
-        QTest::newRow("no such field") << 16 << 0 << 1 << "";
+        QTest::newRow("first") << 1 << 0 << 4 << "English" << "nominative singular masculine";
+        QTest::newRow("last plural") << 15 << 1 << 7 << "English" << "ablative plural neuter";
+        QTest::newRow("personal") << 8 << 1 << 1 << "English" << "dative plural second person";
+        QTest::newRow("reflexive") << 3 << 0 << 1 << "English" << "nominative singular reflexive";
+        QTest::newRow("no such field") << 16 << 0 << 1 << "English" << "";
+        QTest::newRow("French reads English") << 8 << 1 << 1 << "French" << "dative plural second person";
+        QTest::newRow("German first") << 1 << 0 << 4 << "German" << "Nominativ Singular Maskulinum";
+        QTest::newRow("German personal") << 8 << 1 << 1 << "German" << "Dativ Plural der 2. Person";
+        QTest::newRow("German reflexive") << 15 << 0 << 1 << "German" << "Ablativ Singular des Reflexivpronomens";
+        QTest::newRow("Latin last plural") << 14 << 1 << 7 << "Latin" << "ablativus pluralis feminini generis";
+        QTest::newRow("Latin personal") << 4 << 0 << 1 << "Latin" << "genetivus singularis personae primae";
     }
 
     void fieldDescriptions()
@@ -209,8 +216,9 @@ private slots:
         QFETCH(int, field);
         QFETCH(int, pass);
         QFETCH(int, firstRow);
+        QFETCH(QString, language);
         QFETCH(QString, description);
-        QCOMPARE(PronounFieldDescription(field, pass, firstRow), description);
+        QCOMPARE(PronounFieldDescription(field, pass, firstRow, language), description);
     }
 
     void texts_data()

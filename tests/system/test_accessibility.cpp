@@ -183,6 +183,21 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     return w;
 }
 
+// Escape in the window in front, and in each one it leads back to, until the
+// main window is up again.
+void backToMainWindow(TestApp &app)
+{
+    MainMenu *menu = app.windows.mainMenu();
+    for (int step = 0; step < 3 && !menu->isVisible(); ++step) {
+        QVERIFY(QTest::qWaitFor(
+            [] { return QApplication::activeWindow() && QApplication::activeWindow()->isVisible(); }, 1000));
+        QWidget *front = QApplication::activeWindow();
+        QTest::keyClick(front->focusWidget() ? front->focusWidget() : front, Qt::Key_Escape);
+        testing::settle();
+    }
+    QVERIFY(menu->isVisible());
+}
+
 // What leaving a window led to: the windows shown, the one in front, and the
 // values a Cancel must not touch.
 QString outcome(TestApp &app)
@@ -365,6 +380,77 @@ private slots:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(layout::control<QWidget>(w, label));
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // The names the program gives the controls without a caption of their
+    // own (answer boxes, parking boxes, lists, the delay bar) are German and
+    // Latin in those languages and English in every other; also when the
+    // language is switched in the main window after the window was made.
+    void ownNamesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("madeIn"); // the language the window was first made in; empty: none
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<QString>("expected");
+        const int name = QAccessible::Name;
+        const int description = QAccessible::Description;
+        const struct {
+            const char *window, *control, *madeIn, *language;
+            int text;
+            const char *expected;
+        } rows[] = {
+            {"Conjugation", "ConjText_0", "", "German", name, "1. Person Singular"},
+            {"Conjugation", "ConjText_5", "", "Latin", name, "persona tertia pluralis"},
+            {"Conjugation", "ConjText_4", "", "Spanish", name, "2nd person plural"},
+            {"Conjugation", "CDummy", "German", "Latin", name, "responsum monstratum"},
+            {"Conjugation", "CDummy", "Latin", "French", name, "answer shown"},
+            {"Declination", "DeclText_1", "", "German", name, "Genitiv Singular"},
+            {"Declination", "DeclText_9", "", "Latin", name, "ablativus pluralis"},
+            {"Declination", "DDummy", "", "German", name, "gezeigte Antwort"},
+            {"PronounSingular", "Pronoun_1", "", "German", name, "Nominativ Singular Maskulinum"},
+            {"PronounSingular", "Pronoun_14", "", "Latin", name, "ablativus singularis feminini generis"},
+            {"PronounSingular", "Pdummy", "", "German", name, "gezeigte Form"},
+            {"PronounSingular", "PQuestion", "", "Latin", description, "formam exspectatam monstrat"},
+            {"PronounSingular", "PQuestion", "", "Italian", description, "shows the expected form"},
+            {"ConjugationChoose", "ConjugationList", "English", "German", name, "Konjugationen"},
+            {"ConjugationChoose", "ConjugationList", "German", "English", name, "conjugations"},
+            {"TenseMoodChooser", "TenseMood", "German", "Latin", name, "tempora et modi"},
+            {"TenseMoodChooser", "TenseMood", "Latin", "Spanish", name, "tenses and moods"},
+            {"DeclinationChoose", "DeclinationList", "English", "Latin", name, "declinationes"},
+            {"DeclinationChoose", "DeclinationList", "German", "Spanish", name, "declensions"},
+            {"DelayInterval", "DelayScroll", "English", "German", name, "Verzögerungsfaktor / 100"},
+            {"DelayInterval", "DelayScroll", "German", "Latin", name, "mora / 100"},
+            {"DelayInterval", "DelayScroll", "Latin", "French", name, "Delay factor / 100"},
+        };
+        for (const auto &r : rows) {
+            QTest::addRow("%s %s %s%s%s", r.window, r.control, *r.madeIn ? r.madeIn : "", *r.madeIn ? " to " : "",
+                          r.language)
+                << r.window << r.control << r.madeIn << r.language << r.text << QString::fromUtf8(r.expected);
+        }
+    }
+
+    void ownNamesFollowTheLanguage()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, madeIn);
+        QFETCH(QString, language);
+        QFETCH(int, text);
+        QFETCH(QString, expected);
+        TestApp app;
+        Pupil pupil(app);
+        if (!madeIn.isEmpty()) {
+            QVERIFY(reach(app, pupil, window, madeIn));
+            backToMainWindow(app);
+            QVERIFY(!QTest::currentTestFailed());
+        }
+        QWidget *w = reach(app, pupil, window, language);
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(layout::control<QWidget>(w, control));
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Text(text)), expected);
     }
 
     // The conjugation drill's row captions are read out as they show, also
