@@ -113,6 +113,8 @@ void FeedbackWindow::draw()
 {
     if (const std::optional<QString> text = captionFor_(state.UiLanguage))
         caption_->setCaption(*text);
+    // The title stays empty as designed; a screen reader names the window by its word.
+    setAccessibleName(layout::plainText(caption_->text()));
     if (state.SoundOn == -1)
         ctx.sound.play(soundFile_);
 }

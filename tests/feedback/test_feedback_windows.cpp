@@ -8,6 +8,7 @@
 #include "base/layout_builder.h"
 #include "support/test_app.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
@@ -104,6 +105,9 @@ private slots:
         }
         QCOMPARE(caption(f.bravo(), "RightCaption"), right);
         QCOMPARE(caption(f.wrong(), "WrongCaption"), wrong);
+        // A screen reader names the untitled windows by their words.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.bravo())->text(QAccessible::Name), right);
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.wrong())->text(QAccessible::Name), wrong);
     }
 
     // Right near the right edge, wrong near the left edge, both two thirds of
