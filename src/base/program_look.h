@@ -19,18 +19,44 @@ namespace programlook {
 
 inline const QString DesktopFileName = QStringLiteral("io.github.quintaro.Quintaro");
 
-// The style's standard palette with every colour set.
-inline QPalette lightPalette(const QStyle &style)
+// The Fusion style's light palette, every colour of every group. It is
+// written out because the style's own palette follows the desktop: under a
+// dark theme (GTK's, for one) Fusion turns dark.
+inline QPalette lightPalette()
 {
-    const QPalette standard = style.standardPalette();
+    struct Row {
+        QPalette::ColorRole role;
+        QRgb active, inactive, disabled;
+    };
+    // clang-format off
+    static constexpr Row Rows[] = {
+        {QPalette::WindowText,      0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Button,          0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Light,           0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Midlight,        0xffcacaca, 0xffcacaca, 0xffcacaca},
+        {QPalette::Dark,            0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+        {QPalette::Mid,             0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+        {QPalette::Text,            0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::BrightText,      0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::ButtonText,      0xff000000, 0xff000000, 0xffbebebe},
+        {QPalette::Base,            0xffffffff, 0xffffffff, 0xffefefef},
+        {QPalette::Window,          0xffefefef, 0xffefefef, 0xffefefef},
+        {QPalette::Shadow,          0xff767676, 0xff767676, 0xffb1b1b1},
+        {QPalette::Highlight,       0xff308cc6, 0xff308cc6, 0xff919191},
+        {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+        {QPalette::Link,            0xff0000ff, 0xff0000ff, 0xff0000ff},
+        {QPalette::LinkVisited,     0xffff00ff, 0xffff00ff, 0xffff00ff},
+        {QPalette::AlternateBase,   0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+        {QPalette::ToolTipBase,     0xffffffdc, 0xffffffdc, 0xffffffdc},
+        {QPalette::ToolTipText,     0xff000000, 0xff000000, 0xff000000},
+        {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+    };
+    // clang-format on
     QPalette palette;
-    for (int g = 0; g < QPalette::NColorGroups; ++g) {
-        const auto group = static_cast<QPalette::ColorGroup>(g);
-        for (int r = 0; r < QPalette::NColorRoles; ++r) {
-            const auto role = static_cast<QPalette::ColorRole>(r);
-            if (role != QPalette::NoRole)
-                palette.setBrush(group, role, standard.brush(group, role));
-        }
+    for (const Row &r : Rows) {
+        palette.setColor(QPalette::Active, r.role, QColor::fromRgba(r.active));
+        palette.setColor(QPalette::Inactive, r.role, QColor::fromRgba(r.inactive));
+        palette.setColor(QPalette::Disabled, r.role, QColor::fromRgba(r.disabled));
     }
     return palette;
 }
@@ -41,7 +67,7 @@ inline void apply(QApplication &app, QStyle *style = QStyleFactory::create(QStri
     QApplication::setDesktopFileName(DesktopFileName);
     if (style) {
         app.setStyle(style);
-        QApplication::setPalette(lightPalette(*style));
+        QApplication::setPalette(lightPalette());
     }
 }
 

@@ -18,6 +18,7 @@
 #include "record/review_drill.h"
 #include "app/about.h"
 #include "base/application.h"
+#include "base/program_look.h"
 #include "app/main_menu.h"
 #include "support/test_app.h"
 #include "tools/all_designs.h"
@@ -35,6 +36,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStyleFactory>
@@ -380,6 +382,23 @@ private slots:
         application::configure(*qApp);
         const QPalette ours = QApplication::palette();
         QCOMPARE(ours.resolve(desktopPalette(true)), ours);
+    }
+
+    // Under a dark desktop theme the style's own palette is dark too (Fusion
+    // follows the theme): the program's palette is the same as on a light desktop.
+    void paletteStaysLightWhenTheStyleFollowsADarkTheme()
+    {
+        struct DarkStyle : QProxyStyle {
+            DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+            QPalette standardPalette() const override { return desktopPalette(true); }
+        };
+        application::configure(*qApp);
+        const QPalette light = QApplication::palette();
+        programlook::apply(*qApp, new DarkStyle);
+        const QPalette underDark = QApplication::palette();
+        application::configure(*qApp);
+        QCOMPARE(underDark, light);
+        QCOMPARE(light.color(QPalette::Base), QColor(Qt::white));
     }
 
     // Under a compositor the right/wrong window is a pop-up beside the drill:
