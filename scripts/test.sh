@@ -3,7 +3,8 @@
 #   1. the whole suite offscreen (build/),
 #   2. the settings reader under libFuzzer, a bounded campaign (build-fuzz/),
 #   3. the whole suite again with AddressSanitizer, LeakSanitizer and
-#      UndefinedBehaviorSanitizer (build-asan/; the Wayland runs only in 1.).
+#      UndefinedBehaviorSanitizer (build-asan/; the Wayland and GTK-theme runs
+#      only in 1.).
 # `scripts/test.sh --quick` runs only the first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,4 +39,4 @@ fi
 echo "== build and test with sanitizers"
 QUINTARO_BUILD_DIR=build-asan QUINTARO_CMAKE_ARGS="-DQUINTARO_SANITIZE=ON -DQUINTARO_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug" scripts/build.sh
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "benchmark|wayland|format" "$@"
+  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE "benchmark|wayland|format|gtk" "$@"

@@ -5,8 +5,41 @@
 #include "base/window_system.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRadioButton>
 #include <QShortcut>
+
+namespace {
+
+// Enter in an answer box, on an option button or on a closed list box presses
+// the window's default button: those controls leave the key to their parents
+// and QDialog takes it. Under some desktop themes (GTK's) the option buttons,
+// the list boxes and a group box on the way take the key themselves, so the
+// window would never see it; they hand Enter straight to their window.
+class EnterToWindow final : public QObject {
+public:
+    explicit EnterToWindow(QDialog *window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            return false;
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers(), key->text(), key->isAutoRepeat(), key->count());
+        QCoreApplication::sendEvent(window_, &copy);
+        return true;
+    }
+
+private:
+    QDialog *window_;
+};
+
+} // namespace
 
 DialogWindow::DialogWindow(AppContext &context, const layout::Window &design, Leave leave, Placement placement)
     : QDialog(nullptr), ctx(context), state(context.state), leave_(leave)
@@ -23,6 +56,12 @@ DialogWindow::DialogWindow(AppContext &context, const layout::Window &design, Le
         flags |= Qt::FramelessWindowHint;
     setWindowFlags(flags);
     layout::build(this, this, design);
+    auto *enter = new EnterToWindow(this);
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (qobject_cast<QGroupBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QCheckBox *>(w)
+            || qobject_cast<QComboBox *>(w))
+            w->installEventFilter(enter);
+    }
     if (placement == Placement::Centred)
         layout::centreOnScreen(this);
     auto *help = new QShortcut(QKeySequence(Qt::Key_F1), this);
