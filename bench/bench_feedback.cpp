@@ -17,6 +17,7 @@
 #include "base/program_state.h"
 #include "record/progress_record.h"
 #include "support/test_app.h"
+#include "paint_clock.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,19 +28,6 @@
 #include <cstdio>
 #include <vector>
 
-namespace {
-class PaintClock : public QObject {
-public:
-    QElapsedTimer *clock = nullptr;
-    qint64 paintedAt = -1;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && paintedAt < 0)
-            paintedAt = clock->nsecsElapsed();
-        return false;
-    }
-};
-} // namespace
 
 int main(int argc, char *argv[])
 {

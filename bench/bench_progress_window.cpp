@@ -9,6 +9,7 @@
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/review_drill.h"
+#include "paint_clock.h"
 #include "record_history.h"
 #include "support/test_app.h"
 
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace {
-
-class PaintClock : public QObject {
-public:
-    QElapsedTimer *clock = nullptr;
-    qint64 paintedAt = -1;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && paintedAt < 0)
-            paintedAt = clock->nsecsElapsed();
-        return false;
-    }
-};
 
 // Milliseconds from making the window to the first paint of `painted(window)`.
 template <class Window>
