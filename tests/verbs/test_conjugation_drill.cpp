@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("German") << "German" << true << QString::fromUtf8("Eine Zeitform Auswählen")
                                 << QString::fromUtf8("Präsens Konjunktiv") << "Passiv Futur Perfekt";
         QTest::newRow("Latin") << "Latin" << true << "Tempus et Modum elige!" << "Tempus Praesens Subjunctivum"
-                               << "Tempus Passivum Futurum Indicativum";
+                               << "Tempus Passivum Futurum Perfectum";
         QTest::newRow("Norwegian") << "Norwegian" << false << "" << "" << "";
         QTest::newRow("empty") << "" << false << "" << "" << "";
     }

@@ -564,7 +564,7 @@ private slots:
         QTest::addColumn<int>("tense");
         QTest::addColumn<QString>("tenseName");
         QTest::newRow("first row") << 0 << 1 << "Present Indicative";
-        QTest::newRow("passive future perfect") << 16 << 17 << "Passive Future Indicative";
+        QTest::newRow("passive future perfect") << 16 << 17 << "Passive Future Perfect Indicative";
         QTest::newRow("last row") << 20 << 21 << "Passive Pluperfect Subjunctive";
     }
 
