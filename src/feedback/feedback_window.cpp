@@ -66,25 +66,19 @@ void FeedbackWindow::place()
          s.top() + static_cast<int>(std::lround(top / layout::TwipsPerPixel)));
 }
 
-// Where the compositor places the windows: beside the exercise window, the
+// Where the compositor places the windows: inside the exercise window, the
 // right-answer window by its right edge and the wrong-answer window by its
-// left edge, both two thirds of the way down, so neither covers its buttons.
-void FeedbackWindow::placeBeside(QWidget *owner)
+// left edge, both two thirds of the way down. A client cannot learn where its
+// window stands on the screen, so a pop-up beside it may end up off the
+// screen (a drill at the screen's right edge); inside it is always visible.
+void FeedbackWindow::placeInside(QWidget *owner)
 {
-    const QRect o = owner->frameGeometry();
+    const QRect o = owner->geometry();
     const int gap = width() / 10;
     const bool right = verdict_ == Verdict::Right;
-    const int top = static_cast<int>(std::lround(owner->height() / 1.5));
-    move(right ? o.right() + 1 + gap : o.left() - width() - gap, owner->geometry().top() + top);
-    // Newer Qt versions hand the compositor the side to keep to, so that it
-    // puts the window on the other side rather than off the screen.
-    if (QWindow *handle = windowHandle()) {
-        handle->setProperty("_q_waylandPopupAnchorRect", QRect(-gap, top, owner->width() + 2 * gap, 1));
-        handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(right ? Qt::RightEdge : Qt::LeftEdge)));
-        handle->setProperty("_q_waylandPopupGravity",
-                            QVariant::fromValue(Qt::Edges(Qt::BottomEdge | (right ? Qt::RightEdge : Qt::LeftEdge))));
-        handle->setProperty("_q_waylandPopupConstraintAdjustment", 1u | 2u | 4u); // slide x, slide y, flip x
-    }
+    const int left = right ? o.right() + 1 - width() - gap : o.left() + gap;
+    const int top = o.top() + static_cast<int>(std::lround(o.height() / 1.5));
+    move(std::max(o.left(), left), std::max(o.top(), std::min(top, o.bottom() + 1 - height() - gap)));
 }
 
 void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
@@ -95,7 +89,7 @@ void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
         QWidget *owner = exerciseWindow_.data();
         windowsystem::setOwner(this, owner);
         if (owner)
-            placeBeside(owner);
+            placeInside(owner);
     }
     draw();
     if (!note.isEmpty() && state.DelayFactor > 0)

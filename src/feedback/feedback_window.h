@@ -50,7 +50,7 @@ protected:
 
 private:
     void place();
-    void placeBeside(QWidget *owner);
+    void placeInside(QWidget *owner);
     void draw();
     void judge();
     void showNote(const QString &note);
