@@ -33,6 +33,7 @@ enum class Planted {
     OwnLinkToNotes,           // the pupil's own link to a database that is not a record
     ForeignWalLink,           // the record's -wal a link of another user
     ForeignShm,               // the record's -shm a file of another user
+    ForeignMarkerLink,        // the record's running marker a link of another user
     OwnLinkToNewRecord,       // the pupil's own link to where the record is to be: followed
 };
 
@@ -223,13 +224,17 @@ private slots:
     void damagedFile_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("not a database") << "text";
-        QTest::newRow("a page overwritten") << "page";
+        QTest::addColumn<bool>("unclean"); // the last program was killed
+        QTest::newRow("not a database") << "text" << false;
+        QTest::newRow("a root page overwritten") << "page" << false;
+        // Only the full check, which runs after an unclean end, reads it.
+        QTest::newRow("a middle page overwritten, unclean end") << "middle" << true;
     }
 
     void damagedFile()
     {
         QFETCH(QString, damage);
+        QFETCH(bool, unclean);
         QTemporaryDir dir;
         const QString path = recordIn(dir);
         if (damage == QLatin1String("text")) {
@@ -246,8 +251,12 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.size() > 8 * 4096);
-            file.seek(3 * 4096);
+            file.seek((damage == QLatin1String("middle") ? file.size() / 4096 / 2 : 3) * 4096);
             file.write(QByteArray(4096, '\x5a'));
+        }
+        if (unclean) {
+            QFile marker(runningMarkerPath(path));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
         }
         const QByteArray before = fixture::bytes(path);
 
@@ -261,6 +270,42 @@ private slots:
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1"));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // Opening a record reads a few pages, however long the record is.
+    void openingReadsLittleOfTheFile()
+    {
+#if defined(Q_OS_LINUX)
+        QTemporaryDir dir;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 0; i < 12000; ++i)
+                db.record(answer(i % 2 ? Conjugation : Declination, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 100,
+                                 i % 4 != 0));
+        }
+        const qint64 size = QFileInfo(recordIn(dir)).size();
+        QVERIFY2(size > 1024 * 1024, qPrintable(QString::number(size)));
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("rchar:"))
+                    return line.mid(6).trimmed().toLongLong();
+            }
+            return qint64(-1);
+        };
+        const qint64 before = bytesRead();
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QCOMPARE(db.record(answer(Quiz, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(read >= 0 && read < 160 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read of %2").arg(read).arg(size)));
+#else
+        QSKIP("counts the bytes read from /proc/self/io");
+#endif
     }
 
     void noRecordWhereItCannotBeWritten_data()
@@ -471,6 +516,8 @@ private slots:
             << Planted::OwnLinkToNotes << Problem::ForeignSchema << "notes";
         QTest::newRow("-wal a link of another user") << Planted::ForeignWalLink << Problem::ForeignFile << "-wal";
         QTest::newRow("-shm a file of another user") << Planted::ForeignShm << Problem::ForeignFile << "-shm";
+        QTest::newRow("running marker a link of another user")
+            << Planted::ForeignMarkerLink << Problem::ForeignFile << "-running";
         QTest::newRow("own link to a new record: followed")
             << Planted::OwnLinkToNewRecord << Problem::None << QString();
     }
@@ -530,6 +577,10 @@ private slots:
         case Planted::ForeignWalLink:
             makeRecord(dir.path());
             foreignLink(notes, path + QStringLiteral("-wal"));
+            break;
+        case Planted::ForeignMarkerLink:
+            makeRecord(dir.path());
+            foreignLink(notes, path + QStringLiteral("-running"));
             break;
         case Planted::ForeignShm:
             makeRecord(dir.path());
