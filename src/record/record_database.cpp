@@ -133,6 +133,42 @@ const char *const Schema[] = {
     " right_first INTEGER NOT NULL,"
     " last_at TEXT,"
     " PRIMARY KEY (exercise, area, part, day)) WITHOUT ROWID",
+    // Since version 2: the tallies of each form, and the forms due per area
+    // and day, so that no window counts rows of `answers` or `review`.
+    "CREATE TABLE IF NOT EXISTS forms ("
+    " origin TEXT NOT NULL,"
+    " item TEXT NOT NULL,"
+    " form INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " right_first INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " last_at TEXT NOT NULL,"
+    " wrong_at TEXT,"
+    " lemma TEXT,"
+    " expected TEXT,"
+    " PRIMARY KEY (origin, item, form)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS forms_wrong ON forms (wrong, wrong_at) WHERE wrong > 0 AND origin <> 'Quiz'",
+    "CREATE TABLE IF NOT EXISTS due_days ("
+    " origin TEXT NOT NULL,"
+    " area INTEGER NOT NULL,"
+    " due TEXT NOT NULL,"
+    " forms INTEGER NOT NULL,"
+    " PRIMARY KEY (origin, area, due)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS review_order ON review (box, due, moved) WHERE box <= 5",
+};
+
+// The version 2 tallies of a version 1 record, counted once from its rows.
+const char *const FromVersion1[] = {
+    "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at)"
+    " SELECT origin, item, form, COUNT(*), SUM(attempt = 1 AND correct = 1), SUM(correct = 0), MAX(at)"
+    " FROM answers WHERE shown = 0 GROUP BY origin, item, form",
+    "UPDATE forms SET (wrong_at, lemma, expected) = (SELECT at, lemma, expected FROM answers AS a"
+    " WHERE a.origin = forms.origin AND a.item = forms.item AND a.form = forms.form AND correct = 0 AND shown = 0"
+    " ORDER BY at DESC, id DESC LIMIT 1) WHERE wrong > 0",
+    // (the area as areaSql() gives it)
+    "INSERT INTO due_days (origin, area, due, forms)"
+    " SELECT origin, %AREA% AS area, due, COUNT(*) FROM review WHERE box <= 5 AND due IS NOT NULL"
+    " GROUP BY origin, area, due",
 };
 
 // The objects of `db`'s schema, one "type|name|table|sql" each.
@@ -249,6 +285,9 @@ void RecordDatabase::close()
     boxOf_.reset();
     putInBox_.reset();
     tally_.reset();
+    formTally_.reset();
+    dueTally_.reset();
+    dueEmpty_.reset();
     if (QSqlDatabase::contains(connection_))
         QSqlDatabase::database(connection_, false).close();
     // Closed as it should be: the next opening need not check the whole file,
@@ -434,6 +473,7 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
     const int version = query.value(0).toInt();
+    version_ = version;
     query.finish();
     // Only the tables and indexes this program makes: a trigger or a view
     // put into a record would run with the pupil's answers.
@@ -517,11 +557,14 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         failSql(QStringLiteral("cannot write the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
-    if (version == 0 && !createSchema()) {
+    if (version < SchemaVersion && !createSchema(version)) {
         const QString reason = reason_;
         const Problem problem = problem_;
         exec(QStringLiteral("ROLLBACK"));
-        fail(problem, QStringLiteral("cannot create the record"), reason);
+        fail(problem,
+             version == 0 ? QStringLiteral("cannot create the record")
+                          : QStringLiteral("cannot bring the record from schema version %1 to %2").arg(version).arg(SchemaVersion),
+             reason);
         return problem == Problem::Damaged ? Opened::Damaged : Opened::No;
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
@@ -538,7 +581,23 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     boxOf_ = std::make_unique<QSqlQuery>(db);
     putInBox_ = std::make_unique<QSqlQuery>(db);
     tally_ = std::make_unique<QSqlQuery>(db);
-    if (!tally_->prepare(QStringLiteral(
+    formTally_ = std::make_unique<QSqlQuery>(db);
+    dueTally_ = std::make_unique<QSqlQuery>(db);
+    dueEmpty_ = std::make_unique<QSqlQuery>(db);
+    if (!formTally_->prepare(QStringLiteral(
+            "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at, wrong_at, lemma, expected)"
+            " VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?) ON CONFLICT (origin, item, form) DO UPDATE SET"
+            " answers = answers + 1, right_first = right_first + excluded.right_first,"
+            " wrong = wrong + excluded.wrong, last_at = max(last_at, excluded.last_at),"
+            " wrong_at = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.wrong_at, wrong_at),"
+            " lemma = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.lemma, lemma),"
+            " expected = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.expected, expected)"))
+        || !dueTally_->prepare(QStringLiteral(
+            "INSERT INTO due_days (origin, area, due, forms) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (origin, area, due) DO UPDATE SET forms = forms + excluded.forms"))
+        || !dueEmpty_->prepare(QStringLiteral(
+            "DELETE FROM due_days WHERE origin = ? AND area = ? AND due = ? AND forms <= 0"))
+        || !tally_->prepare(QStringLiteral(
             "INSERT INTO daily (exercise, area, part, day, answers, questions, right_first, last_at)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, area, part, day) DO UPDATE SET"
             " answers = answers + excluded.answers, questions = questions + excluded.questions,"
@@ -547,7 +606,7 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         || !insert_->prepare(QStringLiteral(
             "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown, marks,"
             " language, attempt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !boxOf_->prepare(QStringLiteral("SELECT box FROM review WHERE origin = ? AND item = ? AND form = ?"))
+        || !boxOf_->prepare(QStringLiteral("SELECT box, due FROM review WHERE origin = ? AND item = ? AND form = ?"))
         || !putInBox_->prepare(QStringLiteral(
             "INSERT INTO review (origin, item, form, lemma, expected, marks, box, due, moved)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (origin, item, form) DO UPDATE SET"
@@ -562,22 +621,31 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     return Opened::Yes;
 }
 
-bool RecordDatabase::createSchema()
+bool RecordDatabase::createSchema(int from)
 {
-    for (const char *statement : Schema) {
+    const auto run = [this](const QString &sql) {
         QSqlQuery query(QSqlDatabase::database(connection_, false));
-        if (!query.exec(QString::fromLatin1(statement))) {
-            problem_ = problemOf(sqliteCode(query));
-            reason_ = query.lastError().databaseText();
-            return false;
-        }
-    }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) {
+        if (query.exec(sql))
+            return true;
         problem_ = problemOf(sqliteCode(query));
         reason_ = query.lastError().databaseText();
         return false;
+    };
+    // The tables are made where they are missing; a version 1 record then
+    // gets its version 2 tallies counted from its rows, once.
+    for (const char *statement : Schema) {
+        if (!run(QString::fromLatin1(statement)))
+            return false;
     }
+    if (from == 1) {
+        for (const char *statement : FromVersion1) {
+            if (!run(QString::fromLatin1(statement).replace(QLatin1String("%AREA%"), areaSql(QStringLiteral("origin")))))
+                return false;
+        }
+    }
+    if (!run(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+        return false;
+    version_ = SchemaVersion;
     return true;
 }
 
@@ -696,6 +764,21 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
     if (!tally.exec())
         return failed(tally);
 
+    if (!answer.shown) {
+        QSqlQuery &form = *formTally_;
+        form.bindValue(0, origin);
+        form.bindValue(1, text(answer.item));
+        form.bindValue(2, answer.form);
+        form.bindValue(3, attempt == 1 && correct ? 1 : 0);
+        form.bindValue(4, correct ? 0 : 1);
+        form.bindValue(5, atText);
+        form.bindValue(6, correct ? QVariant() : QVariant(atText));
+        form.bindValue(7, correct ? QVariant() : QVariant(text(answer.lemma)));
+        form.bindValue(8, correct ? QVariant() : QVariant(text(answer.expected)));
+        if (!form.exec())
+            return failed(form);
+    }
+
     const leitner::Event event = leitner::eventFor(answer.exercise == Review, origin == Quiz, correct, attempt);
     if (event != leitner::Event::DrillRight && event != leitner::Event::QuizAnswer
         && event != leitner::Event::ReviewRightAfterMiss) {
@@ -705,12 +788,15 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         boxOf.bindValue(2, answer.form);
         if (!boxOf.exec())
             return failed(boxOf);
-        const int box = boxOf.next() ? boxOf.value(0).toInt() : leitner::NotInBoxes;
+        const bool known = boxOf.next();
+        const int box = known ? boxOf.value(0).toInt() : leitner::NotInBoxes;
+        const QString wasDue = known ? boxOf.value(1).toString() : QString();
         boxOf.finish();
         const int next = leitner::nextBox(box, event);
         if (next != box || event == leitner::Event::DrillMissed || event == leitner::Event::ReviewMissed) {
             QSqlQuery &put = *putInBox_;
             const int days = leitner::dueAfterDays(next);
+            const QString due = days < 0 ? QString() : at.date().addDays(days).toString(Qt::ISODate);
             put.bindValue(0, origin);
             put.bindValue(1, text(answer.item));
             put.bindValue(2, answer.form);
@@ -718,10 +804,37 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
             put.bindValue(4, text(answer.expected));
             put.bindValue(5, answer.marks ? 1 : 0);
             put.bindValue(6, next);
-            put.bindValue(7, days < 0 ? QVariant() : QVariant(at.date().addDays(days).toString(Qt::ISODate)));
+            put.bindValue(7, due.isEmpty() ? QVariant() : QVariant(due));
             put.bindValue(8, atText);
             if (!put.exec())
                 return failed(put);
+            // The form moves from the day it was due to its new one.
+            const int dueArea = areaOf(origin, answer.item, answer.form).first;
+            // (the failing statement, or null)
+            const auto countDue = [&](const QString &day, int change) -> QSqlQuery * {
+                QSqlQuery &count = *dueTally_;
+                count.bindValue(0, origin);
+                count.bindValue(1, dueArea);
+                count.bindValue(2, day);
+                count.bindValue(3, change);
+                if (!count.exec())
+                    return &count;
+                if (change > 0)
+                    return nullptr;
+                QSqlQuery &empty = *dueEmpty_;
+                empty.bindValue(0, origin);
+                empty.bindValue(1, dueArea);
+                empty.bindValue(2, day);
+                return empty.exec() ? nullptr : &empty;
+            };
+            if (!due.isEmpty()) {
+                if (QSqlQuery *failing = countDue(due, 1))
+                    return failed(*failing);
+            }
+            if (box >= leitner::FirstBox && box <= leitner::LastBox && !wasDue.isEmpty()) {
+                if (QSqlQuery *failing = countDue(wasDue, -1))
+                    return failed(*failing);
+            }
         }
     }
 
@@ -760,7 +873,8 @@ qint64 RecordDatabase::dueCount(const QDate &today)
     if (!open_)
         return 0;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM review WHERE box <= 5 AND due <= ?"));
+    query.prepare(version_ >= 2 ? QStringLiteral("SELECT ifnull(SUM(forms), 0) FROM due_days WHERE due <= ?")
+                                : QStringLiteral("SELECT COUNT(*) FROM review WHERE box <= 5 AND due <= ?"));
     query.bindValue(0, today.toString(Qt::ISODate));
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
@@ -772,9 +886,12 @@ QList<RecordDatabase::AreaCount> RecordDatabase::dueByArea(const QDate &today)
         return counts;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT origin, %1 AS area, COUNT(*) FROM review WHERE box <= 5 AND due <= ?"
-                                 " GROUP BY origin, area")
-                      .arg(areaSql(QStringLiteral("origin"))));
+    // (a record of version 1, read-only, has no tallies of the due forms)
+    query.prepare(version_ >= 2 ? QStringLiteral("SELECT origin, area, SUM(forms) FROM due_days WHERE due <= ?"
+                                                 " GROUP BY origin, area")
+                                : QStringLiteral("SELECT origin, %1 AS area, COUNT(*) FROM review WHERE box <= 5"
+                                                 " AND due <= ? GROUP BY origin, area")
+                                      .arg(areaSql(QStringLiteral("origin"))));
     query.bindValue(0, today.toString(Qt::ISODate));
     if (!query.exec())
         return counts;
@@ -793,7 +910,7 @@ QList<RecordDatabase::AreaCount> RecordDatabase::dueByArea(const QDate &today)
     return counts;
 }
 
-ProgressFigures RecordDatabase::figures(const QDateTime &now)
+ProgressFigures RecordDatabase::figures(const QDateTime &now, bool withMostWrong)
 {
     ProgressFigures figures;
     if (!open_)
@@ -848,10 +965,32 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
         figures.areas.append({exercise, area, part, tally});
     }
 
-    // The forms most often wrong, from the index alone; then the lemma and
-    // the expected form of each one's latest wrong answer.
-    query = QSqlQuery(db);
+    if (withMostWrong)
+        figures.mostWrong = mostWrong();
+    figures.due = dueCount(today);
+    return figures;
+}
+
+QList<WrongForm> RecordDatabase::mostWrong()
+{
+    QList<WrongForm> forms;
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (version_ >= 2) {
+        // The ten from the end of the index of the forms' tallies.
+        if (query.exec(QStringLiteral("SELECT origin, item, form, lemma, expected, wrong FROM forms"
+                                      " WHERE wrong > 0 AND origin <> 'Quiz' ORDER BY wrong DESC, wrong_at DESC"
+                                      " LIMIT 10"))) {
+            while (query.next())
+                forms.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                              query.value(3).toString(), query.value(4).toString(), query.value(5).toLongLong()});
+        }
+        return forms;
+    }
+    // A version 1 record, read-only: from the index of the wrong answers;
+    // then the lemma and the expected form of each one's latest wrong answer.
+    ProgressFigures figures;
     if (query.exec(QStringLiteral("SELECT origin, item, form, COUNT(*) AS wrong, MAX(at) AS latest FROM answers"
                                   " WHERE correct = 0 AND shown = 0 AND origin <> 'Quiz'"
                                   " GROUP BY origin, item, form ORDER BY wrong DESC, latest DESC LIMIT 10"))) {
@@ -877,8 +1016,7 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
             names.finish();
         }
     }
-    figures.due = dueCount(today);
-    return figures;
+    return figures.mostWrong;
 }
 
 bool RecordDatabase::exportCsv(const QString &file, QString *error)

@@ -71,7 +71,8 @@ public:
 
     // Figures of the progress window as at `now` (its date ends the last
     // fourteen days; an answer counts on the date of its own `at`).
-    ProgressFigures figures(const QDateTime &now);
+    // withMostWrong false leaves mostWrong empty.
+    ProgressFigures figures(const QDateTime &now, bool withMostWrong = true);
 
     // Forms due on `today` per exercise and area (as in AreaTally; a total
     // per exercise with area 0, the review's total under Review).
@@ -98,7 +99,8 @@ private:
     bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
-    bool createSchema();
+    bool createSchema(int from); // from: the file's schema version, 0 for a new file
+    QList<WrongForm> mostWrong();
     Opened lookAtTheFile(bool fullCheck);
     void writeMarker();
     int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
@@ -123,6 +125,10 @@ private:
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
+    std::unique_ptr<QSqlQuery> formTally_;
+    std::unique_ptr<QSqlQuery> dueTally_;
+    std::unique_ptr<QSqlQuery> dueEmpty_;
+    int version_ = 0; // the file's schema version
 
     // The last question of each exercise, to tell a second try from a new question.
     struct LastQuestion {

@@ -98,12 +98,12 @@ private slots:
         db.close();
 
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
                  QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
                               "correct", "shown", "marks", "language", "attempt"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
-                 QStringList({"answers", "daily", "review"}));
+                 QStringList({"answers", "daily", "due_days", "forms", "review"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
                  QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
                               "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
@@ -125,6 +125,15 @@ private slots:
         // quiz's miss put nothing in the boxes, the revealed verb went in.
         QCOMPARE(peek.rows(QStringLiteral("SELECT origin, item, form, box, due FROM review ORDER BY origin")),
                  QStringList({"Conjugation|2 1|3|1|2026-12-20", "Declination|9 2|7|2|2026-12-21"}));
+        // The tallies of each form (revealed answers are none), and of the
+        // forms due per area and day.
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM forms ORDER BY origin, item, form")),
+                 QStringList({"Conjugation|1 4|8|1|1|0|2026-12-20T10:00:00.250Z|||",
+                              "Declination|9 2|7|2|1|1|2026-12-20T10:00:00.000Z|2026-12-20T10:00:00.000Z|corpus|lauda:s",
+                              "Pronouns|3|74|1|1|0|2026-12-20T10:00:00.000Z|||",
+                              "Quiz|5 1|126|1|0|1|2026-12-20T10:00:00.000Z|2026-12-20T10:00:00.000Z|lauda:re|lauda:s"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM due_days ORDER BY origin")),
+                 QStringList({"Conjugation|1|2026-12-20|1", "Declination|9|2026-12-21|1"}));
     }
 
     void itemKeys_data()
