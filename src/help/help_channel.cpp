@@ -13,6 +13,7 @@
 #include <cstring>
 #include <utility>
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -242,7 +243,16 @@ void Listener::admit(int descriptor)
     client->setReadBufferSize(MaxLine);
     auto *idle = new QTimer(client);
     idle->setSingleShot(true);
-    connect(idle, &QTimer::timeout, client, [this, client] { drop(client); });
+    connect(idle, &QTimer::timeout, client, [this, client, idle] {
+        // A busy viewer may not have read yet what came meanwhile: such a
+        // client waits on, to be read in its turn.
+        int waiting = 0;
+        if (client->canReadLine()
+            || (::ioctl(int(client->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0))
+            idle->start(limits_.idleMs);
+        else
+            drop(client);
+    });
     idle->start(limits_.idleMs);
     connect(client, &QLocalSocket::disconnected, this, [this, client] {
         clients_.removeOne(client);

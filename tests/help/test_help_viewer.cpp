@@ -461,7 +461,8 @@ private slots:
         for (; below < 4; ++free)
             below += open.contains(int(free)) ? 0 : 1;
         const rlimit limit{free, free};
-        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr) == 0);
+        rlimit before{};
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &limit, &before) == 0);
 
         std::vector<std::unique_ptr<QLocalSocket>> silent;
         for (int i = 0; i < 40; ++i) {
@@ -484,6 +485,8 @@ private slots:
         QVERIFY(request.waitForBytesWritten(2000));
         QCOMPARE(running.nextTopic(), QStringLiteral("topic-9"));
 
+        // Once descriptors are free again (showing a page opens files).
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr) == 0);
         QProcess later;
         QVERIFY(Viewer::start(later, running.runtime.path(), QStringLiteral("wl-fds"), 5));
         QVERIFY(later.waitForFinished(20000));
