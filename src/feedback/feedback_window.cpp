@@ -85,17 +85,18 @@ void FeedbackWindow::placeInside(QWidget *owner)
 
 void FeedbackWindow::showFeedback(const QString &note)
 {
+    QWidget *owner = nullptr;
     if (windowsystem::compositorPlaces()) {
-        auto *owner = dynamic_cast<QWidget *>(exercise(state.ExerciseKind));
+        owner = dynamic_cast<QWidget *>(exercise(state.ExerciseKind));
         windowsystem::setOwner(this, owner);
-        if (owner)
-            placeInside(owner);
     }
     draw();
     if (!note.isEmpty() && state.DelayFactor > 0)
         showNote(note);
     else
         hideNote();
+    if (owner) // placed at the size the note gives it
+        placeInside(owner);
     show();
     raise();
     QTimer::singleShot(0, this, &FeedbackWindow::judge);
