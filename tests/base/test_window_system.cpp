@@ -416,7 +416,6 @@ private slots:
         QFETCH(bool, right);
         TestApp app;
         app.pause.setStep(std::chrono::microseconds(250));
-        app.state.ExerciseKind = QStringLiteral("Declination");
         DeclinationChoose *chooser = app.windows.declinationChoose();
         chooser->bringToFront();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
