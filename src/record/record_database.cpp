@@ -1,5 +1,6 @@
 #include "record/record_database.h"
 
+#include "base/safe_file.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -18,6 +20,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <map>
+#include <sqlite3.h>
 
 namespace record {
 
@@ -182,6 +185,54 @@ const char *const FromVersion1[] = {
     " GROUP BY origin, area, due",
 };
 
+// The objects of `db`'s schema, one "type|name|table|sql" each.
+QStringList schemaObjects(const QSqlDatabase &db, bool *ok)
+{
+    QStringList objects;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    *ok = query.exec(QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema"));
+    while (*ok && query.next())
+        objects << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                               query.value(3).toString()}
+                       .join(QLatin1Char('|'));
+    return objects;
+}
+
+// What this program creates in a record, as SQLite keeps it: made once in
+// a database in memory, so that it is exactly what the statements give.
+const QStringList &ownSchema()
+{
+    static const QStringList objects = [] {
+        QStringList made;
+        const QString name = QStringLiteral("quintaro-own-schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            bool ok = db.open();
+            for (const char *statement : Schema) {
+                QSqlQuery query(db);
+                ok = ok && query.exec(QString::fromLatin1(statement));
+            }
+            if (ok)
+                made = schemaObjects(db, &ok);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return made;
+    }();
+    return objects;
+}
+
+// SQLite's own handle of a connection of Qt's driver.
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -257,7 +308,7 @@ void RecordDatabase::close()
     // Closed as it should be: the next opening need not check the whole file,
     // unless this one's check is still owed.
     if (markerWritten_ && fullCheck_ != FullCheck::Interrupted)
-        QFile::remove(runningMarkerPath(path_));
+        QFile::remove(runningMarkerPath(file_));
     markerWritten_ = false;
     open_ = false;
 }
@@ -278,24 +329,35 @@ RecordDatabase::Opened RecordDatabase::lookAtTheFile(bool fullCheck)
 
 void RecordDatabase::writeMarker()
 {
-    QFile marker(runningMarkerPath(path_));
-    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        marker.write(QStringLiteral("Quintaro has this record open (process %1, since %2).\n")
-                         .arg(QCoreApplication::applicationPid())
-                         .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
-                         .toUtf8());
-        markerWritten_ = true;
-    }
+    // By the rules of the pupil's files: a link of another user of that name
+    // must not lead the marker into a file of the pupil's.
+    const QByteArray text = QStringLiteral("Quintaro has this record open (process %1, since %2).\n")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                                .toUtf8();
+    markerWritten_ = safefile::saveFileSafely(runningMarkerPath(file_), text, {.ownFileOnly = true, .newFileOnly = true}).ok();
 }
 
 bool RecordDatabase::fail(Problem problem, const QString &what, const QString &detail)
 {
+    if (problem == Problem::Damaged)
+        keepWalAtClose();
     close();
     problem_ = problem;
     detail_ = detail;
     reason_ = detail.isEmpty() ? QStringLiteral("%1: %2").arg(path_, what)
                                : QStringLiteral("%1: %2 (%3)").arg(path_, what, detail);
     return false;
+}
+
+bool RecordDatabase::refused()
+{
+    const QString why = takeRefusal();
+    if (why.isEmpty())
+        return false;
+    fail(Problem::ForeignFile, why, QString());
+    reason_ = why;
+    return true;
 }
 
 bool RecordDatabase::failSql(const QString &what, const QSqlQuery &query)
@@ -321,11 +383,42 @@ bool RecordDatabase::open(Mode mode)
         return fail(Problem::NoDriver, QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed"), QString());
     if (!QFileInfo(folder_).isDir())
         return fail(Problem::NoFolder, QStringLiteral("the folder does not exist"), QString());
-    const QFileInfo file(path_);
-    if (file.exists() && !file.isFile())
-        return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
-    if (mode == Mode::ReadOnly && !file.exists())
-        return fail(Problem::NoRecord, QStringLiteral("there is no record"), QString());
+    file_ = path_;
+    guard_.reset();
+    if (mode == Mode::ReadWrite) {
+        // The pupil's own record: its links followed by the rules of the
+        // program's files, and SQLite given the file itself.
+        QString resolved;
+        bool exists = false;
+        const safefile::Result checked = safefile::resolveName(path_, true, &resolved, &exists);
+        if (checked.failure == safefile::Failure::NotRegular)
+            return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
+        if (!checked.ok())
+            return fail(Problem::ForeignFile, checked.error, QString());
+        const QFileInfo target(resolved);
+        const QString folder = target.absoluteDir().canonicalPath();
+        if (folder.isEmpty())
+            return fail(Problem::NoFolder, QStringLiteral("the folder does not exist"), QString());
+        file_ = folder + QLatin1Char('/') + target.fileName();
+        // SQLite's files beside it, before SQLite creates any of them.
+        for (const QLatin1String companion : {QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal"),
+                                              QLatin1String("-running")}) {
+            const safefile::Result beside = safefile::resolveName(file_ + companion, true, nullptr, nullptr);
+            if (!beside.ok()) {
+                fail(beside.failure == safefile::Failure::NotRegular ? Problem::NotAFile : Problem::ForeignFile,
+                     beside.error, QString());
+                reason_ = QStringLiteral("%1: %2").arg(file_ + companion, beside.error);
+                return false;
+            }
+        }
+        guard_ = std::make_unique<GuardedRecordName>(file_);
+    } else {
+        const QFileInfo file(path_);
+        if (file.exists() && !file.isFile())
+            return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
+        if (!file.exists())
+            return fail(Problem::NoRecord, QStringLiteral("there is no record"), QString());
+    }
 
     Opened opened = openOnce(mode);
     if (opened == Opened::Damaged) {
@@ -344,13 +437,13 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
 {
     close();
     // Seen before SQLite opens the file, which may play a journal back.
-    const bool unclean = mode == Mode::ReadWrite && endedUncleanly(path_);
+    const bool unclean = mode == Mode::ReadWrite && endedUncleanly(file_);
     fullCheck_ = FullCheck::NotNeeded;
     {
         QSqlDatabase db = QSqlDatabase::contains(connection_)
                               ? QSqlDatabase::database(connection_, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(path_);
+        db.setDatabaseName(file_);
         QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs);
         if (mode == Mode::ReadOnly) {
             connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -359,16 +452,28 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
             // (no copy of the program has the record open) every answer is
             // in the file itself, which is then read as it stands. A file
             // with the rollback journal is read with the usual locks.
-            if (isWalFile(path_) && !QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
-                db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
+            if (isWalFile(file_) && !QFileInfo::exists(file_ + QStringLiteral("-wal"))) {
+                db.setDatabaseName(QUrl::fromLocalFile(file_).toString(QUrl::FullyEncoded)
                                    + QStringLiteral("?immutable=1"));
                 connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");
             }
         }
         db.setConnectOptions(connectOptions);
+        takeRefusal();
         if (!db.open()) {
+            if (refused())
+                return Opened::No;
             fail(mode == Mode::ReadOnly ? Problem::Failed : Problem::ReadOnly, QStringLiteral("cannot open"),
                  db.lastError().databaseText());
+            return Opened::No;
+        }
+        // What a file may make SQLite do: no writing of its schema by hand,
+        // nothing of the schema (a view, a trigger, a default) that calls
+        // functions with effects.
+        sqlite3 *handle = handleOf(db);
+        if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
+            || sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+            fail(Problem::Failed, QStringLiteral("cannot set SQLite's defensive settings"), QString());
             return Opened::No;
         }
     }
@@ -377,12 +482,31 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const int code = sqliteCode(query);
+        if (refused())
+            return Opened::No;
         failSql(QStringLiteral("cannot read the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
     const int version = query.value(0).toInt();
     version_ = version;
     query.finish();
+    // Only the tables and indexes this program makes: a trigger or a view
+    // put into a record would run with the pupil's answers.
+    bool schemaRead = false;
+    const QStringList objects = schemaObjects(QSqlDatabase::database(connection_, false), &schemaRead);
+    if (schemaRead) {
+        for (const QString &object : objects) {
+            if (version == 0 || !ownSchema().contains(object)) {
+                fail(Problem::ForeignSchema,
+                     version == 0 ? QStringLiteral("the file is not a record and holds %1 %2")
+                                        .arg(object.section(QLatin1Char('|'), 0, 0), object.section(QLatin1Char('|'), 1, 1))
+                                  : QStringLiteral("the record holds a %1 %2 that this program did not make")
+                                        .arg(object.section(QLatin1Char('|'), 0, 0), object.section(QLatin1Char('|'), 1, 1)),
+                     QString());
+                return Opened::No;
+            }
+        }
+    }
     if (version > SchemaVersion) {
         fail(Problem::NewerFile,
              QStringLiteral("the record has schema version %1, this program knows %2").arg(version).arg(SchemaVersion),
@@ -547,25 +671,36 @@ bool RecordDatabase::createSchema(int from)
     return true;
 }
 
+void RecordDatabase::keepWalAtClose()
+{
+    // Closing the last connection would play the -wal into the damaged file
+    // and delete it: it goes aside as it is, with the answers still in it.
+    if (QSqlDatabase::contains(connection_)) {
+        if (sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false)))
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
+}
+
 bool RecordDatabase::setDamagedFileAside()
 {
+    keepWalAtClose();
     close();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString target = path_ + QStringLiteral(".damaged-") + stamp;
+    QString target = file_ + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal"))
                     || QFileInfo::exists(target + QStringLiteral("-journal"));
          ++n)
-        target = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+        target = file_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     // A rename keeps every byte; the journals go along, since SQLite would
     // otherwise play them back into the fresh file.
-    if (!QFile::rename(path_, target))
+    if (!QFile::rename(file_, target))
         return fail(Problem::Damaged, QStringLiteral("the damaged record cannot be renamed"), target);
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-journal")}) {
-        if (QFileInfo::exists(path_ + suffix) && !QFile::rename(path_ + suffix, target + suffix))
+        if (QFileInfo::exists(file_ + suffix) && !QFile::rename(file_ + suffix, target + suffix))
             return fail(Problem::Damaged, QStringLiteral("the damaged record's journal cannot be renamed"),
                         target + suffix);
     }
-    QFile::remove(path_ + QStringLiteral("-shm"));
+    QFile::remove(file_ + QStringLiteral("-shm"));
     setAside_ = target;
     return true;
 }

@@ -6,6 +6,7 @@
 // through ProgressRecord, which gives it a thread of its own, while the class
 // report and the tests use it directly.
 
+#include "record/file_system.h"
 #include "record/record_check.h"
 #include "record/record_types.h"
 
@@ -113,7 +114,9 @@ private:
     };
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
+    void keepWalAtClose();
     bool fail(Problem problem, const QString &what, const QString &detail);
+    bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
     bool createSchema(int from); // from: the file's schema version, 0 for a new file
@@ -125,6 +128,8 @@ private:
 
     QString folder_;
     QString path_;
+    QString file_; // the record itself (where path_ leads), as SQLite has it
+    std::unique_ptr<GuardedRecordName> guard_;
     Options options_;
     QString connection_;
     bool open_ = false;
