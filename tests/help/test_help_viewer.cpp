@@ -510,9 +510,10 @@ private slots:
         int below = 0;
         for (; below < 4; ++free)
             below += open.contains(int(free)) ? 0 : 1;
-        const rlimit limit{free, free};
         rlimit before{};
-        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &limit, &before) == 0);
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before) == 0);
+        const rlimit limit{free, before.rlim_max}; // the soft limit: it may be raised again
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr) == 0);
 
         std::vector<std::unique_ptr<QLocalSocket>> silent;
         for (int i = 0; i < 40; ++i) {
