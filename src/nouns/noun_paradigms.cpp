@@ -38,8 +38,12 @@ struct SlotEnding {
 // dea keeps deabus apart from deis (of deus).
 const SlotEnding DeaEndings[] = {{8, "a:bus"}, {10, "a:bus"}};
 
-// mare is an i-stem.
-const SlotEnding MareEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
+// The neuter i-stems of the third declension (mare, animal).
+const SlotEnding IStemEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
+
+// In the fifth declension the e of -ei: is long only after a vowel (die:i:,
+// facie:i:), short after a consonant (rei:, spei:, fidei:).
+const SlotEnding FifthAfterConsonantEndings[] = {{2, "ei:"}, {3, "ei:"}};
 
 struct Heading {
     const char *english;
@@ -87,9 +91,19 @@ bool isDea(int nounClass, const NounEntry &e)
     return nounClass == 1 && e.stem == QLatin1String("de");
 }
 
-bool isMare(int nounClass, const NounEntry &e)
+bool isIStem(int nounClass, const NounEntry &e)
 {
-    return nounClass == 9 && e.nominative == QLatin1String("mare");
+    return nounClass == 9 && e.iStem;
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aeiouy").contains(c.toLower());
+}
+
+bool fifthAfterConsonant(int nounClass, const NounEntry &e)
+{
+    return nounClass == 7 && !e.stem.isEmpty() && !isVowel(e.stem.back());
 }
 
 bool isFructus(int nounClass, const NounEntry &e)
@@ -108,8 +122,10 @@ QString endingPattern(int nounClass, const NounEntry &e, int slot)
     };
     if (isDea(nounClass, e))
         apply(DeaEndings);
-    if (isMare(nounClass, e))
-        apply(MareEndings);
+    if (isIStem(nounClass, e))
+        apply(IStemEndings);
+    if (fifthAfterConsonant(nounClass, e))
+        apply(FifthAfterConsonantEndings);
     if (nounClass == 3 && slot >= 2)
         ending.prepend(e.erInfix);
     return ending;
@@ -160,7 +176,7 @@ QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, cons
 
 QString heading(int nounClass, const NounEntry &e, TextLanguage language)
 {
-    const Heading &h = isMare(nounClass, e) ? IStemHeading : Headings[nounClass - 1];
+    const Heading &h = isIStem(nounClass, e) ? IStemHeading : Headings[nounClass - 1];
     switch (language) {
     case TextLanguage::English: return QString::fromUtf8(h.english);
     case TextLanguage::German: return QString::fromUtf8(h.german);

@@ -4,6 +4,7 @@
 #include "record/leitner.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -27,7 +28,6 @@ constexpr int SqlitePerm = 3;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
-constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
@@ -200,7 +200,38 @@ void RecordDatabase::close()
     tally_.reset();
     if (QSqlDatabase::contains(connection_))
         QSqlDatabase::database(connection_, false).close();
+    // Closed as it should be: the next opening need not check the whole file,
+    // unless this one's check is still owed.
+    if (markerWritten_ && fullCheck_ != FullCheck::Interrupted)
+        QFile::remove(runningMarkerPath(path_));
+    markerWritten_ = false;
     open_ = false;
+}
+
+RecordDatabase::Opened RecordDatabase::lookAtTheFile(bool fullCheck)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    CheckResult result = probeLastPages(db);
+    if (result.outcome == CheckResult::Whole && fullCheck) {
+        result = checkIntegrity(db, options_.interruption);
+        fullCheck_ = result.outcome == CheckResult::Whole ? FullCheck::Whole : FullCheck::Interrupted;
+    }
+    if (result.outcome != CheckResult::Damaged)
+        return Opened::Yes;
+    fail(Problem::Damaged, QStringLiteral("the record is damaged"), result.detail);
+    return Opened::Damaged;
+}
+
+void RecordDatabase::writeMarker()
+{
+    QFile marker(runningMarkerPath(path_));
+    if (marker.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        marker.write(QStringLiteral("Quintaro has this record open (process %1, since %2).\n")
+                         .arg(QCoreApplication::applicationPid())
+                         .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                         .toUtf8());
+        markerWritten_ = true;
+    }
 }
 
 bool RecordDatabase::fail(Problem problem, const QString &what, const QString &detail)
@@ -258,6 +289,9 @@ bool RecordDatabase::open(Mode mode)
 RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
 {
     close();
+    // Seen before SQLite opens the file, which may play a journal back.
+    const bool unclean = mode == Mode::ReadWrite && endedUncleanly(path_);
+    fullCheck_ = FullCheck::NotNeeded;
     {
         QSqlDatabase db = QSqlDatabase::contains(connection_)
                               ? QSqlDatabase::database(connection_, false)
@@ -315,19 +349,8 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         return Opened::Yes;
     }
 
-    if (options_.checkIntegrity) {
-        if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
-            const int code = sqliteCode(query);
-            failSql(QStringLiteral("cannot check the record"), query);
-            return isDamage(code) ? Opened::Damaged : Opened::No;
-        }
-        const QString verdict = query.value(0).toString();
-        query.finish();
-        if (verdict != QLatin1String("ok")) {
-            fail(Problem::Damaged, QStringLiteral("the record is damaged"), verdict);
-            return Opened::Damaged;
-        }
-    }
+    if (const Opened looked = lookAtTheFile(unclean && options_.checkIntegrity); looked != Opened::Yes)
+        return looked;
 
     // WAL lets a second copy of the program read while this one writes, but
     // its shared-memory index does not work across the machines of a network
@@ -383,6 +406,8 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         failSql(QStringLiteral("cannot write the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
+
+    writeMarker();
 
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     insert_ = std::make_unique<QSqlQuery>(db);

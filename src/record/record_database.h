@@ -6,6 +6,7 @@
 // through ProgressRecord, which gives it a thread of its own, while the class
 // report and the tests use it directly.
 
+#include "record/record_check.h"
 #include "record/record_types.h"
 
 #include <QHash>
@@ -20,7 +21,13 @@ public:
     struct Options {
         int busyTimeoutMs = 5000;   // how long a write waits for another copy's transaction
         int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
-        bool checkIntegrity = true; // PRAGMA quick_check when opening for writing
+        bool checkIntegrity = true; // the full check after an unclean end (record_check.h)
+        Interruption *interruption = nullptr; // stops that check from another thread
+    };
+    enum class FullCheck {
+        NotNeeded,   // the record was closed cleanly last time
+        Whole,       // checked after an unclean end, and whole
+        Interrupted, // stopped (or could not run): it runs again at the next opening
     };
     enum class Mode {
         ReadWrite,
@@ -51,6 +58,7 @@ public:
     QString journalMode() const { return journalMode_; } // "wal" or "delete"
     QString setAsidePath() const { return setAside_; }   // where a damaged file went
     QString connectionName() const { return connection_; }
+    FullCheck fullCheck() const { return fullCheck_; } // of the last opening for writing
 
     // Writes one answer and what it means for the review boxes, in one
     // transaction committed before it returns.
@@ -88,6 +96,8 @@ private:
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
     bool createSchema();
+    Opened lookAtTheFile(bool fullCheck);
+    void writeMarker();
     int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
     Written writeAnswer(const JudgedAnswer &answer, bool *damaged);
 
@@ -102,6 +112,8 @@ private:
     QString detail_; // SQLite's words in reason_, for a reason that builds on it
     QString journalMode_;
     QString setAside_;
+    FullCheck fullCheck_ = FullCheck::NotNeeded;
+    bool markerWritten_ = false; // the running marker is ours, removed at close()
     std::unique_ptr<QSqlQuery> insert_;
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;

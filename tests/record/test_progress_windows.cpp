@@ -409,7 +409,7 @@ void TestProgressWindows::reviewAsksExactlyTheMissedForms()
     QCOMPARE(dueKeys(*r.progress), (QStringList{"Conjugation 1 1 2", "Declination 1 1 5"}));
 
     QPointer<ReviewDrill> drill = &openReview(app.navigator, *r.progress);
-    QSignalSpy closed(drill.data(), &ReviewDrill::closed);
+    QSignalSpy closed(drill.data(), &ReviewDrill::finished);
     drill->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.data()));
     QCOMPARE(drill->forms().size(), 2);
@@ -516,7 +516,7 @@ void TestProgressWindows::nothingDue()
     r.progress->flush();
 
     ReviewDrill &drill = openReview(app.navigator, *r.progress);
-    QSignalSpy closed(&drill, &ReviewDrill::closed);
+    QSignalSpy closed(&drill, &ReviewDrill::finished);
     drill.show();
     QVERIFY(QTest::qWaitForWindowActive(&drill));
     QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("Nothing is due for review today."));

@@ -169,13 +169,17 @@ private slots:
     void damagedFile_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("not a database") << "text";
-        QTest::newRow("a page overwritten") << "page";
+        QTest::addColumn<bool>("unclean"); // the last program was killed
+        QTest::newRow("not a database") << "text" << false;
+        QTest::newRow("a root page overwritten") << "page" << false;
+        // Only the full check, which runs after an unclean end, reads it.
+        QTest::newRow("a middle page overwritten, unclean end") << "middle" << true;
     }
 
     void damagedFile()
     {
         QFETCH(QString, damage);
+        QFETCH(bool, unclean);
         QTemporaryDir dir;
         const QString path = recordIn(dir);
         if (damage == QLatin1String("text")) {
@@ -192,8 +196,12 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.size() > 8 * 4096);
-            file.seek(3 * 4096);
+            file.seek((damage == QLatin1String("middle") ? file.size() / 4096 / 2 : 3) * 4096);
             file.write(QByteArray(4096, '\x5a'));
+        }
+        if (unclean) {
+            QFile marker(runningMarkerPath(path));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
         }
         const QByteArray before = fixture::bytes(path);
 
@@ -207,6 +215,42 @@ private slots:
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1"));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // Opening a record reads a few pages, however long the record is.
+    void openingReadsLittleOfTheFile()
+    {
+#if defined(Q_OS_LINUX)
+        QTemporaryDir dir;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 0; i < 12000; ++i)
+                db.record(answer(i % 2 ? Conjugation : Declination, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 100,
+                                 i % 4 != 0));
+        }
+        const qint64 size = QFileInfo(recordIn(dir)).size();
+        QVERIFY2(size > 1024 * 1024, qPrintable(QString::number(size)));
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("rchar:"))
+                    return line.mid(6).trimmed().toLongLong();
+            }
+            return qint64(-1);
+        };
+        const qint64 before = bytesRead();
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QCOMPARE(db.record(answer(Quiz, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(read >= 0 && read < 160 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read of %2").arg(read).arg(size)));
+#else
+        QSKIP("counts the bytes read from /proc/self/io");
+#endif
     }
 
     void noRecordWhereItCannotBeWritten_data()

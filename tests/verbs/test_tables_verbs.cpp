@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("conjugation1");
         QTest::addColumn<QString>("tense7");
-        QTest::newRow("English") << "English" << "First Conjugation" << "Future Present Subjunctive";
-        QTest::newRow("Italian") << "Italian" << "First Conjugation" << "Future Present Subjunctive";
+        QTest::newRow("English") << "English" << "First Conjugation" << "Present Subjunctive";
+        QTest::newRow("Italian") << "Italian" << "First Conjugation" << "Present Subjunctive";
         QTest::newRow("German") << "German" << "1. Konjugation" << "Präsens Konjunktiv";
         QTest::newRow("Latin") << "Latin" << "Conjugation I" << "Tempus Praesens Subjunctivum";
         QTest::newRow("no texts") << "Norwegian" << "" << "";
