@@ -29,6 +29,7 @@ class Probatio;
 class Bravo;
 class Wrong;
 class DelayInterval;
+class WorksheetDialog;
 class Dummy;
 class Exercise;
 class FeedbackWindow;
@@ -59,6 +60,7 @@ public:
     Bravo *bravo();
     Wrong *wrong();
     DelayInterval *delayInterval();
+    WorksheetDialog *worksheetDialog();
     Dummy *dummy();
 
     // A fresh drill window; one that is still open is deleted first.
@@ -127,6 +129,7 @@ private:
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
     std::unique_ptr<DelayInterval> delayInterval_;
+    std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;

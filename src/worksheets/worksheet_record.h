@@ -8,10 +8,17 @@
 #include <QList>
 #include <QString>
 
+namespace record {
+class ProgressRecord;
+}
+
 namespace worksheets {
 
 // Opens the record in `folder` read-only (nothing there is created or
 // changed). False with `error` set (in English) when there is no record to read.
 bool recordForms(const QString &folder, const QDate &today, QList<FormRef> &forms, QString *error = nullptr);
+
+// The same from the program's open record (empty when it is not open).
+QList<FormRef> recordForms(record::ProgressRecord &record, const QDate &today);
 
 } // namespace worksheets
