@@ -6,6 +6,7 @@
 // through ProgressRecord, which gives it a thread of its own, while the class
 // report and the tests use it directly.
 
+#include "record/file_system.h"
 #include "record/record_check.h"
 #include "record/record_types.h"
 
@@ -70,7 +71,8 @@ public:
 
     // Figures of the progress window as at `now` (its date ends the last
     // fourteen days; an answer counts on the date of its own `at`).
-    ProgressFigures figures(const QDateTime &now);
+    // withMostWrong false leaves mostWrong empty.
+    ProgressFigures figures(const QDateTime &now, bool withMostWrong = true);
 
     // Forms due on `today` per exercise and area (as in AreaTally; a total
     // per exercise with area 0, the review's total under Review).
@@ -92,10 +94,13 @@ private:
     };
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
+    void keepWalAtClose();
     bool fail(Problem problem, const QString &what, const QString &detail);
+    bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
-    bool createSchema();
+    bool createSchema(int from); // from: the file's schema version, 0 for a new file
+    QList<WrongForm> mostWrong();
     Opened lookAtTheFile(bool fullCheck);
     void writeMarker();
     int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
@@ -103,6 +108,8 @@ private:
 
     QString folder_;
     QString path_;
+    QString file_; // the record itself (where path_ leads), as SQLite has it
+    std::unique_ptr<GuardedRecordName> guard_;
     Options options_;
     QString connection_;
     bool open_ = false;
@@ -118,6 +125,10 @@ private:
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
+    std::unique_ptr<QSqlQuery> formTally_;
+    std::unique_ptr<QSqlQuery> dueTally_;
+    std::unique_ptr<QSqlQuery> dueEmpty_;
+    int version_ = 0; // the file's schema version
 
     // The last question of each exercise, to tell a second try from a new question.
     struct LastQuestion {

@@ -20,6 +20,25 @@ using fixture::answer;
 
 class TestProgressRecord : public QObject {
     Q_OBJECT
+
+    // Runs record_writer FOLDER NAME 100000 HOW, lets it commit at least
+    // `lines` answers and kills it without warning; the answers it reported
+    // committed, -1 when it did not get that far.
+    static qint64 killedWriter(const QString &folder, const QString &name, const QString &how, qint64 lines)
+    {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {folder, name, QStringLiteral("100000"), how});
+        if (!writer.waitForStarted())
+            return -1;
+        QByteArray printed;
+        while (printed.count('\n') < lines && writer.waitForReadyRead(10000))
+            printed += writer.readAllStandardOutput();
+        writer.kill();
+        writer.waitForFinished();
+        printed += writer.readAllStandardOutput();
+        return printed.count('\n') >= lines ? printed.count('\n') : -1;
+    }
+
 private slots:
     void answersBeforeOpenAreKept()
     {
@@ -169,17 +188,7 @@ private slots:
     void killedWhileWriting()
     {
         QTemporaryDir dir;
-        QProcess writer;
-        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "100000", "direct"});
-        QVERIFY(writer.waitForStarted());
-        // Let it write a while, then kill it without warning.
-        QByteArray printed;
-        while (printed.count('\n') < 200 && writer.waitForReadyRead(10000))
-            printed += writer.readAllStandardOutput();
-        writer.kill();
-        QVERIFY(writer.waitForFinished());
-        printed += writer.readAllStandardOutput();
-        const qint64 committed = printed.count('\n');
+        const qint64 committed = killedWriter(dir.path(), QStringLiteral("w"), QStringLiteral("direct"), 200);
         QVERIFY(committed >= 200);
 
         // The killed program left its marker: the next opening checks the
@@ -205,6 +214,24 @@ private slots:
             db.close();
             QVERIFY(!QFileInfo::exists(marker));
         }
+    }
+
+    // The tallies are written in the answer's own transaction: a program
+    // killed in the middle of a random mix of answers and reviews, and one
+    // writing on afterwards, leave tallies that a recount of the rows gives.
+    void talliesAfterAKilledProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(killedWriter(dir.path(), QStringLiteral("1"), QStringLiteral("mix"), 400) >= 400);
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "2", "400", "mix"});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitCode(), 0);
+
+        fixture::Peek peek(dir.path());
+        QVERIFY(peek.value(QStringLiteral("SELECT count(*) FROM review WHERE box > 1")).toInt() > 10);
+        QVERIFY(peek.value(QStringLiteral("SELECT count(DISTINCT due) FROM review")).toInt() > 10);
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
     }
 
     // After an unclean end the whole file is checked on the record's thread;

@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <numeric>
 #include <memory>
+#include <unistd.h>
 
 using record::JudgedAnswer;
 using record::ProgressRecord;
@@ -117,6 +118,7 @@ private slots:
     void texts_data();
     void texts();
     void noRecord();
+    void refusedRecordSaysWhy();
     void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
     void pathsInTheStatus_data();
@@ -277,6 +279,31 @@ void TestProgressWindows::noRecord()
     drill.show();
     QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("There is no record to review from."));
     QVERIFY(!drill.answerBox()->isVisible());
+}
+
+// A record another user has put a link in place of is refused, and the
+// window says which file and why.
+void TestProgressWindows::refusedRecordSaysWhy()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can make links of another user");
+    TestApp app;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(record::FileName);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.db")), path));
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ProgressRecord refused(dir.path());
+    refused.open();
+    refused.flush();
+    Progress window(app.ctx, refused);
+    window.show();
+    const QString message = caption(&window, "ProgressMessage");
+    QVERIFY2(message.startsWith(QStringLiteral("There is no record of your answers: quintaro-progress.sqlite or a file "
+                                               "beside it is a link or a file of another user and is left alone.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(path + QStringLiteral(": it is a symbolic link that belongs to another user")),
+             qPrintable(message));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("notes.db"))));
 }
 
 // A record that was open until a write failed is said to be lost, also by a
