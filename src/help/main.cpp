@@ -33,9 +33,10 @@ const commandline::Program Program{
     "  --topic N  the topic to show: 0 contents, 2 declension drill, 3 declension\n"
     "             chooser, 4 wrong-answer window, 5 conjugation drill, 6 conjugation\n"
     "             chooser, 7 tense and mood chooser, 8 pronoun drill, 9 pronoun\n"
-    "             chooser, 14 delay dialog, 15 quiz, 20 about Quintaro\n"
-    "  --help     show this text and end\n"
-    "  --version  show the version and end\n"
+    "             chooser, 14 delay dialog, 15 quiz, 16 progress window, 17 review,\n"
+    "             20 about Quintaro\n"
+    "  --help     show this text and exit\n"
+    "  --version  show the version and exit\n"
     "\n"
     "The help document is share/quintaro/quintaro-help.html beside the program's\n"
     "folder. The viewer reads no settings file (quintaro.ini is Quintaro's own).\n"};

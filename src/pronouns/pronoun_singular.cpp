@@ -60,6 +60,9 @@ void PronounSingular::PronounDrillCreate()
     quitButton->setText(texts.quit);
     quitButton->setAccessibleName(layout::plainText(texts.quit));
     dummy_->setAccessibleName(texts.parkingBox);
+    auto *help = control<DesignedLabel>(QStringLiteral("Label16"));
+    help->setCaption(texts.helpLabel);
+    help->setAccessibleName(texts.helpLabel);
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
     question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
     question->setAccessibleDescription(texts.questionDescription);
