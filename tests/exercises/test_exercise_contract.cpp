@@ -399,7 +399,6 @@ private slots:
                     unnamed << control->objectName();
             }
         }
-        QEXPECT_FAIL("verbs: Italian", "the designed OK caption of a language without texts gets no name", Continue);
         QCOMPARE(unnamed, QStringList());
     }
 

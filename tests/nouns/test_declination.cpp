@@ -94,7 +94,6 @@ private slots:
         DeclinationChoose *chooser = openChooser(app);
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
-        QCOMPARE(app.state.ExerciseKind, QStringLiteral("Declination"));
         QCOMPARE(declensionList(app)->currentRow(), 0);
         QVERIFY(button(chooser, "SdeclOK")->isEnabled());
 

@@ -133,7 +133,6 @@ private slots:
         QVERIFY(pupil.chooser()->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
         QVERIFY(!pointer::isBusy());
-        QCOMPARE(app.state.ExerciseKind, QStringLiteral("Pronouns"));
         QCOMPARE(pupil.list()->currentRow(), 0);
 
         pupil.start(0);

@@ -250,7 +250,7 @@ private slots:
         QTest::newRow("begrub: imperfect 2nd sg")   << 4 << 4 << 2  << 2 << "du begrubst";
         QTest::newRow("begraben: perfect 1st pl")   << 4 << 4 << 4  << 4 << "wir haben begraben";
         QTest::newRow("begrübe: imperf. subj.")     << 4 << 4 << 8  << 1 << "(Sie glaubt,) ich begrübe ...";
-        QTest::newRow("begräb: imperative sg")      << 4 << 4 << 11 << 2 << "begräb!";
+        QTest::newRow("begrab: imperative sg")      << 4 << 4 << 11 << 2 << "begrab!";
         // circumveni:re: the participle of umgeben is umgeben
         QTest::newRow("umgeben: perfect 3rd sg")    << 4 << 7 << 4  << 3 << "er/ sie/ es hat umgeben";
         QTest::newRow("umgeben: present passive")   << 4 << 7 << 12 << 1 << "ich werde umgeben";
