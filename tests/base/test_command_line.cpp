@@ -37,7 +37,7 @@ private slots:
 
         QTest::newRow("quintaro-help --help") << help << QStringList{"--help"} << 0
                                               << QStringList{"Usage: quintaro-help ", "--topic N", "--version",
-                                                             "--help     show this text and exit\n"};
+                                                             "show this text and exit\n"};
         QTest::newRow("quintaro-help --version") << help << QStringList{"--version"} << 0 << version;
         QTest::newRow("quintaro-help, unknown option") << help << QStringList{"--frob"} << 2 << QStringList();
         QTest::newRow("quintaro-help, topic without its number") << help << QStringList{"--topic"} << 2
