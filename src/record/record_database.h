@@ -6,10 +6,12 @@
 // through ProgressRecord, which gives it a thread of its own, while the class
 // report and the tests use it directly.
 
+#include "record/file_system.h"
 #include "record/record_check.h"
 #include "record/record_types.h"
 
 #include <QHash>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -70,7 +72,8 @@ public:
 
     // Figures of the progress window as at `now` (its date ends the last
     // fourteen days; an answer counts on the date of its own `at`).
-    ProgressFigures figures(const QDateTime &now);
+    // withMostWrong false leaves mostWrong empty.
+    ProgressFigures figures(const QDateTime &now, bool withMostWrong = true);
 
     // Forms due on `today` per exercise and area (as in AreaTally; a total
     // per exercise with area 0, the review's total under Review).
@@ -83,6 +86,25 @@ public:
 
     // Every row of `answers` as CSV (RFC 4180, UTF-8, one header line).
     bool exportCsv(const QString &file, QString *error);
+
+    // The same in steps, so that other work can run between them: a job
+    // from beginExport(), then exportStep() until it is Done or Failed. The
+    // file appears whole when it is Done; a job let go before leaves none.
+    struct CsvExport {
+        explicit CsvExport(const QString &file) : out(file) {}
+        QSaveFile out;
+        qint64 lastId = 0; // the last row written
+        qint64 maxId = 0;  // the last row when the export began (later answers are left out)
+        qint64 done = 0;   // rows written
+        qint64 total = 0;  // rows to write
+    };
+    enum class Step {
+        More,
+        Done,
+        Failed
+    };
+    std::unique_ptr<CsvExport> beginExport(const QString &file, QString *error);
+    Step exportStep(CsvExport &job, int rows, QString *error);
 
     // Copies the answers waiting in the write-ahead log into the file
     // itself, so that a copy of the file alone holds them. Passive copies
@@ -104,10 +126,13 @@ private:
     };
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
+    void keepWalAtClose();
     bool fail(Problem problem, const QString &what, const QString &detail);
+    bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
-    bool createSchema();
+    bool createSchema(int from); // from: the file's schema version, 0 for a new file
+    QList<WrongForm> mostWrong();
     Opened lookAtTheFile(bool fullCheck);
     void writeMarker();
     int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
@@ -115,6 +140,8 @@ private:
 
     QString folder_;
     QString path_;
+    QString file_; // the record itself (where path_ leads), as SQLite has it
+    std::unique_ptr<GuardedRecordName> guard_;
     Options options_;
     QString connection_;
     bool open_ = false;
@@ -130,6 +157,11 @@ private:
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
+    std::unique_ptr<QSqlQuery> formTally_;
+    std::unique_ptr<QSqlQuery> areaTally_;
+    std::unique_ptr<QSqlQuery> dueTally_;
+    std::unique_ptr<QSqlQuery> dueEmpty_;
+    int version_ = 0; // the file's schema version
 
     // The last question of each exercise, to tell a second try from a new question.
     struct LastQuestion {

@@ -23,6 +23,7 @@ int translations(const Options &options, QTextStream &out);
 int labels(const Options &options, QTextStream &out);
 int nouns(const Options &options, QTextStream &out);
 int pronouns(const Options &options, QTextStream &out);
+int adjectives(const Options &options, QTextStream &out);
 
 // Prints one line about a wrong command line on standard error and returns 2.
 int fail(std::string_view problem);

@@ -25,6 +25,9 @@ const commandline::Program Program{
     "  nouns [--marks [--macrons]] [--language L]\n"
     "                                  the forms, gloss line and heading of every noun\n"
     "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
+    "  adjectives [--marks [--macrons]]\n"
+    "                                  every form of every adjective in the three\n"
+    "                                  degrees and genders\n"
     "  progress FOLDER...              the class report: per pupil folder and area the\n"
     "                                  answers, the share right at the first try, the\n"
     "                                  forms due and the last answer's date\n"
@@ -57,6 +60,7 @@ const Command Commands[] = {
     {"labels", {Language}, labels},
     {"nouns", {Marks, Macrons, Language}, nouns},
     {"pronouns", {Marks, Macrons}, pronouns},
+    {"adjectives", {Marks, Macrons}, adjectives},
 };
 
 } // namespace

@@ -23,6 +23,7 @@ const QHash<QString, int> &ranks()
         {QStringLiteral("verbs"), 3},
         {QStringLiteral("nouns"), 3},
         {QStringLiteral("pronouns"), 3},
+        {QStringLiteral("adjectives"), 3},
         {QStringLiteral("quiz"), 4},
         {QStringLiteral("record"), 5},
         {QStringLiteral("app"), 6},

@@ -21,6 +21,25 @@ using fixture::answer;
 
 class TestProgressRecord : public QObject {
     Q_OBJECT
+
+    // Runs record_writer FOLDER NAME 100000 HOW, lets it commit at least
+    // `lines` answers and kills it without warning; the answers it reported
+    // committed, -1 when it did not get that far.
+    static qint64 killedWriter(const QString &folder, const QString &name, const QString &how, qint64 lines)
+    {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {folder, name, QStringLiteral("100000"), how});
+        if (!writer.waitForStarted())
+            return -1;
+        QByteArray printed;
+        while (printed.count('\n') < lines && writer.waitForReadyRead(10000))
+            printed += writer.readAllStandardOutput();
+        writer.kill();
+        writer.waitForFinished();
+        printed += writer.readAllStandardOutput();
+        return printed.count('\n') >= lines ? printed.count('\n') : -1;
+    }
+
 private slots:
     void answersBeforeOpenAreKept()
     {
@@ -170,17 +189,7 @@ private slots:
     void killedWhileWriting()
     {
         QTemporaryDir dir;
-        QProcess writer;
-        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "100000", "direct"});
-        QVERIFY(writer.waitForStarted());
-        // Let it write a while, then kill it without warning.
-        QByteArray printed;
-        while (printed.count('\n') < 200 && writer.waitForReadyRead(10000))
-            printed += writer.readAllStandardOutput();
-        writer.kill();
-        QVERIFY(writer.waitForFinished());
-        printed += writer.readAllStandardOutput();
-        const qint64 committed = printed.count('\n');
+        const qint64 committed = killedWriter(dir.path(), QStringLiteral("w"), QStringLiteral("direct"), 200);
         QVERIFY(committed >= 200);
 
         // The killed program left its marker: the next opening checks the
@@ -208,6 +217,24 @@ private slots:
         }
     }
 
+    // The tallies are written in the answer's own transaction: a program
+    // killed in the middle of a random mix of answers and reviews, and one
+    // writing on afterwards, leave tallies that a recount of the rows gives.
+    void talliesAfterAKilledProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(killedWriter(dir.path(), QStringLiteral("1"), QStringLiteral("mix"), 400) >= 400);
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "2", "400", "mix"});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitCode(), 0);
+
+        fixture::Peek peek(dir.path());
+        QVERIFY(peek.value(QStringLiteral("SELECT count(*) FROM review WHERE box > 1")).toInt() > 10);
+        QVERIFY(peek.value(QStringLiteral("SELECT count(DISTINCT due) FROM review")).toInt() > 10);
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
+    }
+
     // After an unclean end the whole file is checked on the record's thread;
     // Exit during that check stops it at once, writes what was answered
     // meanwhile, and leaves the check for the next start.
@@ -221,16 +248,7 @@ private slots:
             for (int i = 0; i < 500; ++i)
                 db.record(answer(Conjugation, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 126, i % 5 != 0));
         }
-        {
-            // Years of answers: the program's rows, copied over and over.
-            fixture::Peek peek(dir.path());
-            QSqlQuery grow(peek.db());
-            for (int i = 0; i < 9; ++i)
-                QVERIFY(grow.exec(QStringLiteral(
-                    "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown,"
-                    " marks, language, attempt) SELECT at, exercise, origin, lemma, item, form, expected, typed,"
-                    " correct, shown, marks, language, attempt FROM answers")));
-        }
+        QVERIFY(fixture::doubleRows(dir.path(), 9));
         const QString rows = fixture::Peek(dir.path()).value(QStringLiteral("SELECT count(*) FROM answers"));
         const auto leaveMarker = [&] {
             QFile marker(runningMarkerPath(path));
