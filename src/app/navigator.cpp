@@ -152,7 +152,7 @@ ReviewDrill *Navigator::newReviewDrill()
     prepare(reviewDrill_.data());
     ReviewDrill *drill = reviewDrill_.data();
     reportAnswers(drill);
-    connect(drill, &ReviewDrill::finished, this, [this] { progress()->bringToFront(); });
+    whenEnded(drill, [this] { progress()->bringToFront(); });
     return drill;
 }
 
@@ -164,6 +164,19 @@ void Navigator::leaveProgress()
 {
     if (progress_ && progress_->isVisible())
         progress_->hide();
+}
+
+// Every drill's end: the answers of the drill are copied from the record's
+// write-ahead log into its file, so that a copy of the file alone taken now
+// holds them; then the drill's route.
+void Navigator::whenEnded(DrillWindow *drill, std::function<void()> route)
+{
+    connect(drill, &DrillWindow::finished, this, [this, route = std::move(route)] {
+        handOverAnswer();
+        if (record_)
+            record_->checkpoint();
+        route();
+    });
 }
 
 // The verb drills: a class leads to its drill and back to the conjugation
@@ -210,7 +223,8 @@ void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
 Conjugation *Navigator::newConjugation()
 {
     Conjugation *drill = fresh(conjugation_);
-    connect(drill, &Conjugation::finished, this, [this, drill] {
+    // Told before the window goes (deleteLater).
+    whenEnded(drill, [this, drill] {
         if (drill->endedInTenseDrill())
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -239,7 +253,7 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    connect(drill, &Declination::finished, this, [this] { declinationChoose()->bringToFront(); });
+    whenEnded(drill, [this] { declinationChoose()->bringToFront(); });
     reportAnswers(drill);
     return drill;
 }
@@ -280,7 +294,7 @@ PronounSingular *Navigator::newPronounSingular()
     // Reached through the chooser the main window is hidden already.
     if (mainMenu_)
         mainMenu_->hide();
-    connect(drill, &PronounSingular::finished, this, [this] { pronounChooser()->bringToFrontWithListFocus(); });
+    whenEnded(drill, [this] { pronounChooser()->bringToFrontWithListFocus(); });
     reportAnswers(drill);
     return drill;
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,7 @@ class Exercise;
 class FeedbackWindow;
 class QWidget;
 class DialogWindow;
+class DrillWindow;
 class Progress;
 class ReviewDrill;
 namespace record {
@@ -116,6 +118,8 @@ private:
     void showFeedback(Exercise *exercise, const record::JudgedAnswer &answer, const QString &note);
     void handOverAnswer(); // the judged answer whose feedback is over
     void leaveProgress();
+    // A drill that has ended (finished() or quit) leads on to `route`.
+    void whenEnded(DrillWindow *drill, std::function<void()> route);
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;
