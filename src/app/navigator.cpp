@@ -17,6 +17,7 @@
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/review_drill.h"
+#include "worksheets/worksheet_dialog.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
@@ -97,6 +98,7 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
+    connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
     return main;
 }
 
@@ -324,6 +326,17 @@ DelayInterval *Navigator::delayInterval()
 
 Dummy *Navigator::dummy() { return once(dummy_); }
 
+// The worksheet dialog stays beside the main window and keeps its choices;
+// a sheet from the record reads the one the program keeps.
+WorksheetDialog *Navigator::worksheetDialog()
+{
+    if (worksheetDialog_)
+        return worksheetDialog_.get();
+    WorksheetDialog *dialog = once(worksheetDialog_, record_);
+    connect(dialog, &WorksheetDialog::closed, this, &Navigator::backToMainMenu);
+    return dialog;
+}
+
 // Every judged answer is told on (answerJudged); one that was not merely
 // shown gets its feedback window, which calls the running exercise back.
 // The first answer of a window begins a question, also at a form missed
@@ -410,6 +423,7 @@ QWidget *Navigator::window(const char *design)
     if (is("DelayInterval")) return delayInterval();
     if (is("Dummy")) return dummy();
     if (is("Progress")) return progress();
+    if (is("WorksheetDialog")) return worksheetDialog();
     if (is("ReviewDrill")) return newReviewDrill();
     return nullptr;
 }

@@ -30,6 +30,7 @@ class Probatio;
 class Bravo;
 class Wrong;
 class DelayInterval;
+class WorksheetDialog;
 class Dummy;
 class Exercise;
 class FeedbackWindow;
@@ -61,6 +62,7 @@ public:
     Bravo *bravo();
     Wrong *wrong();
     DelayInterval *delayInterval();
+    WorksheetDialog *worksheetDialog();
     Dummy *dummy();
 
     // A fresh drill window; one that is still open is deleted first.
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
     std::unique_ptr<DelayInterval> delayInterval_;
+    std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;
