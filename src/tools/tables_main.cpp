@@ -16,15 +16,22 @@ const commandline::Program Program{
     "header line, for proofreading the word lists and for worksheets.\n"
     "\n"
     "Commands:\n"
-    "  verbs [--marks [--macrons]]     every form of every verb of the lexicon\n"
+    "  verbs [--marks [--macrons]] [--words FILE]\n"
+    "                                  every form of every verb of the lexicon\n"
+    "                                  (with --words: of the word list FILE)\n"
     "  infinitives [--marks [--macrons]]\n"
     "                                  the infinitive of every verb\n"
     "  translations --language English|German\n"
     "                                  the translation line of every verb form\n"
     "  labels --language L             the conjugation and tense titles\n"
-    "  nouns [--marks [--macrons]] [--language L]\n"
+    "  nouns [--marks [--macrons]] [--language L] [--words FILE]\n"
     "                                  the forms, gloss line and heading of every noun\n"
+    "                                  (with --words: of the word list FILE)\n"
     "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
+    "  words FILE                      check a teacher's word list: one row per good\n"
+    "                                  line (line, kind, class, parts, meaning), each\n"
+    "                                  bad line as FILE:LINE: message on standard\n"
+    "                                  error; status 1 when a line was refused\n"
     "  progress FOLDER...              the class report: per pupil folder and area the\n"
     "                                  answers, the share right at the first try, the\n"
     "                                  forms due and the last answer's date\n"
@@ -34,6 +41,8 @@ const commandline::Program Program{
     "  --macrons     with --marks: write long vowels as macron letters (laudāre)\n"
     "  --language L  the interface language the texts are in: English, German or\n"
     "                Latin (nouns: English when not given)\n"
+    "  --words FILE  the words of a teacher's word list instead of the lexicon;\n"
+    "                entry is the word's line in FILE\n"
     "  --help        show this text and end\n"
     "  --version     show the version and end\n"
     "\n"
@@ -42,6 +51,7 @@ const commandline::Program Program{
 const commandline::Option Marks{"--marks", {}};
 const commandline::Option Macrons{"--macrons", {}};
 const commandline::Option Language{"--language", "L"};
+const commandline::Option Words{"--words", "FILE"};
 
 // Each command with the options it takes.
 struct Command {
@@ -51,11 +61,11 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"verbs", {Marks, Macrons}, verbs},
+    {"verbs", {Marks, Macrons, Words}, verbs},
     {"infinitives", {Marks, Macrons}, infinitives},
     {"translations", {Language}, translations},
     {"labels", {Language}, labels},
-    {"nouns", {Marks, Macrons, Language}, nouns},
+    {"nouns", {Marks, Macrons, Language, Words}, nouns},
     {"pronouns", {Marks, Macrons}, pronouns},
 };
 
@@ -101,6 +111,29 @@ int main(int argc, char *argv[])
         err.setEncoding(QStringConverter::Utf8);
         return record::classReport(app.arguments().mid(2), out, err);
     }
+    if (command == "words") {
+        // Takes one file rather than options; --help and --version as everywhere.
+        int files = 0;
+        for (int i = 2; i < argc; ++i) {
+            if (argv[i][0] == '-' && argv[i][1] != '\0') {
+                tables::Options none;
+                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
+                    return *status;
+            }
+            ++files;
+        }
+        if (files != 1)
+            return tables::fail("words needs one word-list file");
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        out.setEncoding(QStringConverter::Utf8);
+        err.setEncoding(QStringConverter::Utf8);
+        const int status = tables::words(app.arguments().at(2), out, err);
+        out.flush();
+        err.flush();
+        return status;
+    }
     for (const tables::Command &c : tables::Commands) {
         if (command != c.name)
             continue;
@@ -112,7 +145,14 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
-        const int status = c.run(options, out);
+        int status = 0;
+        if (options.has("--words")) {
+            QTextStream err(stderr);
+            err.setEncoding(QStringConverter::Utf8);
+            status = c.name == "verbs" ? tables::listVerbs(options, out, err) : tables::listNouns(options, out, err);
+        } else {
+            status = c.run(options, out);
+        }
         out.flush();
         return status;
     }
