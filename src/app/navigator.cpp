@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
+#include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
@@ -20,6 +21,8 @@
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_errors.h"
 
 #include <QDir>
 
@@ -89,6 +92,7 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(QStringLiteral("Pronouns"), pronounChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
+        refreshWordList();
         Probatio *quiz = probatio();
         leaveProgress();
         mainMenu_->hide();
@@ -97,11 +101,27 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
+    connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
+        wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
+    });
     return main;
+}
+
+WordListErrors *Navigator::wordListErrors()
+{
+    if (!wordListErrors_)
+        wordListErrors_ = std::make_unique<WordListErrors>(mainMenu());
+    return wordListErrors_.get();
+}
+
+void Navigator::refreshWordList()
+{
+    wordlist::refresh(ctx_.state.WordList);
 }
 
 void Navigator::openFromMainMenu(const QString &kind, DialogWindow *chooser)
 {
+    refreshWordList();
     leaveProgress();
     mainMenu()->leaveFor(kind);
     chooser->bringToFront();
@@ -133,6 +153,8 @@ Progress *Navigator::progress()
     connect(window, &Progress::reviewRequested, this, [this] {
         progress_->hide();
         mainMenu()->hide();
+        // The review finds the list's words also with the list switched off.
+        wordlist::refresh(ctx_.state.WordList, true);
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -212,6 +234,7 @@ Conjugation *Navigator::newConjugation()
 {
     Conjugation *drill = fresh(conjugation_);
     connect(drill, &Conjugation::finished, this, [this](bool tenseDrill) {
+        refreshWordList();
         if (tenseDrill)
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -240,7 +263,10 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    connect(drill, &Declination::finished, this, [this] { declinationChoose()->bringToFront(); });
+    connect(drill, &Declination::finished, this, [this] {
+        refreshWordList();
+        declinationChoose()->bringToFront();
+    });
     reportAnswers(drill);
     return drill;
 }

@@ -79,3 +79,15 @@ struct WordListState {
     bool drawsVerbs(int conjugation) const { return InUse && verbCount(conjugation) > 0; }
     bool drawsNouns(int nounClass) const { return InUse && nounCount(nounClass) > 0; }
 };
+
+// What a chooser adds to a class the word list has no word of (its drill
+// takes the built-in words): English, German and Latin, the English for
+// every other language.
+inline QString noListWordsNote(const QString &UiLanguage)
+{
+    if (UiLanguage == QLatin1String("German"))
+        return QStringLiteral(" (nicht in der Wortliste)");
+    if (UiLanguage == QLatin1String("Latin"))
+        return QStringLiteral(" (non in indice verborum)");
+    return QStringLiteral(" (not in the word list)");
+}

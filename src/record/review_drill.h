@@ -74,6 +74,7 @@ private:
     QList<record::ReviewForm> due_;
     int position_ = 0;
     reviewforms::AskedForm asked_;
+    int skippedListForms_ = 0; // due forms of words no longer in the word list
     QString mark_;
     QLineEdit *box_;
     QLabel *score_;

@@ -236,6 +236,9 @@ record::JudgedAnswer Conjugation::judgedAnswer(const QString &typed) const
     answer.exercise = record::Conjugation;
     answer.lemma = baseForm_->text();
     answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    // A word of the teacher's list by its principal parts and meaning.
+    if (known && !state.verbs.CurrentVerb[conjugation].ListKey.isEmpty())
+        answer.item = state.verbs.CurrentVerb[conjugation].ListKey;
     answer.form = state.FormOffset + 1;
     answer.expected = drill_.ExpectedAnswer;
     answer.typed = typed;

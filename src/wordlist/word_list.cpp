@@ -318,7 +318,7 @@ void LineParser::verb(int line, const QStringList &written, const QStringList &p
     verb.parts = shownParts(parts);
     verb.english = m.english;
     verb.german = m.german;
-    verb.key = recordKey(a1, a2, m.english);
+    verb.key = recordKey(conjugation, a1, a2, m.english);
     if (unique(line, verb.key))
         list.verbs.append(verb);
 }
@@ -402,7 +402,7 @@ void LineParser::noun(int line, const QStringList &written, const QStringList &p
     noun.parts = shownParts({nom, gen, noun.gender});
     noun.english = m.english;
     noun.german = m.german;
-    noun.key = recordKey(an, ag, m.english);
+    noun.key = recordKey(noun.nounClass, an, ag, m.english);
     if (unique(line, noun.key))
         list.nouns.append(noun);
 }
@@ -469,9 +469,26 @@ void store(WordListState &state, const QString &path, const FileRead &read)
     state.Nouns = read.list.nouns;
 }
 
-QString recordKey(const QString &first, const QString &second, const QString &english)
+bool refresh(WordListState &state, bool evenUnused)
 {
-    return plain(first) + QStringLiteral(", ") + plain(second) + QStringLiteral(" = ") + english;
+    if ((!state.InUse && !evenUnused) || state.Path.isEmpty())
+        return false;
+    const qint64 stamp = fileStamp(state.Path);
+    if (stamp == state.ReadStamp && stamp != -1)
+        return false;
+    store(state, state.Path, readFile(state.Path));
+    return true;
+}
+
+QString recordKey(int classNumber, const QString &first, const QString &second, const QString &english)
+{
+    return QString::number(classNumber) + u' ' + plain(first) + QStringLiteral(", ") + plain(second)
+           + QStringLiteral(" = ") + english;
+}
+
+bool isRecordKey(const QString &item)
+{
+    return item.contains(QStringLiteral(" = "));
 }
 
 std::array<QString, 127> verbForms(const ListVerb &verb, const QString &mark, QString *infinitive)

@@ -60,11 +60,22 @@ qint64 fileStamp(const QString &path);
 // left as it is.
 void store(WordListState &state, const QString &path, const FileRead &read);
 
-// How the record names a list word: its first two principal parts (or
-// nominative and genitive) without length marks, and its English meaning
-// ("porto, portare = carry"), so that adding marks or moving the line does
-// not make it another word.
-QString recordKey(const QString &first, const QString &second, const QString &english);
+// Reads the list again when the drills draw from it and its file is not
+// the one read last (never read, or changed since): the words, or none
+// when the file was refused whole. True when it was read.
+// With `evenUnused` (the review) the list is read when "Use Word List" is
+// off too.
+bool refresh(WordListState &state, bool evenUnused = false);
+
+// How the record names a list word: its class, its first two principal
+// parts (or nominative and genitive) without length marks, and its English
+// meaning ("1 porto, portare = carry"), so that adding marks or moving the
+// line does not make it another word. The class comes first as in the
+// built-in words' keys ("1 3"), so the record's areas read it alike.
+QString recordKey(int classNumber, const QString &first, const QString &second, const QString &english);
+
+// Whether an item key of the record names a list word.
+bool isRecordKey(const QString &item);
 
 // The 126 forms (index 1..126, 0 unused) of a list verb with `mark`, built
 // by the paradigm builder as the built-in verbs are; and its infinitive.

@@ -238,9 +238,9 @@ private slots:
         QCOMPARE(list.verbs.size(), 1);
         QCOMPARE(list.verbs.first().english, "carry, bear");
         QCOMPARE(list.verbs.first().german, "tragen");
-        QCOMPARE(list.verbs.first().key, "porto, portare = carry, bear");
+        QCOMPARE(list.verbs.first().key, "1 porto, portare = carry, bear");
         QCOMPARE(list.verbs.first().parts, "porto:, porta:re, porta:vi:, porta:tum");
-        QCOMPARE(list.nouns.first().key, "via, viae = road");
+        QCOMPARE(list.nouns.first().key, "1 via, viae = road");
         QCOMPARE(list.nouns.first().line, 2);
         QCOMPARE(list.nouns.first().german, QString());
         // The same word written with marks or without is the same word for the record.
