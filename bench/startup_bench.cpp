@@ -16,6 +16,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -290,6 +291,13 @@ int main(int argc, char *argv[])
         return 1;
 
     const double qm = median(ms[0]), bm = median(ms[1]), qk = median(kib[0]), bk = median(kib[1]);
+    // Every figure measured, or the run says it could not measure.
+    for (const double figure : {qm, bm, qk, bk}) {
+        if (!std::isfinite(figure) || figure <= 0) {
+            std::puts("a figure is missing: nothing to compare");
+            return 1;
+        }
+    }
     const auto range = [](const std::vector<double> &v) {
         return std::make_pair(*std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end()));
     };

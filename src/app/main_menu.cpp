@@ -23,11 +23,6 @@
 #include <QShortcut>
 #include <QTimer>
 
-namespace {
-const char *const LanguageEntries[] = {"EnglishLang", "FrenchLang", "GermanLang", "ItalianLang",
-                                       "LatinLang", "NorwegianLang", "SpanishLang"};
-}
-
 auto MainMenu::command(void (MainMenu::*run)())
 {
     return ctx.pause.unlessPaused([this, run] { (this->*run)(); });
@@ -291,18 +286,11 @@ void MainMenu::toggleSound()
     updateOptionMarks();
 }
 
-void MainMenu::leaveFor(const QString &kind)
+void MainMenu::leaveForExercise()
 {
     ProgramState &s = ctx.state;
     pointer::setBusy();
-    const QString mark = s.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
-    if (kind == QLatin1String("Declination")) {
-        s.LengthMark = mark;
-        s.ExerciseKind = kind;
-    } else {
-        s.ExerciseKind = kind;
-        s.LengthMark = mark;
-    }
+    s.LengthMark = s.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     hide();
 }
 

@@ -26,9 +26,9 @@ public:
     void ApplyInterfaceTexts();
     // Shown again, in front, with the keyboard (a chooser's or the quiz's way back).
     void bringToFront();
-    // Opening an exercise's first window: the busy pointer, the exercise's
-    // ExerciseKind and LengthMark set, this window hidden.
-    void leaveFor(const QString &kind);
+    // Opening an exercise's first window: the busy pointer, the LengthMark
+    // of the vowel-length option set, this window hidden.
+    void leaveForExercise();
 
     // The commands, as the buttons and menu entries run them.
     void openDeclension();

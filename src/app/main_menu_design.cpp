@@ -12,7 +12,6 @@ const layout::Window &mainMenuDesign()
         .name = "MainMenu", .title = "Quintaro IV.i", .width = 6750, .height = 5280,
         .border = Border::FixedSingle, .background = 0xC0C0C0,
         .controls = {
-            {.name = "MMControl1", .kind = Kind::MediaPlayer, .left = 3105, .top = 45, .width = 3540, .height = 330, .tab = 9, .visible = false},
             {.name = "QuizButton", .kind = Kind::Button, .left = 5400, .top = 3870, .width = 1185, .height = 1230, .text = "P&robatio", .tab = 8},
             {.name = "ExitButton", .kind = Kind::Button, .left = 225, .top = 4590, .width = 4830, .height = 495, .text = "E&xitus", .back = 0x00FFFFFF, .tab = 3},
             {.name = "PronounButton", .kind = Kind::Button, .left = 3555, .top = 3870, .width = 1455, .height = 495, .text = "&Pronomina", .tab = 2},

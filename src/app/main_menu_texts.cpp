@@ -122,6 +122,7 @@ QString saveFailureMessage(const QString &language, const QString &path, const s
     case safefile::Failure::NoSpace: why = QString::fromUtf8(t.noSpace); break;
     case safefile::Failure::Missing: why = QString::fromUtf8(t.noFolder); break;
     case safefile::Failure::None:
+    case safefile::Failure::ForeignFile: // not among the rules of the settings files
     case safefile::Failure::Other: why = result.error; break; // the system's own words
     }
     return QString::fromUtf8(t.sentence).arg(path, why) + QLatin1Char('\n')

@@ -83,14 +83,14 @@ MainMenu *Navigator::mainMenu()
         return mainMenu_.get();
     MainMenu *main = once(mainMenu_);
     connect(main, &MainMenu::declensionRequested, this,
-            [this] { openFromMainMenu(QStringLiteral("Declination"), declinationChoose()); });
+            [this] { openFromMainMenu(declinationChoose()); });
     connect(main, &MainMenu::conjugationRequested, this, [this] {
         ConjugationChoose *chooser = conjugationChoose();
-        openFromMainMenu(QStringLiteral("Conjugation"), chooser);
+        openFromMainMenu(chooser);
         chooser->selectFirstRow();
     });
     connect(main, &MainMenu::pronounsRequested, this,
-            [this] { openFromMainMenu(QStringLiteral("Pronouns"), pronounChooser()); });
+            [this] { openFromMainMenu(pronounChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
         refreshWordList();
         Probatio *quiz = probatio();
@@ -119,11 +119,11 @@ void Navigator::refreshWordList()
     wordlist::refresh(ctx_.state.WordList);
 }
 
-void Navigator::openFromMainMenu(const QString &kind, DialogWindow *chooser)
+void Navigator::openFromMainMenu(DialogWindow *chooser)
 {
     refreshWordList();
     leaveProgress();
-    mainMenu()->leaveFor(kind);
+    mainMenu()->leaveForExercise();
     chooser->bringToFront();
 }
 
@@ -172,10 +172,7 @@ ReviewDrill *Navigator::newReviewDrill()
     prepare(reviewDrill_.data());
     ReviewDrill *drill = reviewDrill_.data();
     reportAnswers(drill);
-    connect(drill, &ReviewDrill::closed, this, [this, drill] {
-        drill->deleteLater();
-        progress()->bringToFront();
-    });
+    connect(drill, &ReviewDrill::finished, this, [this] { progress()->bringToFront(); });
     return drill;
 }
 
@@ -233,9 +230,9 @@ void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
 Conjugation *Navigator::newConjugation()
 {
     Conjugation *drill = fresh(conjugation_);
-    connect(drill, &Conjugation::finished, this, [this](bool tenseDrill) {
+    connect(drill, &Conjugation::finished, this, [this, drill] {
         refreshWordList();
-        if (tenseDrill)
+        if (drill->endedInTenseDrill())
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
             conjugationChoose()->bringToFront();
@@ -290,7 +287,7 @@ PronounChooser *Navigator::pronounChooser()
 void Navigator::leavePronounChooser()
 {
     if (pronounSingular_)
-        pronounSingular_->discard();
+        pronounSingular_->abandon();
     pronounChooser_->hide();
     backToMainMenu();
     pointer::setArrow();
@@ -347,14 +344,14 @@ template <class W>
 void Navigator::reportAnswers(W *exercise)
 {
     auto first = std::make_shared<bool>(true);
-    connect(exercise, &W::judged, this, [this, first](const record::JudgedAnswer &answer, const QString &note) {
+    connect(exercise, &W::judged, this, [this, first, exercise](const record::JudgedAnswer &answer, const QString &note) {
         record::JudgedAnswer told = answer;
         told.newQuestion = std::exchange(*first, false);
-        showFeedback(told, note);
+        showFeedback(exercise, told, note);
     });
 }
 
-void Navigator::showFeedback(const record::JudgedAnswer &answer, const QString &note)
+void Navigator::showFeedback(Exercise *exercise, const record::JudgedAnswer &answer, const QString &note)
 {
     handOverAnswer();
     if (answer.shown) {
@@ -365,9 +362,9 @@ void Navigator::showFeedback(const record::JudgedAnswer &answer, const QString &
     // never competes with drawing the feedback.
     feedbackAnswer_ = answer;
     if (answer.correct)
-        bravo()->showFeedback();
+        bravo()->showFeedback(exercise);
     else
-        wrong()->showFeedback(note);
+        wrong()->showFeedback(exercise, note);
 }
 
 void Navigator::handOverAnswer()
@@ -379,11 +376,9 @@ void Navigator::handOverAnswer()
     emit answerJudged(answer);
 }
 
-// The feedback windows talk to the running exercise of the ExerciseKind; the
-// quiz is drawn again when one of them has gone.
+// The quiz is drawn again when a feedback window has gone.
 void Navigator::connectFeedback(FeedbackWindow *window)
 {
-    window->setExerciseLookup([this](const QString &kind) { return exercise(kind); });
     connect(window, &FeedbackWindow::dismissed, this, [this] {
         handOverAnswer();
         if (probatio_)
@@ -408,21 +403,6 @@ Wrong *Navigator::wrong()
 Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
 Declination *Navigator::declination() const { return declination_.data(); }
 PronounSingular *Navigator::pronounSingular() const { return pronounSingular_.data(); }
-
-Exercise *Navigator::exercise(const QString &kind)
-{
-    if (kind == QLatin1String("Conjugation"))
-        return conjugation_.data();
-    if (kind == QLatin1String("Declination"))
-        return declination_.data();
-    if (kind == QLatin1String("Pronouns"))
-        return pronounSingular_.data();
-    if (kind == QLatin1String("Quiz"))
-        return probatio_.get();
-    if (kind == record::Review)
-        return reviewDrill_.data();
-    return nullptr;
-}
 
 QWidget *Navigator::window(const char *design)
 {

@@ -81,8 +81,6 @@ public:
     Declination *declination() const;
     PronounSingular *pronounSingular() const;
 
-    // The running exercise named by an ExerciseKind, or nullptr.
-    Exercise *exercise(const QString &kind);
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
     // tools and tests that go through every design.
@@ -111,14 +109,15 @@ private:
     void prepare(QWidget *window);
 
     // The routes.
-    void openFromMainMenu(const QString &kind, DialogWindow *chooser);
+    void openFromMainMenu(DialogWindow *chooser);
     void startConjugation(const std::optional<QString> &previousBaseForm = std::nullopt);
     void startPronounGroup(int group);
     void leaveTenseMoodChooser();
     void leavePronounChooser();
     template <class W>
     void reportAnswers(W *exercise);
-    void showFeedback(const record::JudgedAnswer &answer, const QString &note);
+    // The feedback window of `exercise`'s judged answer.
+    void showFeedback(Exercise *exercise, const record::JudgedAnswer &answer, const QString &note);
     void handOverAnswer(); // the judged answer whose feedback is over
     void leaveProgress();
     void connectFeedback(FeedbackWindow *window);

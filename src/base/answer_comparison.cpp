@@ -48,6 +48,7 @@ QString withoutMarks(QStringView text)
 
 QString typedAnswer(QStringView typed, QStringView mark)
 {
+    typed = typed.trimmed();
     QString out;
     out.reserve(typed.size() + 4);
     for (qsizetype i = 0; i < typed.size(); ++i) {

@@ -6,8 +6,9 @@
 // option on, "" with it off) follows each long vowel. Pupils today write long
 // vowels with macrons (ā ē ī ō ū ȳ), precomposed or as a vowel followed by the
 // combining macron U+0304; a macron vowel counts as the vowel followed by the
-// current mark. Nothing else is changed: letter case, blanks and every other
-// character are compared exactly.
+// current mark. Blanks at either end (invisible in the box) are dropped.
+// Nothing else is changed: letter case, a blank inside the answer and every
+// other character are compared exactly.
 
 #include <QList>
 #include <functional>
@@ -17,8 +18,8 @@
 
 namespace answers {
 
-// The typed text in the forms' notation: each macron vowel becomes the plain
-// vowel followed by `mark`.
+// The typed text in the forms' notation: blanks at both ends dropped, each
+// macron vowel the plain vowel followed by `mark`.
 QString typedAnswer(QStringView typed, QStringView mark);
 
 // The one answer comparison of the drills: the typed text, read with

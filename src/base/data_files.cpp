@@ -28,12 +28,6 @@ QString findInWorkingDirectoryOrData(const QString &name)
     return findInData(name);
 }
 
-QString companionProgram(const QString &name)
-{
-    const QFileInfo program(QCoreApplication::applicationDirPath() + QLatin1Char('/') + name);
-    return program.isFile() && program.isExecutable() ? program.absoluteFilePath() : QString();
-}
-
 } // namespace datafiles
 
 namespace datafiles {

@@ -1,6 +1,6 @@
 #pragma once
-// Where the program finds its data files (wave files, help document), its
-// companion programs and its modules: relative to its own binary
+// Where the program finds its data files (wave files, help document) and its
+// modules: relative to its own binary
 // (../share/quintaro, ../lib/quintaro), so the same
 // lookup works in the build tree, after installing, and after moving the
 // install directory.
@@ -16,8 +16,6 @@ QString dataDirectory();
 QString findInWorkingDirectoryOrData(const QString &name);
 // `name` in the data directory if it exists there, else an empty text.
 QString findInData(const QString &name);
-// A companion program beside this one (empty when it does not exist).
-QString companionProgram(const QString &name);
 // A loadable module of the program (lib<name>.so in its module directory;
 // empty when it does not exist).
 QString companionModule(const QString &name);

@@ -31,7 +31,7 @@ namespace layout {
 
 int twipsToPixels(int twips)
 {
-    return static_cast<int>(std::lround(twips / 15.0));
+    return static_cast<int>(std::lround(twips / TwipsPerPixel));
 }
 
 QColor colour(qint64 bbggrr)
@@ -40,22 +40,41 @@ QColor colour(qint64 bbggrr)
     return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
 }
 
-// The designed families resolved straight to the installed ones, so the font
-// database never searches for a family that is not there.
-static QString installedFamily(const char *designed)
+namespace {
+
+// The designed families and the installed ones they resolve to.
+const struct {
+    const char *designed, *installed;
+} Families[] = {
+    {"MS Sans Serif", "Liberation Sans"},
+    {"Arial", "Liberation Sans"},
+    {"Times New Roman", "Liberation Serif"},
+};
+
+// Resolved straight to the installed family, so the font database never
+// searches for a family that is not there.
+QString installedFamily(const char *designed)
 {
-    static const struct {
-        const char *designed, *installed;
-    } families[] = {
-        {"MS Sans Serif", "Liberation Sans"},
-        {"Arial", "Liberation Sans"},
-        {"Times New Roman", "Liberation Serif"},
-    };
-    for (const auto &f : families)
+    for (const auto &f : Families)
         if (std::strcmp(designed, f.designed) == 0)
             return QString::fromLatin1(f.installed);
     return QString::fromUtf8(designed);
 }
+
+// The font, or a smaller size of it, in which `fits` holds (never below 4 points).
+template <class Fits>
+QFont shrunkUntil(const QFont &font, Fits fits)
+{
+    QFont f = font;
+    for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
+        if (fits(QFontMetrics(f)))
+            break;
+        f.setPointSizeF(f.pointSizeF() * 0.92);
+    }
+    return f;
+}
+
+} // namespace
 
 QFont font(const Font &designed)
 {
@@ -66,9 +85,8 @@ QFont font(const Font &designed)
 
 void installFontSubstitutions()
 {
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    for (const auto &f : Families)
+        QFont::insertSubstitution(QString::fromLatin1(f.designed), QString::fromLatin1(f.installed));
 }
 
 QString plainText(const QString &caption)
@@ -102,13 +120,7 @@ void centreOnScreen(QWidget *window)
 
 QFont fittingFont(const QFont &font, const QString &text, int width)
 {
-    QFont f = font;
-    for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
-        if (QFontMetrics(f).horizontalAdvance(text) <= width)
-            break;
-        f.setPointSizeF(f.pointSizeF() * 0.92);
-    }
-    return f;
+    return shrunkUntil(font, [&](const QFontMetrics &m) { return m.horizontalAdvance(text) <= width; });
 }
 
 namespace {
@@ -341,9 +353,6 @@ QWidget *makeControl(const Control &c, QWidget *parent)
     case Kind::HScrollBar:
         w = new QScrollBar(Qt::Horizontal, parent);
         break;
-    case Kind::MediaPlayer:
-        w = new QWidget(parent);
-        break;
     }
     return w;
 }
@@ -473,16 +482,11 @@ void DesignedLabel::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     // A word wider than the box is drawn in a smaller size rather than clipped.
-    QFont f = font();
     const QRect box = contentsRect();
     const int flags = int(alignment_) | Qt::TextWordWrap | Qt::TextShowMnemonic;
-    for (int i = 0; i < 12 && f.pointSizeF() > 4; ++i) {
-        const QRect needed = QFontMetrics(f).boundingRect(box, flags, text());
-        if (needed.width() <= box.width())
-            break;
-        f.setPointSizeF(f.pointSizeF() * 0.92);
-    }
-    painter.setFont(f);
+    painter.setFont(layout::shrunkUntil(font(), [&](const QFontMetrics &m) {
+        return m.boundingRect(box, flags, text()).width() <= box.width();
+    }));
     painter.drawText(box, flags, text());
 }
 

@@ -12,6 +12,7 @@
 namespace layout {
 
 // 15 twips are one logical pixel; Qt's high-DPI scaling does the rest.
+inline constexpr double TwipsPerPixel = 15.0;
 int twipsToPixels(int twips);
 // &H00BBGGRR& to a colour.
 QColor colour(qint64 bbggrr);

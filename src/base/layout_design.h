@@ -25,7 +25,6 @@ enum class Kind {
     Line,         // left/top/width/height hold the two end points x1, y1, x2, y2
     Shape,        // rectangle
     HScrollBar,
-    MediaPlayer,  // the invisible wave player; kept as a hidden placeholder
 };
 
 enum class Border {

@@ -28,7 +28,6 @@ struct ProgramState {
 
     // Set when an exercise is opened.
     QString LengthMark;   // ":" or "", put after long vowels when forms are composed
-    QString ExerciseKind; // "Declination", "Conjugation", "Pronouns" or "Quiz"
 
     // The running score of the whole run; the counters are wider than 16 bits
     // so a long session cannot overflow them.

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -16,6 +19,10 @@ namespace {
 
 // As many links in a row as the kernel itself follows.
 constexpr int MaxLinkHops = 40;
+
+// A temporary file of a save older than this is left over from a save that
+// was killed: no save takes that long.
+constexpr time_t StaleAfterSeconds = 60;
 
 class Fd {
 public:
@@ -111,8 +118,11 @@ Result resolve(const QByteArray &start, QByteArray *name, struct stat *st, bool 
             *exists = true;
             return {};
         }
-        if (st->st_uid != ::geteuid() && st->st_uid != 0)
-            return failure(Failure::ForeignLink, QStringLiteral("it is a symbolic link that belongs to another user"));
+        if (!isTrustedOwner(st->st_uid))
+            return failure(Failure::ForeignLink,
+                           path == start ? QStringLiteral("it is a symbolic link that belongs to another user")
+                                         : QStringLiteral("it leads to %1, a symbolic link that belongs to another user")
+                                               .arg(QFile::decodeName(path)));
         if (hop == MaxLinkHops)
             return systemFailure(ELOOP);
         QByteArray target(PATH_MAX + 1, '\0');
@@ -158,13 +168,61 @@ int writeAll(int fd, const QByteArray &bytes, qint64 *written)
     return 0;
 }
 
+Result foreignFile()
+{
+    return failure(Failure::ForeignFile, QStringLiteral("it is a file that belongs to another user"));
+}
+
+// The name of a temporary file of a save of `name`, without its random part
+// (a base-36 number).
+QByteArray temporaryPrefix(const QByteArray &name)
+{
+    const qsizetype slash = name.lastIndexOf('/');
+    return '.' + name.mid(slash + 1) + '.';
+}
+
+bool isRandomPart(const char *text)
+{
+    qsizetype length = 0;
+    for (; text[length] != '\0'; ++length) {
+        const char c = text[length];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z')) || length >= 13)
+            return false;
+    }
+    return length > 0;
+}
+
+// Removes the temporary files of saves of `name` that were killed before
+// their rename: only this user's own regular files of exactly that pattern,
+// and only old ones (a save running in a second copy keeps its file).
+void removeStaleTemporaries(const QByteArray &name)
+{
+    const QByteArray folder = folderOf(name);
+    const QByteArray prefix = temporaryPrefix(name);
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const time_t now = ::time(nullptr);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0
+            || !isRandomPart(entry->d_name + prefix.size()))
+            continue;
+        struct stat st{};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+            continue;
+        if (S_ISREG(st.st_mode) && st.st_uid == ::geteuid() && st.st_mtime + StaleAfterSeconds < now)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // A new file beside `name`, open for writing, created with `mode` (less the
 // user's umask).
 int createBeside(const QByteArray &name, mode_t mode, QByteArray *tempName)
 {
     const qsizetype slash = name.lastIndexOf('/');
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *tempName = name.left(slash + 1) + '.' + name.mid(slash + 1) + '.'
+        *tempName = name.left(slash + 1) + temporaryPrefix(name)
                     + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         const int fd = ::open(tempName->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
@@ -288,13 +346,14 @@ ReadResult readRegularFile(const QString &path, qint64 maxBytes)
     return out;
 }
 
-Result saveFileSafely(const QString &path, const QByteArray &bytes)
+Result saveFileSafely(const QString &path, const QByteArray &bytes, SaveRules rules)
 {
     QByteArray name;
     struct stat st{};
     bool exists = false;
     if (const Result r = resolve(QFile::encodeName(path), &name, &st, &exists); !r.ok())
         return r;
+    removeStaleTemporaries(name);
 
     QByteArray temp;
     if (!exists) {
@@ -306,8 +365,20 @@ Result saveFileSafely(const QString &path, const QByteArray &bytes)
     }
     if (!S_ISREG(st.st_mode))
         return notRegular();
+    if (rules.ownFileOnly && !isTrustedOwner(st.st_uid))
+        return foreignFile();
     if (::faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS) != 0)
         return systemFailure(errno);
+
+    if (rules.newFileOnly) {
+        // Another name of the old file keeps the old content.
+        Fd fd(createBeside(name, 0600, &temp));
+        if (!fd.valid())
+            return systemFailure(errno);
+        if (!takeOver(fd.get(), st))
+            ::fchmod(fd.get(), st.st_mode & 0777);
+        return finishAndRename(fd, temp, name, bytes);
+    }
 
     // A rename gives a new inode: only when the file has no other names and
     // no access list, and the new file can get its owner and permissions,
@@ -328,6 +399,60 @@ Result saveFileSafely(const QString &path, const QByteArray &bytes)
         }
     }
     return rewriteInPlace(name, bytes);
+}
+
+Result resolveName(const QString &path, bool ownFileOnly, QString *resolved, bool *exists)
+{
+    QByteArray name;
+    struct stat st{};
+    bool there = false;
+    if (const Result r = resolve(QFile::encodeName(path), &name, &st, &there); !r.ok())
+        return r;
+    if (resolved)
+        *resolved = QFile::decodeName(name);
+    if (exists)
+        *exists = there;
+    if (ownFileOnly && there && !S_ISREG(st.st_mode))
+        return notRegular();
+    if (ownFileOnly && there && !isTrustedOwner(st.st_uid))
+        return foreignFile();
+    return {};
+}
+
+int openOwnRegularFile(const QByteArray &path, int flags, int mode, QString *why)
+{
+    const auto refuse = [why](const Result &r) {
+        if (why)
+            *why = r.error;
+        errno = EACCES;
+        return -1;
+    };
+    QByteArray name;
+    struct stat st{};
+    bool exists = false;
+    if (const Result r = resolve(path, &name, &st, &exists); !r.ok())
+        return r.failure == Failure::Missing ? (errno = ENOENT, -1) : refuse(r);
+    if (exists && !S_ISREG(st.st_mode))
+        return refuse(notRegular());
+    if (exists && !isTrustedOwner(st.st_uid))
+        return refuse(foreignFile());
+    const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0)
+        return errno == ELOOP ? refuse(notRegular()) : -1;
+    struct stat opened{};
+    const bool same = ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && (!exists || sameFile(opened, st));
+    if (!same || !isTrustedOwner(opened.st_uid)) {
+        ::close(fd);
+        return refuse(same ? foreignFile() : notRegular());
+    }
+    if (!(flags & O_NONBLOCK))
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+bool isTrustedOwner(uint uid)
+{
+    return uid == ::geteuid() || uid == 0;
 }
 
 } // namespace safefile

@@ -15,6 +15,7 @@ struct VerbGloss {
     QString Participle;
     QString Fourth;
     QString Fifth;
+    bool PerfectWithSein = false; // German: the perfect tenses take "sein"
 };
 
 // The verb drawn for one conjugation number by the last paradigm build. The

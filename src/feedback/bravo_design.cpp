@@ -12,7 +12,6 @@ const layout::Window &bravoDesign()
         .name = "Bravo", .title = "", .width = 2280, .height = 795,
         .border = Border::FixedDialog, .background = 0x00FF00,
         .controls = {
-            {.name = "MMControl1", .kind = Kind::MediaPlayer, .left = 540, .top = 135, .width = 3540, .height = 510, .tab = 1, .visible = false},
             {.name = "RightCaption", .kind = Kind::Label, .left = 45, .top = 0, .width = 2220, .height = 855, .text = "Rectum!", .font = {.family = "Times New Roman", .points = 30}, .back = 0x0000FF00, .fore = 0x00FF0000, .tab = 0, .align = Align::Centre},
         },
     };

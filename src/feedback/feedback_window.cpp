@@ -19,8 +19,6 @@
 #include <cmath>
 
 namespace {
-constexpr double TwipsPerPixel = 15.0;
-const QString Quiz = QStringLiteral("Quiz");
 constexpr int NoteMargin = 4; // pixels around the note line
 } // namespace
 
@@ -58,44 +56,40 @@ void FeedbackWindow::place()
     if (!screen)
         return;
     const QRect s = screen->geometry();
-    const double screenWidth = s.width() * TwipsPerPixel;
-    const double screenHeight = s.height() * TwipsPerPixel;
-    const double windowWidth = width() * TwipsPerPixel;
+    const double screenWidth = s.width() * layout::TwipsPerPixel;
+    const double screenHeight = s.height() * layout::TwipsPerPixel;
+    const double windowWidth = width() * layout::TwipsPerPixel;
     const double left = verdict_ == Verdict::Right ? screenWidth - windowWidth - windowWidth / 10
                                                    : windowWidth / 10;
     const double top = screenHeight / 1.5;
-    move(s.left() + static_cast<int>(std::lround(left / TwipsPerPixel)),
-         s.top() + static_cast<int>(std::lround(top / TwipsPerPixel)));
+    move(s.left() + static_cast<int>(std::lround(left / layout::TwipsPerPixel)),
+         s.top() + static_cast<int>(std::lround(top / layout::TwipsPerPixel)));
 }
 
-// Where the compositor places the windows: beside the exercise window, the
+// Where the compositor places the windows: inside the exercise window, the
 // right-answer window by its right edge and the wrong-answer window by its
-// left edge, both two thirds of the way down, so neither covers its buttons.
-void FeedbackWindow::placeBeside(QWidget *owner)
+// left edge, both two thirds of the way down. A client cannot learn where its
+// window stands on the screen, so a pop-up beside it may end up off the
+// screen (a drill at the screen's right edge); inside it is always visible.
+void FeedbackWindow::placeInside(QWidget *owner)
 {
-    const QRect o = owner->frameGeometry();
+    const QRect o = owner->geometry();
     const int gap = width() / 10;
     const bool right = verdict_ == Verdict::Right;
-    const int top = static_cast<int>(std::lround(owner->height() / 1.5));
-    move(right ? o.right() + 1 + gap : o.left() - width() - gap, owner->geometry().top() + top);
-    // Newer Qt versions hand the compositor the side to keep to, so that it
-    // puts the window on the other side rather than off the screen.
-    if (QWindow *handle = windowHandle()) {
-        handle->setProperty("_q_waylandPopupAnchorRect", QRect(-gap, top, owner->width() + 2 * gap, 1));
-        handle->setProperty("_q_waylandPopupAnchor", QVariant::fromValue(Qt::Edges(right ? Qt::RightEdge : Qt::LeftEdge)));
-        handle->setProperty("_q_waylandPopupGravity",
-                            QVariant::fromValue(Qt::Edges(Qt::BottomEdge | (right ? Qt::RightEdge : Qt::LeftEdge))));
-        handle->setProperty("_q_waylandPopupConstraintAdjustment", 1u | 2u | 4u); // slide x, slide y, flip x
-    }
+    const int left = right ? o.right() + 1 - width() - gap : o.left() + gap;
+    const int top = o.top() + static_cast<int>(std::lround(o.height() / 1.5));
+    move(std::max(o.left(), left), std::max(o.top(), std::min(top, o.bottom() + 1 - height() - gap)));
 }
 
-void FeedbackWindow::showFeedback(const QString &note)
+void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
 {
+    exercise_ = exercise;
+    exerciseWindow_ = exercise ? exercise->exerciseWindow() : nullptr;
     if (windowsystem::compositorPlaces()) {
-        auto *owner = dynamic_cast<QWidget *>(exercise(state.ExerciseKind));
+        QWidget *owner = exerciseWindow_.data();
         windowsystem::setOwner(this, owner);
         if (owner)
-            placeBeside(owner);
+            placeInside(owner);
     }
     draw();
     if (!note.isEmpty() && state.DelayFactor > 0)
@@ -122,22 +116,17 @@ void FeedbackWindow::draw()
 void FeedbackWindow::judge()
 {
     const bool right = verdict_ == Verdict::Right;
-    const QString kind = state.ExerciseKind;
-    const bool quiz = kind == Quiz;
 
     score::record(state, right);
     caption_->repaint(); // the result word is up during the whole pause
     if (note_ && note_->isVisible())
         note_->repaint();
 
-    // The quiz shows no score and has nothing to do before its pause.
-    if (!quiz) {
-        if (Exercise *running = exercise(kind)) {
-            if (QLabel *label = running->scoreLabel())
-                label->setText(score::text(state.ScorePercent));
-            if (right)
-                running->beforeRightAnswerPause();
-        }
+    if (Exercise *running = exercise()) {
+        if (QLabel *label = running->scoreLabel())
+            label->setText(score::text(state.ScorePercent));
+        if (right)
+            running->beforeRightAnswerPause();
     }
 
     ctx.pause.wait(state.DelayFactor);
@@ -147,19 +136,19 @@ void FeedbackWindow::judge()
         emit dismissed();
     hideNote();
 
-    // Looked up again: nothing may hold on to an exercise across the pause.
-    Exercise *running = exercise(kind);
+    // Asked again: the exercise's window may have gone during the pause.
+    Exercise *running = exercise();
     if (!running)
         return;
     if (right)
-        running->AfterRightAnswer();
-    else if (!quiz) // after a wrong quiz answer nothing more happens
-        running->AfterWrongAnswer();
+        running->afterRightAnswer();
+    else
+        running->afterWrongAnswer();
 }
 
-Exercise *FeedbackWindow::exercise(const QString &kind) const
+Exercise *FeedbackWindow::exercise() const
 {
-    return lookup_ ? lookup_(kind) : nullptr;
+    return exerciseWindow_ ? exercise_ : nullptr;
 }
 
 // Under the result word, across the window's designed width, in the window's

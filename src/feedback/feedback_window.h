@@ -8,9 +8,9 @@
 #include "base/dialog_window.h"
 
 #include <QPoint>
+#include <QPointer>
 #include <QSize>
 #include <QString>
-#include <functional>
 #include <optional>
 
 class DesignedLabel;
@@ -27,16 +27,13 @@ public:
     // A `note` (which form a wrong answer was) stands under the result word
     // for the pause, the window growing downwards to hold it; without a pause
     // (a delay factor of 0 or less) nothing is shown.
-    void showFeedback(const QString &note = QString());
+    // `exercise` is the one that judged the answer; the window asks it for
+    // its score label and calls its next step, unless its window has gone by
+    // then (nullptr: an answer of no running exercise, only counted).
+    void showFeedback(Exercise *exercise, const QString &note = QString());
 
     // The line under the result word; nullptr until a note was first shown.
     QLabel *noteLine() const { return note_; }
-
-    // The exercise the judging step talks to, by ExerciseKind: the navigator
-    // hands in its running exercise (a test may put another one in). Asked
-    // anew before and after the pause; without a lookup there is none.
-    using ExerciseLookup = std::function<Exercise *(const QString &kind)>;
-    void setExerciseLookup(ExerciseLookup lookup) { lookup_ = std::move(lookup); }
 
 signals:
     // The window has gone after its pause, before the exercise's next step.
@@ -53,18 +50,20 @@ protected:
 
 private:
     void place();
-    void placeBeside(QWidget *owner);
+    void placeInside(QWidget *owner);
     void draw();
     void judge();
     void showNote(const QString &note);
     void hideNote();
-    Exercise *exercise(const QString &kind) const;
+    Exercise *exercise() const;
 
     Verdict verdict_;
     DesignedLabel *caption_;
     std::optional<QString> (*captionFor_)(const QString &);
     QString soundFile_;
-    ExerciseLookup lookup_;
+    // The exercise of the answer shown, while its window lives.
+    Exercise *exercise_ = nullptr;
+    QPointer<QWidget> exerciseWindow_;
     QSize designedSize_;
     QLabel *note_ = nullptr; // made when the first note is shown
     std::optional<QPoint> liftedFrom_; // where the window stood before a note lifted it

@@ -12,7 +12,6 @@ const layout::Window &wrongDesign()
         .name = "Wrong", .title = "", .width = 2160, .height = 795,
         .border = Border::FixedDialog, .background = 0x0000FF,
         .controls = {
-            {.name = "MMControl1", .kind = Kind::MediaPlayer, .left = 495, .top = 135, .width = 3540, .height = 510, .tab = 1, .visible = false},
             {.name = "WrongCaption", .kind = Kind::Label, .left = 45, .top = 0, .width = 2055, .height = 735, .text = "Falsum!", .font = {.family = "Times New Roman", .points = 30}, .back = 0x000000FF, .fore = 0x00000000, .tab = 0, .align = Align::Centre},
         },
     };

@@ -18,31 +18,21 @@
 #include <QPushButton>
 
 Declination::Declination(AppContext &context)
-    : DialogWindow(context, declinationDesign(), Leave::ByCommand),
-      parking_(control<QLineEdit>(QStringLiteral("DDummy"))),
-      score_(control<QLabel>(QStringLiteral("NScore")))
+    : DrillWindow(context, declinationDesign(), 2,
+                  {.ok = "Continue", .quit = "DeclQuitButton", .question = "DeclQuestion", .score = "NScore", .parking = "DDummy"})
 {
-    setHelpTopic(2);
-
-    for (int i = 0; i < int(boxes_.size()); ++i) {
+    QList<QLineEdit *> boxes;
+    for (int i = 0; i < nouns::BoxCount; ++i) {
         QLineEdit *box = control<QLineEdit>(QStringLiteral("DeclText_%1").arg(i));
         box->setAcceptDrops(false);
-        box->installEventFilter(this);
-        boxes_[i] = box;
+        boxes << box;
     }
-    answerbox::makeParkingBox(parking_, nouns::parkingBoxName(state.UiLanguage));
-
-    auto *ok = control<QPushButton>(QStringLiteral("Continue"));
-    connect(ok, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { CheckDeclAnswer(); }));
-    connect(control<QPushButton>(QStringLiteral("DeclQuitButton")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { quit(); }));
-    connect(control<DesignedLabel>(QStringLiteral("DeclQuestion")), &DesignedLabel::clicked, this,
-            ctx.pause.unlessPaused([this] { ShowDeclAnswer(); }));
+    setAnswerBoxes(boxes);
+    answerbox::makeParkingBox(parkingBox(), nouns::parkingBoxName(state.UiLanguage));
 
     // Load.
-    score_->setText(score::text(state.ScorePercent));
+    scoreLabel()->setText(score::text(state.ScorePercent));
     applyCaptions();
-    ok->setDefault(true); // Enter in an answer box presses OK
     nouns::loadDrill(state.nouns, state.UiLanguage, state.LengthMark, ctx.random, &state.WordList);
     const NounParadigms &tables = state.nouns.Paradigms;
     const int c = state.nouns.DeclensionClass;
@@ -50,8 +40,8 @@ Declination::Declination(AppContext &context)
     control<DesignedLabel>(QStringLiteral("DeclName"))->setCaption(known ? tables.DeclensionTitle[c] : QString());
     control<DesignedLabel>(QStringLiteral("DTransGend"))
         ->setCaption(known ? answers::shown(tables.GlossLine[c], state.showsMacrons()) : QString());
-    for (int i = 0; i < int(boxes_.size()); ++i)
-        boxes_[i]->setReadOnly(i != state.nouns.CaseIndex);
+    for (int i = 0; i < int(boxes.size()); ++i)
+        boxes[i]->setReadOnly(i != state.nouns.CaseIndex);
 }
 
 void Declination::applyCaptions()
@@ -74,70 +64,41 @@ void Declination::applyCaptions()
     frame("Frame1", captions.singular);
     frame("Frame2", captions.plural);
     // What a screen reader says for the controls without a caption of their own.
-    for (int i = 0; i < int(boxes_.size()); ++i)
-        boxes_[i]->setAccessibleName(nouns::boxDescription(i, state.UiLanguage));
-    parking_->setAccessibleName(nouns::parkingBoxName(state.UiLanguage));
+    for (int i = 0; i < int(answerBoxes().size()); ++i)
+        answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.UiLanguage));
+    parkingBox()->setAccessibleName(nouns::parkingBoxName(state.UiLanguage));
     control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 }
 
-QLabel *Declination::scoreLabel()
+int Declination::askedBox() const
 {
-    return score_;
+    return qBound(0, int(state.nouns.CaseIndex), nouns::BoxCount - 1);
 }
 
-QLineEdit *Declination::currentBox() const
+QString Declination::expectedAnswer() const
 {
-    return boxes_.at(qBound(0, int(state.nouns.CaseIndex), int(boxes_.size()) - 1));
+    return state.nouns.DeclAnswer;
 }
 
-// Every time the window is shown: the arrow again (the chooser set the busy
-// pointer) and the box being asked has the focus.
-void Declination::showEvent(QShowEvent *event)
-{
-    DialogWindow::showEvent(event);
-    pointer::setArrow();
-    if (!showingAnswer_)
-        currentBox()->setFocus(Qt::OtherFocusReason);
-}
-
-bool Declination::eventFilter(QObject *watched, QEvent *event)
-{
-    const auto it = std::find(boxes_.begin(), boxes_.end(), watched);
-    if (it == boxes_.end())
-        return DialogWindow::eventFilter(watched, event);
-    const int box = int(it - boxes_.begin());
-
-    if (event->type() == QEvent::FocusIn) {
-        // Only the box being asked can be written into: the focus goes on to it.
-        if (box != state.nouns.CaseIndex) {
-            focusCurrentBox();
-            return true;
-        }
-        answerBoxFocused(box);
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
-        ShowDeclAnswer();
-        return true;
-    }
-    return DialogWindow::eventFilter(watched, event);
-}
-
+// Only the box being asked can be written into: the focus goes on to it.
 // Harmless to repeat: Qt sends focus-in again whenever the window is merely
 // activated again.
-void Declination::answerBoxFocused(int box)
+bool Declination::answerBoxFocused(int box)
 {
-    if (box != state.nouns.CaseIndex)
-        return;
+    if (box != state.nouns.CaseIndex) {
+        focusCurrentBox();
+        return true;
+    }
     nouns::prepareBox(state.nouns);
+    return false;
 }
 
 void Declination::focusCurrentBox()
 {
-    if (ended_)
+    if (ended())
         return;
-    QLineEdit *box = currentBox();
-    for (QLineEdit *b : boxes_)
+    QLineEdit *box = currentAnswerBox();
+    for (QLineEdit *b : answerBoxes())
         b->setReadOnly(b != box);
     // A window that is not active would not pass the keyboard on to the box.
     activateWindow();
@@ -147,30 +108,23 @@ void Declination::focusCurrentBox()
     answerBoxFocused(state.nouns.CaseIndex);
 }
 
-void Declination::CheckDeclAnswer()
+std::optional<bool> Declination::judge(const QString &typed) const
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    const QString typed = currentBox()->text();
     switch (nouns::checkAnswer(state.nouns, typed, state.LengthMark)) {
-    case nouns::Judgement::Right: {
-        awaitingFeedback_ = true;
-        record::JudgedAnswer answer = judgedAnswer(typed);
-        answer.correct = true;
-        emit judged(answer, QString());
-        break;
+    case nouns::Judgement::Right: return true;
+    case nouns::Judgement::Wrong: return false;
+    case nouns::Judgement::None: break;
     }
-    case nouns::Judgement::Wrong:
-        awaitingFeedback_ = true;
-        emit judged(judgedAnswer(typed), nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed));
-        break;
-    case nouns::Judgement::None:
-        break;
-    }
+    return std::nullopt;
 }
 
-// The answer to the box being asked, not yet marked right or shown.
-record::JudgedAnswer Declination::judgedAnswer(const QString &typed) const
+QString Declination::wrongAnswerNote(const QString &typed) const
+{
+    return nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed);
+}
+
+// The question being asked, as the record keeps it.
+record::JudgedAnswer Declination::question() const
 {
     const NounParadigms &tables = state.nouns.Paradigms;
     const int c = state.nouns.DeclensionClass;
@@ -184,42 +138,11 @@ record::JudgedAnswer Declination::judgedAnswer(const QString &typed) const
         answer.item = tables.ListKey[c];
     answer.form = state.nouns.CaseIndex + 1;
     answer.expected = state.nouns.DeclAnswer;
-    answer.typed = typed;
-    answer.marks = state.VowelLengthFlag == 1;
-    answer.language = state.UiLanguage;
     return answer;
 }
 
-void Declination::ShowDeclAnswer()
+void Declination::nextQuestion()
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    showingAnswer_ = true;
-    QLineEdit *box = currentBox();
-    record::JudgedAnswer answer = judgedAnswer(box->text());
-    answer.shown = true;
-    emit judged(answer, QString());
-    answerbox::setTextColour(box, answerbox::Red);
-    box->setText(answers::shown(state.nouns.DeclAnswer, state.showsMacrons()));
-    parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
-
-    QPointer<Declination> self(this);
-    ctx.pause.wait(state.DelayFactor);
-    if (!self)
-        return;
-
-    answerbox::setTextColour(box, answerbox::Black);
-    box->clear();
-    showingAnswer_ = false;
-    focusCurrentBox();
-}
-
-void Declination::AfterRightAnswer()
-{
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
-    answerbox::setTextColour(currentBox(), answerbox::Blue); // the right form stays, in blue
     if (nouns::advance(state.nouns)) {
         finish();
         return;
@@ -227,30 +150,7 @@ void Declination::AfterRightAnswer()
     focusCurrentBox();
 }
 
-void Declination::AfterWrongAnswer()
+void Declination::quitting()
 {
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
-    currentBox()->clear();
-    focusCurrentBox();
-}
-
-void Declination::quit()
-{
-    if (ended_)
-        return;
     nouns::quitDrill(state.nouns);
-    pointer::setArrow();
-    finish();
-}
-
-// The window goes (deleted from the event loop, never inside its own
-// handler); the navigator brings the chooser to the front again.
-void Declination::finish()
-{
-    ended_ = true;
-    hide();
-    deleteLater();
-    emit finished();
 }

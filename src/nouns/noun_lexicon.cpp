@@ -40,6 +40,7 @@ struct ThirdRow {
 struct ThirdNeuterRow {
     const char *nominative;
     const char *obliqueStem;
+    bool iStem;
     const char *english;
     const char *german;
 };
@@ -65,9 +66,9 @@ const GenderedRow FirstDeclension[] = {
 const GenderedRow SecondDeclensionUs[] = {
     //  stem            gender  English          German
     {"ami:c",           "m",    "friend",        "Freund"},
-    {"popul",           "m",    "people",        "Leute"},
+    {"popul",           "m",    "people",        "Volk"},
     {"fi:li",           "m",    "son",           "Sohn"},
-    {"numer",           "m",    "number",        "Nummer"},
+    {"numer",           "m",    "number",        "Zahl"},
     {"ocul",            "m",    "eye",           "Auge"},
     {"domin",           "m",    "lord",          "Herr"},
     {"de",              "m",    "god",           "Gott"},
@@ -84,7 +85,7 @@ const ErRow SecondDeclensionEr[] = {
     {"ag",              "",       "field",       "Feld"},
     {"lib",             "",       "book",        "Buch"},
     {"magist",          "",       "teacher",     "Lehrer"},
-    {"fab",             "",       "builder",     "Erbauer"},
+    {"fab",             "",       "builder",     "Handwerker"},
 };
 
 // Class 4, second declension neuter (dictionary form: stem + "um"); all neuter.
@@ -99,10 +100,9 @@ const StemRow SecondDeclensionNeuter[] = {
 };
 
 // Class 5, fourth declension -us (dictionary form: stem + "us -us").
-// fru:ctus has "fruit" in the German column too.
 const GenderedRow FourthDeclensionUs[] = {
     //  stem            gender  English          German
-    {"fru:ct",          "m",    "fruit",         "fruit"},
+    {"fru:ct",          "m",    "fruit",         "Frucht"},
     {"man",             "f",    "hand",          "Hand"},
     {"met",             "m",    "fear",          "Furcht"},
     {"pass",            "m",    "step",          "Schritt"},
@@ -136,7 +136,7 @@ const ThirdRow ThirdDeclension[] = {
     //  nominative      oblique stem  gender  English      German
     {"re:x",            "re:g",       "m",    "king",      "König"},
     {"virtu:s",         "virtu:t",    "f",    "courage",   "Mut"},
-    {"homo:",           "homin",      "m",    "man",       "Mann"},
+    {"homo:",           "homin",      "m",    "man",       "Mensch"},
     {"ci:vita:s",       "ci:vita:t",  "f",    "city",      "Stadt"},
     {"mo:s",            "mo:r",       "m",    "custom",    "Sitte"},
     {"flo:s",           "flo:r",      "m",    "flower",    "Blume"},
@@ -144,14 +144,16 @@ const ThirdRow ThirdDeclension[] = {
 
 // Class 9, third declension neuter
 // (dictionary form: nominative + "-" + oblique stem + "is"); all neuter.
+// The i-stems (mare, animal) take -i: in the ablative singular and -ia, -ium
+// in the plural.
 const char *const ThirdDeclensionNeuterGender = "n";
 const ThirdNeuterRow ThirdDeclensionNeuter[] = {
-    //  nominative      oblique stem  English      German
-    {"corpus",          "corpor",     "body",      "Körper"},
-    {"tempus",          "tempor",     "time",      "die Zeit"},
-    {"genus",           "gener",      "kind",      "Art, Sorte"},
-    {"mare",            "mar",        "sea",       "das Meer"},
-    {"animal",          "animal",     "an animal", "Tier"},
+    //  nominative      oblique stem  i-stem  English      German
+    {"corpus",          "corpor",     false,  "body",      "Körper"},
+    {"tempus",          "tempor",     false,  "time",      "die Zeit"},
+    {"genus",           "gener",      false,  "kind",      "Art, Sorte"},
+    {"mare",            "mar",        true,   "sea",       "das Meer"},
+    {"animal",          "anima:l",    true,   "an animal", "Tier"},
 };
 
 // clang-format on
@@ -209,6 +211,7 @@ NounEntry fromRow(const ThirdNeuterRow &row)
     e.nominative = text(row.nominative);
     e.obliqueStem = text(row.obliqueStem);
     e.gender = text(ThirdDeclensionNeuterGender);
+    e.iStem = row.iStem;
     e.english = text(row.english);
     e.german = text(row.german);
     return e;

@@ -25,6 +25,7 @@ struct NounEntry {
     QString nominative;  // classes 8 and 9: the nominative singular, used as it is
     QString obliqueStem; // classes 8 and 9: the stem of every other case
     QString gender;      // "f", "m" or "n"
+    bool iStem = false;  // class 9: mare and animal (ablative -i:, plural -ia, -ium)
     QString english;
     QString german;
 };

@@ -38,15 +38,16 @@ struct SlotEnding {
 // dea keeps deabus apart from deis (of deus).
 const SlotEnding DeaEndings[] = {{8, "a:bus"}, {10, "a:bus"}};
 
-// mare is an i-stem.
-const SlotEnding MareEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
+// The neuter i-stems of the third declension (mare, animal).
+const SlotEnding IStemEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
 
-// The other i-stems of the third declension (ci:vis, urbs) differ only in
-// the genitive plural.
-const SlotEnding IStemEndings[] = {{7, "ium"}};
+// In the fifth declension the e of -ei: is long only after a vowel (die:i:,
+// facie:i:), short after a consonant (rei:, spei:, fidei:).
+const SlotEnding FifthAfterConsonantEndings[] = {{2, "ei:"}, {3, "ei:"}};
 
-// The fifth declension's -ei: after a consonant (rei:, fidei:).
-const SlotEnding FifthAfterConsonant[] = {{2, "ei:"}, {3, "ei:"}};
+// The other i-stems of the third declension (ci:vis, urbs, a word list's
+// cor) differ only in the genitive plural.
+const SlotEnding MixedIStemEndings[] = {{7, "ium"}};
 
 struct Heading {
     const char *english;
@@ -94,9 +95,19 @@ bool isDea(int nounClass, const NounEntry &e)
     return nounClass == 1 && e.stem == QLatin1String("de");
 }
 
-bool isMare(int nounClass, const NounEntry &e)
+bool isIStem(int nounClass, const NounEntry &e)
 {
-    return nounClass == 9 && e.nominative == QLatin1String("mare");
+    return nounClass == 9 && e.iStem;
+}
+
+bool isVowel(QChar c)
+{
+    return QStringLiteral("aeiouy").contains(c.toLower());
+}
+
+bool fifthAfterConsonant(int nounClass, const NounEntry &e)
+{
+    return nounClass == 7 && !e.stem.isEmpty() && !isVowel(e.stem.back());
 }
 
 bool isFructus(int nounClass, const NounEntry &e)
@@ -108,14 +119,7 @@ bool isFructus(int nounClass, const NounEntry &e)
 struct ListChanges {
     bool listed = false; // the noun comes from a word list
     bool iStem = false;
-    bool neuterIStem = false;
 };
-
-bool endsInVowel(const QString &stem)
-{
-    const QString bare = QString(stem).remove(u':');
-    return !bare.isEmpty() && QStringView(u"aeiouy").contains(bare.back().toLower());
-}
 
 // The ending of one slot for this noun, still in colon notation.
 QString endingPattern(int nounClass, const NounEntry &e, int slot, const ListChanges &list = {})
@@ -128,12 +132,12 @@ QString endingPattern(int nounClass, const NounEntry &e, int slot, const ListCha
     };
     if (isDea(nounClass, e))
         apply(DeaEndings);
-    if (isMare(nounClass, e) || list.neuterIStem)
-        apply(MareEndings);
-    else if (list.iStem)
+    if (isIStem(nounClass, e))
         apply(IStemEndings);
-    if (list.listed && nounClass == 7 && !endsInVowel(e.stem))
-        apply(FifthAfterConsonant);
+    else if (list.iStem)
+        apply(MixedIStemEndings);
+    if (fifthAfterConsonant(nounClass, e))
+        apply(FifthAfterConsonantEndings);
     if (nounClass == 3 && slot >= 2)
         ending.prepend(e.erInfix);
     return ending;
@@ -186,7 +190,7 @@ QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, cons
 
 QString heading(int nounClass, const NounEntry &e, TextLanguage language, const ListChanges &list = {})
 {
-    const Heading &h = isMare(nounClass, e) || list.iStem ? IStemHeading : Headings[nounClass - 1];
+    const Heading &h = isIStem(nounClass, e) || list.iStem ? IStemHeading : Headings[nounClass - 1];
     switch (language) {
     case TextLanguage::English: return QString::fromUtf8(h.english);
     case TextLanguage::German: return QString::fromUtf8(h.german);
@@ -233,8 +237,8 @@ ComposedNoun composeListNoun(const ListNoun &listed, const QString &UiLanguage, 
     if (listed.nounClass < 1 || listed.nounClass > ClassCount)
         return {};
     const NounEntry e{listed.stem, listed.erInfix, listed.nominative, listed.obliqueStem,
-                      listed.gender, listed.english, listed.german};
-    return compose(listed.nounClass, e, {true, listed.iStem, listed.neuterIStem}, UiLanguage, LengthMark);
+                      listed.gender, listed.neuterIStem, listed.english, listed.german};
+    return compose(listed.nounClass, e, {true, listed.iStem}, UiLanguage, LengthMark);
 }
 
 } // namespace nouns

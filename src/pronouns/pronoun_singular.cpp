@@ -24,42 +24,32 @@ using answerbox::Blue;
 using answerbox::Red;
 
 PronounSingular::PronounSingular(AppContext &context)
-    : DialogWindow(context, pronounSingularDesign(), Leave::ByCommand),
-      dummy_(control<QLineEdit>(QStringLiteral("Pdummy"))),
+    : DrillWindow(context, pronounSingularDesign(), 8,
+                  {.ok = "Pcontinue", .quit = "PronounQuit", .question = "PQuestion", .score = "PScore", .parking = "Pdummy"}),
       title_(control<DesignedLabel>(QStringLiteral("PronounSingLabel")))
 {
-    setHelpTopic(8);
-    for (int i = 1; i <= PronounFieldCount; ++i) {
-        QLineEdit *f = control<QLineEdit>(QStringLiteral("Pronoun_%1").arg(i));
-        fields_[i - 1] = f;
-        f->installEventFilter(this);
-    }
-    answerbox::makeParkingBox(dummy_, pronountexts::drill(state.UiLanguage).parkingBox);
+    QList<QLineEdit *> fields;
+    for (int i = 1; i <= PronounFieldCount; ++i)
+        fields << control<QLineEdit>(QStringLiteral("Pronoun_%1").arg(i));
+    setAnswerBoxes(fields);
+    answerbox::makeParkingBox(parkingBox(), pronountexts::drill(state.UiLanguage).parkingBox);
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
-
-    connect(control<QPushButton>(QStringLiteral("Pcontinue")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { PronounCheckAnswer(); }));
-    connect(control<QPushButton>(QStringLiteral("PronounQuit")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { PronounQuitDrill(); }));
-    connect(control<DesignedLabel>(QStringLiteral("PQuestion")), &DesignedLabel::clicked, this,
-            ctx.pause.unlessPaused([this] { PronounShowAnswer(); }));
-    PronounDrillCreate();
+    createDrill();
 }
 
-void PronounSingular::PronounDrillCreate()
+void PronounSingular::createDrill()
 {
     // Centred by DialogWindow. The navigator hides the main window.
-    auto *ok = control<QPushButton>(QStringLiteral("Pcontinue"));
+    auto *ok = okButton();
     auto *quitButton = control<QPushButton>(QStringLiteral("PronounQuit"));
-    ok->setDefault(true);
     const pronountexts::DrillTexts texts = pronountexts::drill(state.UiLanguage);
     setWindowTitle(texts.title);
     ok->setText(texts.ok);
     ok->setAccessibleName(layout::plainText(texts.ok));
     quitButton->setText(texts.quit);
     quitButton->setAccessibleName(layout::plainText(texts.quit));
-    dummy_->setAccessibleName(texts.parkingBox);
+    parkingBox()->setAccessibleName(texts.parkingBox);
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
     question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
     question->setAccessibleDescription(texts.questionDescription);
@@ -86,7 +76,7 @@ void PronounSingular::startGroup(int group)
 // depends on when the window manager delivers the focus.
 void PronounSingular::askCurrentField()
 {
-    if (ended_)
+    if (ended())
         return;
     prepareCurrentField();
     focusField(state.pronouns.PronounField);
@@ -113,37 +103,38 @@ void PronounSingular::focusField(int i)
     field(i)->setFocus(Qt::OtherFocusReason);
 }
 
+int PronounSingular::askedBox() const
+{
+    return state.pronouns.PronounField - 1;
+}
+
+QString PronounSingular::expectedAnswer() const
+{
+    return state.pronouns.PronounExpected;
+}
+
 // Only the current field can be typed in. Qt repeats focus-in events when a
 // window is merely re-activated, so this must be harmless to run again.
-// Returns whether the focus was sent on to the current field.
-bool PronounSingular::PronounFieldFocus(int i)
+// Eats the event when the focus was sent on to the current field (a field
+// passed over never shows a cursor).
+bool PronounSingular::answerBoxFocused(int box)
 {
-    if (ended_ || showingAnswer_)
+    if (ended() || showingAnswer())
         return false;
-    if (i != state.pronouns.PronounField || prepareCurrentField()) {
+    if (box + 1 != state.pronouns.PronounField || prepareCurrentField()) {
         focusField(state.pronouns.PronounField);
         return true;
     }
     return false;
 }
 
-void PronounSingular::PronounCheckAnswer()
+QString PronounSingular::wrongAnswerNote(const QString &typed) const
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    const PronounState &p = state.pronouns;
-    const QString typed = field(p.PronounField)->text();
-    const bool right = answers::isRightAnswer(typed, p.PronounExpected, state.LengthMark);
-    // One answer at a time: a second Enter before the feedback window has
-    // taken over would count the same answer twice.
-    awaitingFeedback_ = true;
-    record::JudgedAnswer answer = judgedAnswer(typed);
-    answer.correct = right;
-    emit judged(answer, right ? QString() : PronounWrongAnswerNote(p, state.UiLanguage, state.LengthMark, typed));
+    return PronounWrongAnswerNote(state.pronouns, state.UiLanguage, state.LengthMark, typed);
 }
 
-// The answer to the cell being asked, not yet marked right or shown.
-record::JudgedAnswer PronounSingular::judgedAnswer(const QString &typed) const
+// The question being asked, as the record keeps it.
+record::JudgedAnswer PronounSingular::question() const
 {
     const PronounState &p = state.pronouns;
     record::JudgedAnswer answer;
@@ -152,31 +143,11 @@ record::JudgedAnswer PronounSingular::judgedAnswer(const QString &typed) const
     answer.item = record::itemKey((p.PronounRow - 1) / 3 + 1);
     answer.form = 10 * (p.PronounRow - 1) + p.PronounFormNumber;
     answer.expected = p.PronounExpected;
-    answer.typed = typed;
-    answer.marks = state.VowelLengthFlag == 1;
-    answer.language = state.UiLanguage;
     return answer;
 }
 
-void PronounSingular::PronounShowAnswer()
+void PronounSingular::askAgain()
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    showingAnswer_ = true;
-    const int i = state.pronouns.PronounField;
-    record::JudgedAnswer answer = judgedAnswer(field(i)->text());
-    answer.shown = true;
-    emit judged(answer, QString());
-    setFieldColour(i, Red);
-    field(i)->setText(answers::shown(state.pronouns.PronounExpected, state.showsMacrons()));
-    dummy_->setFocus(Qt::OtherFocusReason);
-    QPointer<PronounSingular> self(this);
-    ctx.pause.wait(state.DelayFactor);
-    if (!self)
-        return;
-    setFieldColour(i, Black);
-    field(i)->clear();
-    showingAnswer_ = false;
     focusField(state.pronouns.PronounField);
 }
 
@@ -185,17 +156,19 @@ void PronounSingular::PronounShowAnswer()
 // must not move on by itself.
 void PronounSingular::beforeRightAnswerPause()
 {
-    if (awaitingFeedback_ && !ended_)
+    if (awaitingFeedback() && !ended())
         setFieldColour(state.pronouns.PronounField, Black);
 }
 
-void PronounSingular::AfterRightAnswer()
+// The typed form stays in the field, in black.
+qint64 PronounSingular::rightAnswerColour() const
 {
-    if (!awaitingFeedback_ || ended_)
-        return;
-    awaitingFeedback_ = false;
+    return Black;
+}
+
+void PronounSingular::nextQuestion()
+{
     PronounState &p = state.pronouns;
-    setFieldColour(p.PronounField, Black); // the typed form stays in the field
     switch (PronounAfterRight(p)) {
     case PronounNext::NextCell:
         break;
@@ -209,47 +182,10 @@ void PronounSingular::AfterRightAnswer()
         describeFields();
         break;
     case PronounNext::DrillOver:
-        PronounQuitDrill();
+        finish();
         return;
     }
     askCurrentField();
-}
-
-void PronounSingular::AfterWrongAnswer()
-{
-    if (!awaitingFeedback_ || ended_)
-        return;
-    awaitingFeedback_ = false;
-    field(state.pronouns.PronounField)->clear();
-    focusField(state.pronouns.PronounField);
-}
-
-QLabel *PronounSingular::scoreLabel()
-{
-    return control<QLabel>(QStringLiteral("PScore"));
-}
-
-void PronounSingular::PronounQuitDrill()
-{
-    if (ended_)
-        return;
-    end();
-    emit finished();
-}
-
-void PronounSingular::discard()
-{
-    end();
-}
-
-// Never deleted at once: this may run inside one of the window's own handlers.
-void PronounSingular::end()
-{
-    if (ended_)
-        return;
-    ended_ = true;
-    hide();
-    deleteLater();
 }
 
 void PronounSingular::setFieldColour(int i, qint64 bbggrr)
@@ -285,33 +221,14 @@ void PronounSingular::describeFields()
         field(i)->setAccessibleName(PronounFieldDescription(i, state.pronouns.PronounPass, firstRow, state.UiLanguage));
 }
 
-bool PronounSingular::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress) {
-        for (int i = 1; i <= PronounFieldCount; ++i) {
-            if (watched != fields_[i - 1])
-                continue;
-            if (event->type() == QEvent::FocusIn)
-                return PronounFieldFocus(i); // a field passed over never shows a cursor
-            if (answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
-                PronounShowAnswer();
-                return true;
-            }
-            return false;
-        }
-    }
-    return DialogWindow::eventFilter(watched, event);
-}
-
 void PronounSingular::paintEvent(QPaintEvent *event)
 {
     pointer::setArrow();
-    DialogWindow::paintEvent(event);
+    DrillWindow::paintEvent(event);
 }
 
-void PronounSingular::showEvent(QShowEvent *event)
+// The field asked gets the keyboard from askCurrentField, not here.
+void PronounSingular::windowShown()
 {
-    pointer::setArrow();
     showDecoration();
-    DialogWindow::showEvent(event);
 }

@@ -168,7 +168,6 @@ void Probatio::QuizCheckAnswer()
     // behind the first): it would judge the next item with the old selections.
     if (feedbackPending_)
         return;
-    state.ExerciseKind = QStringLiteral("Quiz");
     state.quiz.QuizSavedConjIndex = static_cast<qint16>(conjList_->currentIndex());
     state.quiz.QuizSavedTenseIndex = static_cast<qint16>(tenseList_->currentIndex());
     QuizAnalyseItem(state.quiz);
@@ -213,7 +212,7 @@ record::JudgedAnswer Probatio::judgedAnswer(const QString &expected) const
     return answer;
 }
 
-void Probatio::AfterRightAnswer()
+void Probatio::afterRightAnswer()
 {
     feedbackPending_ = false;
     conjList_->setCurrentIndex(0);

@@ -21,7 +21,8 @@ public:
 
     // Run by the right-answer window after its pause: the selections go back
     // to their first entries for the new item.
-    void AfterRightAnswer() override;
+    void afterRightAnswer() override;
+    QWidget *exerciseWindow() override { return this; }
 
     void QuizCheckAnswer();
     void QuizShowSolution();

@@ -9,6 +9,12 @@ namespace record {
 namespace {
 constexpr int RetryAfterMs = 1000;   // a write that met a lock is tried again after this
 constexpr int KeptBeforeOpen = 10000; // answers kept in memory until open()
+
+RecordDatabase::Options withInterruption(RecordDatabase::Options options, Interruption *interruption)
+{
+    options.interruption = interruption;
+    return options;
+}
 } // namespace
 
 ProgressRecord::ProgressRecord(const QString &folder, QObject *parent)
@@ -17,7 +23,7 @@ ProgressRecord::ProgressRecord(const QString &folder, QObject *parent)
 }
 
 ProgressRecord::ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent)
-    : QObject(parent), folder_(folder), options_(options), worker_(new QObject)
+    : QObject(parent), folder_(folder), options_(withInterruption(options, &interruption_)), worker_(new QObject)
 {
     thread_.setObjectName(QStringLiteral("quintaro-record"));
     worker_->moveToThread(&thread_);
@@ -25,6 +31,7 @@ ProgressRecord::ProgressRecord(const QString &folder, RecordDatabase::Options op
 
 ProgressRecord::~ProgressRecord()
 {
+    interruption_.interrupt();
     if (thread_.isRunning()) {
         QMetaObject::invokeMethod(
             worker_,

@@ -32,7 +32,9 @@ public:
 
     explicit ProgressRecord(const QString &folder, QObject *parent = nullptr);
     ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent = nullptr);
-    ~ProgressRecord() override; // writes what is still queued, then closes
+    // Stops a full check of the file that is running (it runs again at the
+    // next start), writes what is still queued, then closes.
+    ~ProgressRecord() override;
 
     // Starts the record's thread and opens (or creates) the file there;
     // returns at once. opened() tells the outcome. A second call does nothing.
@@ -70,6 +72,7 @@ private:
     Result ask(Query query);
 
     const QString folder_;
+    Interruption interruption_;
     const RecordDatabase::Options options_;
     QThread thread_;
     QObject *worker_ = nullptr; // lives on thread_; runs its jobs

@@ -80,6 +80,12 @@ const Text Problems[] = {
     /* Damaged   */ {{"the record is damaged and could not be set aside.",    "die Aufzeichnung ist beschädigt und konnte nicht beiseitegelegt werden.", "tabulae corruptae sunt neque seponi potuerunt."}},
     /* Failed    */ {{"the record could not be opened.",                      "die Aufzeichnung konnte nicht geöffnet werden.",             "tabulae aperiri non potuerunt."}},
     /* NoRecord  */ {{"there is no record in this folder.",                   "in diesem Ordner gibt es keine Aufzeichnung.",               "in hoc directorio tabulae non sunt."}},
+    /* ForeignFile */ {{"quintaro-progress.sqlite or a file beside it is a link or a file of another user and is left alone.",
+                        "quintaro-progress.sqlite oder eine Datei daneben ist eine Verknüpfung oder Datei eines anderen Benutzers und bleibt unberührt.",
+                        "quintaro-progress.sqlite aut fasciculus iuxta alterius usoris est; non tangitur."}},
+    /* ForeignSchema */ {{"quintaro-progress.sqlite holds something this program did not make and is left alone.",
+                          "quintaro-progress.sqlite enthält etwas, das dieses Programm nicht angelegt hat, und bleibt unberührt.",
+                          "quintaro-progress.sqlite continet quae hoc programma non fecit; non tangitur."}},
 };
 
 const Text Exercises[] = {

@@ -1,15 +1,18 @@
 #include "record/record_database.h"
 
+#include "base/safe_file.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
 
 #include <QAtomicInt>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QStringList>
@@ -17,6 +20,7 @@
 #include <QUrl>
 #include <QVariant>
 #include <map>
+#include <sqlite3.h>
 
 namespace record {
 
@@ -27,7 +31,6 @@ constexpr int SqlitePerm = 3;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
-constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
@@ -130,7 +133,91 @@ const char *const Schema[] = {
     " right_first INTEGER NOT NULL,"
     " last_at TEXT,"
     " PRIMARY KEY (exercise, area, part, day)) WITHOUT ROWID",
+    // Since version 2: the tallies of each form, and the forms due per area
+    // and day, so that no window counts rows of `answers` or `review`.
+    "CREATE TABLE IF NOT EXISTS forms ("
+    " origin TEXT NOT NULL,"
+    " item TEXT NOT NULL,"
+    " form INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " right_first INTEGER NOT NULL,"
+    " wrong INTEGER NOT NULL,"
+    " last_at TEXT NOT NULL,"
+    " wrong_at TEXT,"
+    " lemma TEXT,"
+    " expected TEXT,"
+    " PRIMARY KEY (origin, item, form)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS forms_wrong ON forms (wrong, wrong_at) WHERE wrong > 0 AND origin <> 'Quiz'",
+    "CREATE TABLE IF NOT EXISTS due_days ("
+    " origin TEXT NOT NULL,"
+    " area INTEGER NOT NULL,"
+    " due TEXT NOT NULL,"
+    " forms INTEGER NOT NULL,"
+    " PRIMARY KEY (origin, area, due)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS review_order ON review (box, due, moved) WHERE box <= 5",
 };
+
+// The version 2 tallies of a version 1 record, counted once from its rows.
+const char *const FromVersion1[] = {
+    "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at)"
+    " SELECT origin, item, form, COUNT(*), SUM(attempt = 1 AND correct = 1), SUM(correct = 0), MAX(at)"
+    " FROM answers WHERE shown = 0 GROUP BY origin, item, form",
+    "UPDATE forms SET (wrong_at, lemma, expected) = (SELECT at, lemma, expected FROM answers AS a"
+    " WHERE a.origin = forms.origin AND a.item = forms.item AND a.form = forms.form AND correct = 0 AND shown = 0"
+    " ORDER BY at DESC, id DESC LIMIT 1) WHERE wrong > 0",
+    // (the area as areaSql() gives it)
+    "INSERT INTO due_days (origin, area, due, forms)"
+    " SELECT origin, %AREA% AS area, due, COUNT(*) FROM review WHERE box <= 5 AND due IS NOT NULL"
+    " GROUP BY origin, area, due",
+};
+
+// The objects of `db`'s schema, one "type|name|table|sql" each.
+QStringList schemaObjects(const QSqlDatabase &db, bool *ok)
+{
+    QStringList objects;
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
+    *ok = query.exec(QStringLiteral("SELECT type, name, tbl_name, ifnull(sql, '') FROM sqlite_schema"));
+    while (*ok && query.next())
+        objects << QStringList{query.value(0).toString(), query.value(1).toString(), query.value(2).toString(),
+                               query.value(3).toString()}
+                       .join(QLatin1Char('|'));
+    return objects;
+}
+
+// What this program creates in a record, as SQLite keeps it: made once in
+// a database in memory, so that it is exactly what the statements give.
+const QStringList &ownSchema()
+{
+    static const QStringList objects = [] {
+        QStringList made;
+        const QString name = QStringLiteral("quintaro-own-schema");
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+            db.setDatabaseName(QStringLiteral(":memory:"));
+            bool ok = db.open();
+            for (const char *statement : Schema) {
+                QSqlQuery query(db);
+                ok = ok && query.exec(QString::fromLatin1(statement));
+            }
+            if (ok)
+                made = schemaObjects(db, &ok);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return made;
+    }();
+    return objects;
+}
+
+// SQLite's own handle of a connection of Qt's driver.
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
 
 QString nextConnectionName()
 {
@@ -198,19 +285,64 @@ void RecordDatabase::close()
     boxOf_.reset();
     putInBox_.reset();
     tally_.reset();
+    formTally_.reset();
+    dueTally_.reset();
+    dueEmpty_.reset();
     if (QSqlDatabase::contains(connection_))
         QSqlDatabase::database(connection_, false).close();
+    // Closed as it should be: the next opening need not check the whole file,
+    // unless this one's check is still owed.
+    if (markerWritten_ && fullCheck_ != FullCheck::Interrupted)
+        QFile::remove(runningMarkerPath(file_));
+    markerWritten_ = false;
     open_ = false;
+}
+
+RecordDatabase::Opened RecordDatabase::lookAtTheFile(bool fullCheck)
+{
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    CheckResult result = probeLastPages(db);
+    if (result.outcome == CheckResult::Whole && fullCheck) {
+        result = checkIntegrity(db, options_.interruption);
+        fullCheck_ = result.outcome == CheckResult::Whole ? FullCheck::Whole : FullCheck::Interrupted;
+    }
+    if (result.outcome != CheckResult::Damaged)
+        return Opened::Yes;
+    fail(Problem::Damaged, QStringLiteral("the record is damaged"), result.detail);
+    return Opened::Damaged;
+}
+
+void RecordDatabase::writeMarker()
+{
+    // By the rules of the pupil's files: a link of another user of that name
+    // must not lead the marker into a file of the pupil's.
+    const QByteArray text = QStringLiteral("Quintaro has this record open (process %1, since %2).\n")
+                                .arg(QCoreApplication::applicationPid())
+                                .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+                                .toUtf8();
+    markerWritten_ = safefile::saveFileSafely(runningMarkerPath(file_), text, {.ownFileOnly = true, .newFileOnly = true}).ok();
 }
 
 bool RecordDatabase::fail(Problem problem, const QString &what, const QString &detail)
 {
+    if (problem == Problem::Damaged)
+        keepWalAtClose();
     close();
     problem_ = problem;
     detail_ = detail;
     reason_ = detail.isEmpty() ? QStringLiteral("%1: %2").arg(path_, what)
                                : QStringLiteral("%1: %2 (%3)").arg(path_, what, detail);
     return false;
+}
+
+bool RecordDatabase::refused()
+{
+    const QString why = takeRefusal();
+    if (why.isEmpty())
+        return false;
+    fail(Problem::ForeignFile, why, QString());
+    reason_ = why;
+    return true;
 }
 
 bool RecordDatabase::failSql(const QString &what, const QSqlQuery &query)
@@ -236,11 +368,42 @@ bool RecordDatabase::open(Mode mode)
         return fail(Problem::NoDriver, QStringLiteral("Qt's SQLite driver (QSQLITE) is not installed"), QString());
     if (!QFileInfo(folder_).isDir())
         return fail(Problem::NoFolder, QStringLiteral("the folder does not exist"), QString());
-    const QFileInfo file(path_);
-    if (file.exists() && !file.isFile())
-        return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
-    if (mode == Mode::ReadOnly && !file.exists())
-        return fail(Problem::NoRecord, QStringLiteral("there is no record"), QString());
+    file_ = path_;
+    guard_.reset();
+    if (mode == Mode::ReadWrite) {
+        // The pupil's own record: its links followed by the rules of the
+        // program's files, and SQLite given the file itself.
+        QString resolved;
+        bool exists = false;
+        const safefile::Result checked = safefile::resolveName(path_, true, &resolved, &exists);
+        if (checked.failure == safefile::Failure::NotRegular)
+            return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
+        if (!checked.ok())
+            return fail(Problem::ForeignFile, checked.error, QString());
+        const QFileInfo target(resolved);
+        const QString folder = target.absoluteDir().canonicalPath();
+        if (folder.isEmpty())
+            return fail(Problem::NoFolder, QStringLiteral("the folder does not exist"), QString());
+        file_ = folder + QLatin1Char('/') + target.fileName();
+        // SQLite's files beside it, before SQLite creates any of them.
+        for (const QLatin1String companion : {QLatin1String("-wal"), QLatin1String("-shm"), QLatin1String("-journal"),
+                                              QLatin1String("-running")}) {
+            const safefile::Result beside = safefile::resolveName(file_ + companion, true, nullptr, nullptr);
+            if (!beside.ok()) {
+                fail(beside.failure == safefile::Failure::NotRegular ? Problem::NotAFile : Problem::ForeignFile,
+                     beside.error, QString());
+                reason_ = QStringLiteral("%1: %2").arg(file_ + companion, beside.error);
+                return false;
+            }
+        }
+        guard_ = std::make_unique<GuardedRecordName>(file_);
+    } else {
+        const QFileInfo file(path_);
+        if (file.exists() && !file.isFile())
+            return fail(Problem::NotAFile, QStringLiteral("not a regular file"), QString());
+        if (!file.exists())
+            return fail(Problem::NoRecord, QStringLiteral("there is no record"), QString());
+    }
 
     Opened opened = openOnce(mode);
     if (opened == Opened::Damaged) {
@@ -258,11 +421,14 @@ bool RecordDatabase::open(Mode mode)
 RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
 {
     close();
+    // Seen before SQLite opens the file, which may play a journal back.
+    const bool unclean = mode == Mode::ReadWrite && endedUncleanly(file_);
+    fullCheck_ = FullCheck::NotNeeded;
     {
         QSqlDatabase db = QSqlDatabase::contains(connection_)
                               ? QSqlDatabase::database(connection_, false)
                               : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
-        db.setDatabaseName(path_);
+        db.setDatabaseName(file_);
         QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeoutMs);
         if (mode == Mode::ReadOnly) {
             connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
@@ -271,16 +437,28 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
             // (no copy of the program has the record open) every answer is
             // in the file itself, which is then read as it stands. A file
             // with the rollback journal is read with the usual locks.
-            if (isWalFile(path_) && !QFileInfo::exists(path_ + QStringLiteral("-wal"))) {
-                db.setDatabaseName(QUrl::fromLocalFile(path_).toString(QUrl::FullyEncoded)
+            if (isWalFile(file_) && !QFileInfo::exists(file_ + QStringLiteral("-wal"))) {
+                db.setDatabaseName(QUrl::fromLocalFile(file_).toString(QUrl::FullyEncoded)
                                    + QStringLiteral("?immutable=1"));
                 connectOptions += QStringLiteral(";QSQLITE_OPEN_URI");
             }
         }
         db.setConnectOptions(connectOptions);
+        takeRefusal();
         if (!db.open()) {
+            if (refused())
+                return Opened::No;
             fail(mode == Mode::ReadOnly ? Problem::Failed : Problem::ReadOnly, QStringLiteral("cannot open"),
                  db.lastError().databaseText());
+            return Opened::No;
+        }
+        // What a file may make SQLite do: no writing of its schema by hand,
+        // nothing of the schema (a view, a trigger, a default) that calls
+        // functions with effects.
+        sqlite3 *handle = handleOf(db);
+        if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
+            || sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
+            fail(Problem::Failed, QStringLiteral("cannot set SQLite's defensive settings"), QString());
             return Opened::No;
         }
     }
@@ -289,11 +467,31 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const int code = sqliteCode(query);
+        if (refused())
+            return Opened::No;
         failSql(QStringLiteral("cannot read the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
     const int version = query.value(0).toInt();
+    version_ = version;
     query.finish();
+    // Only the tables and indexes this program makes: a trigger or a view
+    // put into a record would run with the pupil's answers.
+    bool schemaRead = false;
+    const QStringList objects = schemaObjects(QSqlDatabase::database(connection_, false), &schemaRead);
+    if (schemaRead) {
+        for (const QString &object : objects) {
+            if (version == 0 || !ownSchema().contains(object)) {
+                fail(Problem::ForeignSchema,
+                     version == 0 ? QStringLiteral("the file is not a record and holds %1 %2")
+                                        .arg(object.section(QLatin1Char('|'), 0, 0), object.section(QLatin1Char('|'), 1, 1))
+                                  : QStringLiteral("the record holds a %1 %2 that this program did not make")
+                                        .arg(object.section(QLatin1Char('|'), 0, 0), object.section(QLatin1Char('|'), 1, 1)),
+                     QString());
+                return Opened::No;
+            }
+        }
+    }
     if (version > SchemaVersion) {
         fail(Problem::NewerFile,
              QStringLiteral("the record has schema version %1, this program knows %2").arg(version).arg(SchemaVersion),
@@ -315,19 +513,8 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         return Opened::Yes;
     }
 
-    if (options_.checkIntegrity) {
-        if (!query.exec(QStringLiteral("PRAGMA quick_check(1)")) || !query.next()) {
-            const int code = sqliteCode(query);
-            failSql(QStringLiteral("cannot check the record"), query);
-            return isDamage(code) ? Opened::Damaged : Opened::No;
-        }
-        const QString verdict = query.value(0).toString();
-        query.finish();
-        if (verdict != QLatin1String("ok")) {
-            fail(Problem::Damaged, QStringLiteral("the record is damaged"), verdict);
-            return Opened::Damaged;
-        }
-    }
+    if (const Opened looked = lookAtTheFile(unclean && options_.checkIntegrity); looked != Opened::Yes)
+        return looked;
 
     // WAL lets a second copy of the program read while this one writes, but
     // its shared-memory index does not work across the machines of a network
@@ -370,11 +557,14 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         failSql(QStringLiteral("cannot write the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
-    if (version == 0 && !createSchema()) {
+    if (version < SchemaVersion && !createSchema(version)) {
         const QString reason = reason_;
         const Problem problem = problem_;
         exec(QStringLiteral("ROLLBACK"));
-        fail(problem, QStringLiteral("cannot create the record"), reason);
+        fail(problem,
+             version == 0 ? QStringLiteral("cannot create the record")
+                          : QStringLiteral("cannot bring the record from schema version %1 to %2").arg(version).arg(SchemaVersion),
+             reason);
         return problem == Problem::Damaged ? Opened::Damaged : Opened::No;
     }
     if (!query.exec(QStringLiteral("COMMIT"))) {
@@ -384,12 +574,30 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
 
+    writeMarker();
+
     const QSqlDatabase db = QSqlDatabase::database(connection_, false);
     insert_ = std::make_unique<QSqlQuery>(db);
     boxOf_ = std::make_unique<QSqlQuery>(db);
     putInBox_ = std::make_unique<QSqlQuery>(db);
     tally_ = std::make_unique<QSqlQuery>(db);
-    if (!tally_->prepare(QStringLiteral(
+    formTally_ = std::make_unique<QSqlQuery>(db);
+    dueTally_ = std::make_unique<QSqlQuery>(db);
+    dueEmpty_ = std::make_unique<QSqlQuery>(db);
+    if (!formTally_->prepare(QStringLiteral(
+            "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at, wrong_at, lemma, expected)"
+            " VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?) ON CONFLICT (origin, item, form) DO UPDATE SET"
+            " answers = answers + 1, right_first = right_first + excluded.right_first,"
+            " wrong = wrong + excluded.wrong, last_at = max(last_at, excluded.last_at),"
+            " wrong_at = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.wrong_at, wrong_at),"
+            " lemma = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.lemma, lemma),"
+            " expected = iif(excluded.wrong = 1 AND excluded.wrong_at >= ifnull(wrong_at, ''), excluded.expected, expected)"))
+        || !dueTally_->prepare(QStringLiteral(
+            "INSERT INTO due_days (origin, area, due, forms) VALUES (?, ?, ?, ?)"
+            " ON CONFLICT (origin, area, due) DO UPDATE SET forms = forms + excluded.forms"))
+        || !dueEmpty_->prepare(QStringLiteral(
+            "DELETE FROM due_days WHERE origin = ? AND area = ? AND due = ? AND forms <= 0"))
+        || !tally_->prepare(QStringLiteral(
             "INSERT INTO daily (exercise, area, part, day, answers, questions, right_first, last_at)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, area, part, day) DO UPDATE SET"
             " answers = answers + excluded.answers, questions = questions + excluded.questions,"
@@ -398,7 +606,7 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         || !insert_->prepare(QStringLiteral(
             "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown, marks,"
             " language, attempt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
-        || !boxOf_->prepare(QStringLiteral("SELECT box FROM review WHERE origin = ? AND item = ? AND form = ?"))
+        || !boxOf_->prepare(QStringLiteral("SELECT box, due FROM review WHERE origin = ? AND item = ? AND form = ?"))
         || !putInBox_->prepare(QStringLiteral(
             "INSERT INTO review (origin, item, form, lemma, expected, marks, box, due, moved)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (origin, item, form) DO UPDATE SET"
@@ -413,44 +621,64 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     return Opened::Yes;
 }
 
-bool RecordDatabase::createSchema()
+bool RecordDatabase::createSchema(int from)
 {
-    for (const char *statement : Schema) {
+    const auto run = [this](const QString &sql) {
         QSqlQuery query(QSqlDatabase::database(connection_, false));
-        if (!query.exec(QString::fromLatin1(statement))) {
-            problem_ = problemOf(sqliteCode(query));
-            reason_ = query.lastError().databaseText();
-            return false;
-        }
-    }
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
-    if (!query.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))) {
+        if (query.exec(sql))
+            return true;
         problem_ = problemOf(sqliteCode(query));
         reason_ = query.lastError().databaseText();
         return false;
+    };
+    // The tables are made where they are missing; a version 1 record then
+    // gets its version 2 tallies counted from its rows, once.
+    for (const char *statement : Schema) {
+        if (!run(QString::fromLatin1(statement)))
+            return false;
     }
+    if (from == 1) {
+        for (const char *statement : FromVersion1) {
+            if (!run(QString::fromLatin1(statement).replace(QLatin1String("%AREA%"), areaSql(QStringLiteral("origin")))))
+                return false;
+        }
+    }
+    if (!run(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)))
+        return false;
+    version_ = SchemaVersion;
     return true;
+}
+
+void RecordDatabase::keepWalAtClose()
+{
+    // Closing the last connection would play the -wal into the damaged file
+    // and delete it: it goes aside as it is, with the answers still in it.
+    if (QSqlDatabase::contains(connection_)) {
+        if (sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false)))
+            sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    }
 }
 
 bool RecordDatabase::setDamagedFileAside()
 {
+    keepWalAtClose();
     close();
     const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString target = path_ + QStringLiteral(".damaged-") + stamp;
+    QString target = file_ + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo::exists(target + QStringLiteral("-wal"))
                     || QFileInfo::exists(target + QStringLiteral("-journal"));
          ++n)
-        target = path_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
+        target = file_ + QStringLiteral(".damaged-") + stamp + QLatin1Char('-') + QString::number(n);
     // A rename keeps every byte; the journals go along, since SQLite would
     // otherwise play them back into the fresh file.
-    if (!QFile::rename(path_, target))
+    if (!QFile::rename(file_, target))
         return fail(Problem::Damaged, QStringLiteral("the damaged record cannot be renamed"), target);
     for (const QLatin1String suffix : {QLatin1String("-wal"), QLatin1String("-journal")}) {
-        if (QFileInfo::exists(path_ + suffix) && !QFile::rename(path_ + suffix, target + suffix))
+        if (QFileInfo::exists(file_ + suffix) && !QFile::rename(file_ + suffix, target + suffix))
             return fail(Problem::Damaged, QStringLiteral("the damaged record's journal cannot be renamed"),
                         target + suffix);
     }
-    QFile::remove(path_ + QStringLiteral("-shm"));
+    QFile::remove(file_ + QStringLiteral("-shm"));
     setAside_ = target;
     return true;
 }
@@ -536,6 +764,21 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
     if (!tally.exec())
         return failed(tally);
 
+    if (!answer.shown) {
+        QSqlQuery &form = *formTally_;
+        form.bindValue(0, origin);
+        form.bindValue(1, text(answer.item));
+        form.bindValue(2, answer.form);
+        form.bindValue(3, attempt == 1 && correct ? 1 : 0);
+        form.bindValue(4, correct ? 0 : 1);
+        form.bindValue(5, atText);
+        form.bindValue(6, correct ? QVariant() : QVariant(atText));
+        form.bindValue(7, correct ? QVariant() : QVariant(text(answer.lemma)));
+        form.bindValue(8, correct ? QVariant() : QVariant(text(answer.expected)));
+        if (!form.exec())
+            return failed(form);
+    }
+
     const leitner::Event event = leitner::eventFor(answer.exercise == Review, origin == Quiz, correct, attempt);
     if (event != leitner::Event::DrillRight && event != leitner::Event::QuizAnswer
         && event != leitner::Event::ReviewRightAfterMiss) {
@@ -545,12 +788,15 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         boxOf.bindValue(2, answer.form);
         if (!boxOf.exec())
             return failed(boxOf);
-        const int box = boxOf.next() ? boxOf.value(0).toInt() : leitner::NotInBoxes;
+        const bool known = boxOf.next();
+        const int box = known ? boxOf.value(0).toInt() : leitner::NotInBoxes;
+        const QString wasDue = known ? boxOf.value(1).toString() : QString();
         boxOf.finish();
         const int next = leitner::nextBox(box, event);
         if (next != box || event == leitner::Event::DrillMissed || event == leitner::Event::ReviewMissed) {
             QSqlQuery &put = *putInBox_;
             const int days = leitner::dueAfterDays(next);
+            const QString due = days < 0 ? QString() : at.date().addDays(days).toString(Qt::ISODate);
             put.bindValue(0, origin);
             put.bindValue(1, text(answer.item));
             put.bindValue(2, answer.form);
@@ -558,10 +804,37 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
             put.bindValue(4, text(answer.expected));
             put.bindValue(5, answer.marks ? 1 : 0);
             put.bindValue(6, next);
-            put.bindValue(7, days < 0 ? QVariant() : QVariant(at.date().addDays(days).toString(Qt::ISODate)));
+            put.bindValue(7, due.isEmpty() ? QVariant() : QVariant(due));
             put.bindValue(8, atText);
             if (!put.exec())
                 return failed(put);
+            // The form moves from the day it was due to its new one.
+            const int dueArea = areaOf(origin, answer.item, answer.form).first;
+            // (the failing statement, or null)
+            const auto countDue = [&](const QString &day, int change) -> QSqlQuery * {
+                QSqlQuery &count = *dueTally_;
+                count.bindValue(0, origin);
+                count.bindValue(1, dueArea);
+                count.bindValue(2, day);
+                count.bindValue(3, change);
+                if (!count.exec())
+                    return &count;
+                if (change > 0)
+                    return nullptr;
+                QSqlQuery &empty = *dueEmpty_;
+                empty.bindValue(0, origin);
+                empty.bindValue(1, dueArea);
+                empty.bindValue(2, day);
+                return empty.exec() ? nullptr : &empty;
+            };
+            if (!due.isEmpty()) {
+                if (QSqlQuery *failing = countDue(due, 1))
+                    return failed(*failing);
+            }
+            if (box >= leitner::FirstBox && box <= leitner::LastBox && !wasDue.isEmpty()) {
+                if (QSqlQuery *failing = countDue(wasDue, -1))
+                    return failed(*failing);
+            }
         }
     }
 
@@ -600,7 +873,8 @@ qint64 RecordDatabase::dueCount(const QDate &today)
     if (!open_)
         return 0;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM review WHERE box <= 5 AND due <= ?"));
+    query.prepare(version_ >= 2 ? QStringLiteral("SELECT ifnull(SUM(forms), 0) FROM due_days WHERE due <= ?")
+                                : QStringLiteral("SELECT COUNT(*) FROM review WHERE box <= 5 AND due <= ?"));
     query.bindValue(0, today.toString(Qt::ISODate));
     return query.exec() && query.next() ? query.value(0).toLongLong() : 0;
 }
@@ -612,9 +886,12 @@ QList<RecordDatabase::AreaCount> RecordDatabase::dueByArea(const QDate &today)
         return counts;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT origin, %1 AS area, COUNT(*) FROM review WHERE box <= 5 AND due <= ?"
-                                 " GROUP BY origin, area")
-                      .arg(areaSql(QStringLiteral("origin"))));
+    // (a record of version 1, read-only, has no tallies of the due forms)
+    query.prepare(version_ >= 2 ? QStringLiteral("SELECT origin, area, SUM(forms) FROM due_days WHERE due <= ?"
+                                                 " GROUP BY origin, area")
+                                : QStringLiteral("SELECT origin, %1 AS area, COUNT(*) FROM review WHERE box <= 5"
+                                                 " AND due <= ? GROUP BY origin, area")
+                                      .arg(areaSql(QStringLiteral("origin"))));
     query.bindValue(0, today.toString(Qt::ISODate));
     if (!query.exec())
         return counts;
@@ -633,7 +910,7 @@ QList<RecordDatabase::AreaCount> RecordDatabase::dueByArea(const QDate &today)
     return counts;
 }
 
-ProgressFigures RecordDatabase::figures(const QDateTime &now)
+ProgressFigures RecordDatabase::figures(const QDateTime &now, bool withMostWrong)
 {
     ProgressFigures figures;
     if (!open_)
@@ -688,10 +965,32 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
         figures.areas.append({exercise, area, part, tally});
     }
 
-    // The forms most often wrong, from the index alone; then the lemma and
-    // the expected form of each one's latest wrong answer.
-    query = QSqlQuery(db);
+    if (withMostWrong)
+        figures.mostWrong = mostWrong();
+    figures.due = dueCount(today);
+    return figures;
+}
+
+QList<WrongForm> RecordDatabase::mostWrong()
+{
+    QList<WrongForm> forms;
+    const QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    QSqlQuery query(db);
     query.setForwardOnly(true);
+    if (version_ >= 2) {
+        // The ten from the end of the index of the forms' tallies.
+        if (query.exec(QStringLiteral("SELECT origin, item, form, lemma, expected, wrong FROM forms"
+                                      " WHERE wrong > 0 AND origin <> 'Quiz' ORDER BY wrong DESC, wrong_at DESC"
+                                      " LIMIT 10"))) {
+            while (query.next())
+                forms.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                              query.value(3).toString(), query.value(4).toString(), query.value(5).toLongLong()});
+        }
+        return forms;
+    }
+    // A version 1 record, read-only: from the index of the wrong answers;
+    // then the lemma and the expected form of each one's latest wrong answer.
+    ProgressFigures figures;
     if (query.exec(QStringLiteral("SELECT origin, item, form, COUNT(*) AS wrong, MAX(at) AS latest FROM answers"
                                   " WHERE correct = 0 AND shown = 0 AND origin <> 'Quiz'"
                                   " GROUP BY origin, item, form ORDER BY wrong DESC, latest DESC LIMIT 10"))) {
@@ -717,8 +1016,7 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now)
             names.finish();
         }
     }
-    figures.due = dueCount(today);
-    return figures;
+    return figures.mostWrong;
 }
 
 bool RecordDatabase::exportCsv(const QString &file, QString *error)

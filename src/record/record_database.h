@@ -6,6 +6,8 @@
 // through ProgressRecord, which gives it a thread of its own, while the class
 // report and the tests use it directly.
 
+#include "record/file_system.h"
+#include "record/record_check.h"
 #include "record/record_types.h"
 
 #include <QHash>
@@ -20,7 +22,13 @@ public:
     struct Options {
         int busyTimeoutMs = 5000;   // how long a write waits for another copy's transaction
         int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
-        bool checkIntegrity = true; // PRAGMA quick_check when opening for writing
+        bool checkIntegrity = true; // the full check after an unclean end (record_check.h)
+        Interruption *interruption = nullptr; // stops that check from another thread
+    };
+    enum class FullCheck {
+        NotNeeded,   // the record was closed cleanly last time
+        Whole,       // checked after an unclean end, and whole
+        Interrupted, // stopped (or could not run): it runs again at the next opening
     };
     enum class Mode {
         ReadWrite,
@@ -51,6 +59,7 @@ public:
     QString journalMode() const { return journalMode_; } // "wal" or "delete"
     QString setAsidePath() const { return setAside_; }   // where a damaged file went
     QString connectionName() const { return connection_; }
+    FullCheck fullCheck() const { return fullCheck_; } // of the last opening for writing
 
     // Writes one answer and what it means for the review boxes, in one
     // transaction committed before it returns.
@@ -62,7 +71,8 @@ public:
 
     // Figures of the progress window as at `now` (its date ends the last
     // fourteen days; an answer counts on the date of its own `at`).
-    ProgressFigures figures(const QDateTime &now);
+    // withMostWrong false leaves mostWrong empty.
+    ProgressFigures figures(const QDateTime &now, bool withMostWrong = true);
 
     // Forms due on `today` per exercise and area (as in AreaTally; a total
     // per exercise with area 0, the review's total under Review).
@@ -84,15 +94,22 @@ private:
     };
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
+    void keepWalAtClose();
     bool fail(Problem problem, const QString &what, const QString &detail);
+    bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
     bool exec(const QString &sql);
-    bool createSchema();
+    bool createSchema(int from); // from: the file's schema version, 0 for a new file
+    QList<WrongForm> mostWrong();
+    Opened lookAtTheFile(bool fullCheck);
+    void writeMarker();
     int attemptOf(const JudgedAnswer &answer, const QString &origin) const;
     Written writeAnswer(const JudgedAnswer &answer, bool *damaged);
 
     QString folder_;
     QString path_;
+    QString file_; // the record itself (where path_ leads), as SQLite has it
+    std::unique_ptr<GuardedRecordName> guard_;
     Options options_;
     QString connection_;
     bool open_ = false;
@@ -102,10 +119,16 @@ private:
     QString detail_; // SQLite's words in reason_, for a reason that builds on it
     QString journalMode_;
     QString setAside_;
+    FullCheck fullCheck_ = FullCheck::NotNeeded;
+    bool markerWritten_ = false; // the running marker is ours, removed at close()
     std::unique_ptr<QSqlQuery> insert_;
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
+    std::unique_ptr<QSqlQuery> formTally_;
+    std::unique_ptr<QSqlQuery> dueTally_;
+    std::unique_ptr<QSqlQuery> dueEmpty_;
+    int version_ = 0; // the file's schema version
 
     // The last question of each exercise, to tell a second try from a new question.
     struct LastQuestion {

@@ -44,6 +44,8 @@ QString problemName(Problem problem)
     case Problem::Damaged: return QStringLiteral("damaged");
     case Problem::Failed: return QStringLiteral("failed");
     case Problem::NoRecord: return QStringLiteral("no record");
+    case Problem::ForeignFile: return QStringLiteral("a link or file of another user");
+    case Problem::ForeignSchema: return QStringLiteral("holds what this program did not make");
     }
     return QString();
 }

@@ -14,7 +14,7 @@
 
 namespace record {
 
-inline constexpr int SchemaVersion = 1; // PRAGMA user_version of the file
+inline constexpr int SchemaVersion = 2; // PRAGMA user_version of the file
 inline const QString FileName = QStringLiteral("quintaro-progress.sqlite");
 
 // A form in the review boxes.
@@ -92,6 +92,8 @@ enum class Problem {
     Damaged,    // damaged, and it could not be set aside
     Failed,     // any other SQLite or file error
     NoRecord,   // (read-only opening) there is no record in the folder
+    ForeignFile,   // the record, or its -wal or -shm, is a link or a file of another user
+    ForeignSchema, // the file holds tables, views or triggers this program did not make
 };
 
 // The English name of a problem, for logs and the class report.

@@ -19,33 +19,22 @@
 #include <QPushButton>
 
 ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today)
-    : DialogWindow(context, reviewDrillDesign(), Leave::ByCommand),
+    : DrillWindow(context, reviewDrillDesign(), 17,
+                  {.ok = "ReviewOK", .quit = "ReviewQuit", .question = "ReviewQuestion", .score = "RScore"}),
       record_(progress),
-      box_(control<QLineEdit>(QStringLiteral("ReviewText"))),
-      score_(control<QLabel>(QStringLiteral("RScore")))
+      box_(control<QLineEdit>(QStringLiteral("ReviewText")))
 {
-    setHelpTopic(17);
-    // The review is an exercise of its own; its forms are composed with the
-    // length mark the options give now, as an exercise opened from the main
-    // window would be.
-    state.ExerciseKind = record::Review;
+    // The review's forms are composed with the length mark the options give
+    // now, as an exercise opened from the main window would be.
     mark_ = state.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     state.LengthMark = mark_;
 
     box_->setAcceptDrops(false);
-    box_->installEventFilter(this);
+    setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
         ->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 
-    auto *ok = control<QPushButton>(QStringLiteral("ReviewOK"));
-    connect(ok, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { check(); }));
-    connect(control<QPushButton>(QStringLiteral("ReviewQuit")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { quit(); }));
-    connect(control<DesignedLabel>(QStringLiteral("ReviewQuestion")), &DesignedLabel::clicked, this,
-            ctx.pause.unlessPaused([this] { showAnswer(); }));
-    ok->setDefault(true);
-
-    score_->setText(score::text(state.ScorePercent));
+    scoreLabel()->setText(score::text(state.ScorePercent));
     applyTexts();
     using State = record::ProgressRecord::State;
     if (record_.state() == State::Open) {
@@ -55,7 +44,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
         // network share, or while another copy holds the file): its forms
         // are asked as soon as it is open.
         connect(&record_, &record::ProgressRecord::opened, this, [this, today](bool kept) {
-            if (ended_ || position_ > 0 || !due_.isEmpty())
+            if (ended() || position_ > 0 || !due_.isEmpty())
                 return;
             if (kept)
                 due_ = record_.dueForms(today);
@@ -163,36 +152,25 @@ void ReviewDrill::showQuestion()
     control<QPushButton>(QStringLiteral("ReviewOK"))->setDefault(true);
 }
 
-void ReviewDrill::showEvent(QShowEvent *event)
+void ReviewDrill::windowShown()
 {
-    DialogWindow::showEvent(event);
-    pointer::setArrow();
-    if (asking() && !showingAnswer_)
+    if (asking() && !showingAnswer())
         box_->setFocus(Qt::OtherFocusReason);
     else if (!asking())
         control<QPushButton>(QStringLiteral("ReviewQuit"))->setFocus(Qt::OtherFocusReason);
 }
 
-bool ReviewDrill::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == box_ && event->type() == QEvent::KeyPress
-        && answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
-        showAnswer();
-        return true;
-    }
-    return DialogWindow::eventFilter(watched, event);
-}
-
 void ReviewDrill::focusBox()
 {
-    if (ended_ || !asking())
+    if (ended() || !asking())
         return;
     // A window that is not active would not pass the keyboard on to the box.
     activateWindow();
     box_->setFocus(Qt::OtherFocusReason);
 }
 
-record::JudgedAnswer ReviewDrill::judgedAnswer(const QString &typed, bool correct, bool shown) const
+// The question being asked, as the record keeps it.
+record::JudgedAnswer ReviewDrill::question() const
 {
     const record::ReviewForm &form = due_.at(position_);
     record::JudgedAnswer answer;
@@ -204,72 +182,28 @@ record::JudgedAnswer ReviewDrill::judgedAnswer(const QString &typed, bool correc
     answer.item = form.item;
     answer.form = form.form;
     answer.expected = asked_.expected;
-    answer.typed = typed;
-    answer.correct = correct;
-    answer.shown = shown;
-    answer.marks = mark_ == QLatin1String(":");
-    answer.language = state.UiLanguage;
     answer.at = QDateTime::currentDateTime();
     return answer;
 }
 
-void ReviewDrill::check()
+bool ReviewDrill::marksOn() const
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_ || !asking())
-        return;
-    const QString typed = box_->text();
-    const bool right = answers::isRightAnswer(typed, asked_.expected, mark_);
-    awaitingFeedback_ = true;
-    emit judged(judgedAnswer(typed, right, false),
-                right ? QString() : reviewforms::wrongAnswerNote(asked_, state.UiLanguage, mark_, typed));
+    return mark_ == QLatin1String(":");
 }
 
-void ReviewDrill::showAnswer()
+QString ReviewDrill::wrongAnswerNote(const QString &typed) const
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_ || !asking())
-        return;
-    showingAnswer_ = true;
-    emit judged(judgedAnswer(QString(), false, true), QString());
-    answerbox::setTextColour(box_, answerbox::Red);
-    box_->setText(answers::shown(asked_.expected, state.showsMacrons()));
-    box_->setReadOnly(true); // nothing can be typed meanwhile
-
-    QPointer<ReviewDrill> self(this);
-    ctx.pause.wait(state.DelayFactor);
-    if (!self)
-        return;
-
-    answerbox::setTextColour(box_, answerbox::Black);
-    box_->setReadOnly(false);
-    box_->clear();
-    showingAnswer_ = false;
-    focusBox();
+    return reviewforms::wrongAnswerNote(asked_, state.UiLanguage, mark_, typed);
 }
 
-void ReviewDrill::AfterRightAnswer()
+// The box is emptied for the next form, whose answer is typed in black.
+qint64 ReviewDrill::rightAnswerColour() const
 {
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
+    return answerbox::Black;
+}
+
+void ReviewDrill::nextQuestion()
+{
     ++position_;
     ask();
-}
-
-void ReviewDrill::AfterWrongAnswer()
-{
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
-    box_->clear();
-    focusBox();
-}
-
-void ReviewDrill::quit()
-{
-    if (ended_)
-        return;
-    ended_ = true;
-    pointer::setArrow();
-    hide();
-    emit closed();
 }

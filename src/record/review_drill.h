@@ -6,13 +6,13 @@
 // shows it for a pause. When nothing is due the window says so and offers
 // the way back.
 //
-// The window opens no other window: it tells what happened through closed().
-// Make it afresh for each review and let it go (deleteLater) after closed().
+// A drill on the drill base: the window opens no other window and tells
+// what happened through finished(), after which it goes. Make it afresh for
+// each review.
 
-#include "feedback/exercise.h"
+#include "feedback/drill_window.h"
 #include "record/record_types.h"
 #include "record/review_forms.h"
-#include "base/dialog_window.h"
 
 #include <QDate>
 #include <QList>
@@ -25,49 +25,38 @@ namespace record {
 class ProgressRecord;
 }
 
-class ReviewDrill : public DialogWindow, public Exercise {
+class ReviewDrill : public DrillWindow {
     Q_OBJECT
 public:
     // Reads the forms due on `today` from `record` (which must outlive the
-    // window), sets the exercise and the length mark, and asks the first one.
+    // window), sets the length mark, and asks the first one.
     ReviewDrill(AppContext &ctx, record::ProgressRecord &record, const QDate &today = QDate::currentDate());
-
-    void AfterRightAnswer() override;
-    void AfterWrongAnswer() override;
-    QLabel *scoreLabel() override { return score_; }
-
-    // OK or Enter: judges the answer.
-    void check();
-    // "?", "/" or a click on the question mark: the form in red for a pause.
-    void showAnswer();
-    // Quit, Back, the close box and Escape.
-    void quit();
 
     // What is being asked (for tests): the due forms in asking order and
     // the position of the one asked; position == forms().size() when done.
     const QList<record::ReviewForm> &forms() const { return due_; }
     int position() const { return position_; }
     const reviewforms::AskedForm &asked() const { return asked_; }
-    QLineEdit *answerBox() const { return box_; }
+    QLineEdit *answerBox() const { return DrillWindow::answerBox(0); }
     bool asking() const { return position_ < due_.size(); }
 
-signals:
-    void closed(); // the pupil left the review, or it is over and the pupil went back
-    // An answer was judged (or shown with "?"); `note` names the form a
-    // wrong answer is. The navigator shows the feedback and records it.
-    void judged(const record::JudgedAnswer &answer, const QString &note);
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void leaveCommand() override { quit(); }
+    int askedBox() const override { return asking() ? 0 : -1; }
+    QString expectedAnswer() const override { return asked_.expected; }
+    record::JudgedAnswer question() const override;
+    QString wrongAnswerNote(const QString &typed) const override;
+    QString lengthMark() const override { return mark_; }
+    bool marksOn() const override;
+    qint64 rightAnswerColour() const override;
+    void nextQuestion() override;
+    void askAgain() override { focusBox(); }
+    void windowShown() override;
 
 private:
     void applyTexts();
     void ask();          // the form at position_, or the closing message
     void showMessage(const QString &message);
     void showQuestion(); // undoes showMessage
-    record::JudgedAnswer judgedAnswer(const QString &typed, bool correct, bool shown) const;
     void focusBox();
 
     record::ProgressRecord &record_;
@@ -77,8 +66,4 @@ private:
     int skippedListForms_ = 0; // due forms of words no longer in the word list
     QString mark_;
     QLineEdit *box_;
-    QLabel *score_;
-    bool awaitingFeedback_ = false;
-    bool showingAnswer_ = false;
-    bool ended_ = false;
 };

@@ -23,6 +23,7 @@ int translations(const Options &options, QTextStream &out);
 int labels(const Options &options, QTextStream &out);
 int nouns(const Options &options, QTextStream &out);
 int pronouns(const Options &options, QTextStream &out);
+int adjectives(const Options &options, QTextStream &out);
 
 // The teacher's word list (tables_words.cpp): `words FILE`, and the list's
 // verbs and nouns for `verbs --words FILE`, `nouns --words FILE`. Bad lines

@@ -28,6 +28,9 @@ const commandline::Program Program{
     "                                  the forms, gloss line and heading of every noun\n"
     "                                  (with --words: of the word list FILE)\n"
     "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
+    "  adjectives [--marks [--macrons]]\n"
+    "                                  every form of every adjective in the three\n"
+    "                                  degrees and genders\n"
     "  words FILE                      check a teacher's word list: one row per good\n"
     "                                  line (line, kind, class, parts, meaning), each\n"
     "                                  bad line as FILE:LINE: message on standard\n"
@@ -67,6 +70,7 @@ const Command Commands[] = {
     {"labels", {Language}, labels},
     {"nouns", {Marks, Macrons, Language, Words}, nouns},
     {"pronouns", {Marks, Macrons}, pronouns},
+    {"adjectives", {Marks, Macrons}, adjectives},
 };
 
 } // namespace

@@ -20,22 +20,17 @@
 #include <algorithm>
 
 Conjugation::Conjugation(AppContext &context)
-    : DialogWindow(context, conjugationDesign(), Leave::ByCommand),
-      parking_(control<QLineEdit>(QStringLiteral("CDummy"))),
-      score_(control<QLabel>(QStringLiteral("CScore"))),
+    : DrillWindow(context, conjugationDesign(), 5,
+                  {.ok = "Ccontinue", .quit = "Cquit", .question = "ConjQuestion", .score = "CScore", .parking = "CDummy"}),
       baseForm_(control<DesignedLabel>(QStringLiteral("BaseForm"))),
       tenseName_(control<DesignedLabel>(QStringLiteral("TenseName"))),
-      translation_(control<DesignedLabel>(QStringLiteral("Ctransl"))),
-      ok_(control<QPushButton>(QStringLiteral("Ccontinue")))
+      translation_(control<DesignedLabel>(QStringLiteral("Ctransl")))
 {
-    setHelpTopic(5);
-
-    for (int i = 0; i < int(boxes_.size()); ++i) {
-        QLineEdit *box = control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
-        box->installEventFilter(this);
-        boxes_[i] = box;
-    }
-    answerbox::makeParkingBox(parking_, verbs::parkingBoxName(state.UiLanguage));
+    QList<QLineEdit *> boxes;
+    for (int i = 0; i < VerbState::Persons; ++i)
+        boxes << control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
+    setAnswerBoxes(boxes);
+    answerbox::makeParkingBox(parkingBox(), verbs::parkingBoxName(state.UiLanguage));
     nameControls();
     // The person captions are captions, not places to type. They are read
     // out as they show, also in a language that keeps the designed ones.
@@ -45,15 +40,8 @@ Conjugation::Conjugation(AppContext &context)
         caption->setFocusPolicy(Qt::NoFocus);
         caption->setAccessibleName(caption->text());
     }
-
-    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { CheckAnswer(); }));
-    connect(control<QPushButton>(QStringLiteral("Cquit")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { QuitDrill(); }));
-    connect(control<DesignedLabel>(QStringLiteral("ConjQuestion")), &DesignedLabel::clicked, this,
-            ctx.pause.unlessPaused([this] { ShowAnswerHelp(); }));
-    ok_->setDefault(true); // Enter in an answer box presses OK
-    for (QLineEdit *b : boxes_)
-        b->setReadOnly(b != currentBox());
+    for (QLineEdit *b : answerBoxes())
+        b->setReadOnly(b != currentAnswerBox());
 }
 
 void Conjugation::start(const std::optional<QString> &previousBaseForm)
@@ -65,14 +53,9 @@ void Conjugation::start(const std::optional<QString> &previousBaseForm)
     focusAnswerBox(0);
 }
 
-QLabel *Conjugation::scoreLabel()
+int Conjugation::askedBox() const
 {
-    return score_;
-}
-
-QLineEdit *Conjugation::currentBox() const
-{
-    return boxes_.at(std::clamp(int(state.PersonIndex), 0, int(boxes_.size()) - 1));
+    return std::clamp(int(state.PersonIndex), 0, VerbState::Persons - 1);
 }
 
 void Conjugation::paradigmBuilt(const GrammarLabels &labels)
@@ -91,23 +74,30 @@ void Conjugation::applyLabels(const GrammarLabels &labels)
 // own, in every language.
 void Conjugation::nameControls()
 {
-    for (int i = 0; i < int(boxes_.size()); ++i)
-        boxes_[i]->setAccessibleName(verbs::answerBoxDescription(i, state.UiLanguage));
-    parking_->setAccessibleName(verbs::parkingBoxName(state.UiLanguage));
+    for (int i = 0; i < int(answerBoxes().size()); ++i)
+        answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.UiLanguage));
+    parkingBox()->setAccessibleName(verbs::parkingBoxName(state.UiLanguage));
     control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
 }
 
 void Conjugation::applyCaptions()
 {
     nameControls();
-    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.UiLanguage);
-    if (!captions)
-        return; // a language without texts keeps what the window shows
     const auto button = [this](const char *name, const QString &caption) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
         b->setText(caption);
         b->setAccessibleName(layout::plainText(caption));
     };
+    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.UiLanguage);
+    if (!captions) {
+        // A language without texts keeps what the window shows; its buttons
+        // are read out by their designed captions.
+        for (const char *name : {"Ccontinue", "Cquit"}) {
+            QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
+            button(name, b->text());
+        }
+        return;
+    }
     button("Ccontinue", captions->okButton);
     button("Cquit", captions->quitButton);
     const auto person = [this](const char *name, const QString &caption) {
@@ -130,19 +120,19 @@ void Conjugation::applyCaptions()
     help->setAccessibleName(captions->helpLabel);
 }
 
-void Conjugation::SetUpQuestion()
+void Conjugation::setUpQuestion()
 {
     applyLabels(verbs::setUpQuestion(state, drill_));
 }
 
 bool Conjugation::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && !ended_ && !showingAnswer_)
-        OnDrillWindowActive();
-    return DialogWindow::event(event);
+    if (event->type() == QEvent::WindowActivate && !ended() && !showingAnswer())
+        onDrillWindowActive();
+    return DrillWindow::event(event);
 }
 
-void Conjugation::OnDrillWindowActive()
+void Conjugation::onDrillWindowActive()
 {
     translation_->setCaption(QString());
     drill_.DrillActive = 1;
@@ -150,85 +140,55 @@ void Conjugation::OnDrillWindowActive()
         state.LengthMark.clear();
     applyCaptions();
     pointer::setArrow();
-    ok_->setDefault(true);
-    SetUpQuestion();
+    okButton()->setDefault(true);
+    setUpQuestion();
     focusAnswerBox(state.PersonIndex);
-    drill_.DrillActive = 1;
 }
 
-// Every time the window is shown: the arrow again (the chooser set the busy
-// pointer) and the box being asked has the focus.
-void Conjugation::showEvent(QShowEvent *event)
+void Conjugation::windowShown()
 {
-    DialogWindow::showEvent(event);
-    pointer::setArrow();
     drill_.DrillActive = 1;
-    if (!showingAnswer_)
-        currentBox()->setFocus(Qt::OtherFocusReason);
+    DrillWindow::windowShown();
 }
 
-bool Conjugation::eventFilter(QObject *watched, QEvent *event)
+bool Conjugation::answerBoxFocused(int box)
 {
-    const auto it = std::find(boxes_.begin(), boxes_.end(), watched);
-    if (it == boxes_.end())
-        return DialogWindow::eventFilter(watched, event);
-    const int box = int(it - boxes_.begin());
-
-    if (event->type() == QEvent::FocusIn && !ended_ && !showingAnswer_) {
-        OnAnswerBoxFocus(box);
-        return false;
-    }
-    if (event->type() == QEvent::KeyPress && answerbox::asksForAnswer(static_cast<QKeyEvent *>(event))) {
-        ShowAnswerHelp();
-        return true; // the key itself is never typed
-    }
-    return DialogWindow::eventFilter(watched, event);
+    if (!ended() && !showingAnswer())
+        onAnswerBoxFocus(box);
+    return false;
 }
 
 // Harmless to repeat: Qt sends focus-in again whenever the window is merely
 // activated again.
-void Conjugation::OnAnswerBoxFocus(int box)
+void Conjugation::onAnswerBoxFocus(int box)
 {
     pointer::setArrow();
     if (const std::optional<QString> line = BuildTranslation(state))
         translation_->setCaption(*line);
     // Only the box being asked can be typed in.
     if (box != state.PersonIndex)
-        currentBox()->setFocus(Qt::OtherFocusReason);
-    SetUpQuestion();
+        currentAnswerBox()->setFocus(Qt::OtherFocusReason);
+    setUpQuestion();
 }
 
 void Conjugation::focusAnswerBox(int box)
 {
-    if (ended_ || box < 0 || box >= int(boxes_.size()))
+    if (ended() || box < 0 || box >= int(answerBoxes().size()))
         return;
-    QLineEdit *current = currentBox();
-    for (QLineEdit *b : boxes_)
+    QLineEdit *current = currentAnswerBox();
+    for (QLineEdit *b : answerBoxes())
         b->setReadOnly(b != current);
     // A window that is not active would not pass the keyboard on to the box.
     if (!isActiveWindow())
         activateWindow();
-    boxes_[box]->setFocus(Qt::OtherFocusReason);
+    answerBox(box)->setFocus(Qt::OtherFocusReason);
     // Also when the box had the focus all along (after a wrong answer, or
     // before the window is active), so the question is set up afresh.
-    OnAnswerBoxFocus(box);
+    onAnswerBoxFocus(box);
 }
 
-void Conjugation::CheckAnswer()
-{
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    QLineEdit *box = currentBox();
-    const bool right = answers::isRightAnswer(box->text(), drill_.ExpectedAnswer, state.LengthMark);
-    awaitingFeedback_ = true;
-    box->setReadOnly(true); // nothing more is typed into a judged answer
-    record::JudgedAnswer answer = judgedAnswer(box->text());
-    answer.correct = right;
-    emit judged(answer, right ? QString() : verbs::wrongAnswerNote(state, drill_, box->text()));
-}
-
-// The answer to the question being asked, not yet marked right or shown.
-record::JudgedAnswer Conjugation::judgedAnswer(const QString &typed) const
+// The question being asked, as the record keeps it.
+record::JudgedAnswer Conjugation::question() const
 {
     const int conjugation = state.ChosenConjugation;
     const bool known = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations;
@@ -241,53 +201,18 @@ record::JudgedAnswer Conjugation::judgedAnswer(const QString &typed) const
         answer.item = state.verbs.CurrentVerb[conjugation].ListKey;
     answer.form = state.FormOffset + 1;
     answer.expected = drill_.ExpectedAnswer;
-    answer.typed = typed;
-    answer.marks = state.VowelLengthFlag == 1;
-    answer.language = state.UiLanguage;
     return answer;
 }
 
-void Conjugation::ShowAnswerHelp()
+QString Conjugation::wrongAnswerNote(const QString &typed) const
 {
-    if (ended_ || awaitingFeedback_ || showingAnswer_)
-        return;
-    showingAnswer_ = true;
-    QLineEdit *box = currentBox();
-    record::JudgedAnswer answer = judgedAnswer(box->text());
-    answer.shown = true;
-    emit judged(answer, QString());
-    answerbox::setTextColour(box, answerbox::Red);
-    box->setText(answers::shown(drill_.ExpectedAnswer, state.showsMacrons()));
-    parking_->setFocus(Qt::OtherFocusReason); // nothing can be typed meanwhile
-
-    QPointer<Conjugation> self(this);
-    ctx.pause.wait(state.DelayFactor);
-    if (!self)
-        return;
-
-    answerbox::setTextColour(box, answerbox::Black);
-    box->clear();
-    showingAnswer_ = false;
-    focusAnswerBox(state.PersonIndex);
+    return verbs::wrongAnswerNote(state, drill_, typed);
 }
 
-void Conjugation::AfterWrongAnswer()
+// The right form stays in its box, in blue (also in later tenses: only
+// showing an answer turns a box black again).
+void Conjugation::nextQuestion()
 {
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
-    currentBox()->clear();
-    focusAnswerBox(state.PersonIndex);
-}
-
-void Conjugation::AfterRightAnswer()
-{
-    if (ended_)
-        return;
-    awaitingFeedback_ = false;
-    // The right form stays in its box, in blue (also in later tenses: only
-    // showing an answer turns a box black again).
-    answerbox::setTextColour(currentBox(), answerbox::Blue);
     const verbs::AfterRight step = verbs::advanceAfterRightAnswer(state, drill_);
     if (step.emptyBoxes)
         emptyBoxes();
@@ -295,10 +220,10 @@ void Conjugation::AfterRightAnswer()
         QApplication::beep();
     switch (step.next) {
     case verbs::NextQuestion::TenseDrillDone:
-        finish(true);
-        return;
     case verbs::NextQuestion::VerbDone:
-        finish(false);
+        tenseDrillEnded_ = step.next == verbs::NextQuestion::TenseDrillDone;
+        drill_.DrillActive = 0;
+        finish();
         return;
     case verbs::NextQuestion::NextConjugation:
     case verbs::NextQuestion::NextTense:
@@ -311,41 +236,21 @@ void Conjugation::AfterRightAnswer()
     }
 }
 
-void Conjugation::QuitDrill()
+void Conjugation::askAgain()
 {
-    if (ended_)
-        return;
-    pointer::setBusy();
-    const bool tenseDrill = verbs::quitDrill(state, drill_);
-    emptyBoxes();
-    translation_->setCaption(QString());
-    finish(tenseDrill);
-    pointer::setArrow();
+    focusAnswerBox(state.PersonIndex);
 }
 
-void Conjugation::abandon()
+void Conjugation::quitting()
 {
-    if (ended_)
-        return;
-    ended_ = true;
-    drill_.DrillActive = 0;
-    hide();
-    deleteLater();
+    pointer::setBusy();
+    tenseDrillEnded_ = verbs::quitDrill(state, drill_);
+    emptyBoxes();
+    translation_->setCaption(QString());
 }
 
 void Conjugation::emptyBoxes()
 {
-    for (QLineEdit *b : boxes_)
+    for (QLineEdit *b : answerBoxes())
         b->clear();
-}
-
-// The navigator brings the chooser of the route to the front, then this
-// window goes (deleted from the event loop, never inside its own handler).
-void Conjugation::finish(bool toTenseMoodChooser)
-{
-    ended_ = true;
-    drill_.DrillActive = 0;
-    emit finished(toTenseMoodChooser);
-    hide();
-    deleteLater();
 }

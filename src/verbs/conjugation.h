@@ -1,25 +1,15 @@
 #pragma once
 // The conjugation drill: the forms of the current verb, person by person
 // (three singular and three plural boxes) and tense by tense, or one tense
-// through the verbs of conjugations 1 to 4. Each answer is judged here and
-// told with judged(); the navigator shows the feedback window, which calls
-// back AfterRightAnswer or AfterWrongAnswer after its pause. The window is
-// made afresh for every drill and goes away when the drill ends or is quit
-// (finished()).
+// through the verbs of conjugations 1 to 4, on the drill base.
 
-#include "feedback/exercise.h"
-#include "base/dialog_window.h"
-#include "base/judged_answer.h"
+#include "feedback/drill_window.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 
-#include <array>
 #include <optional>
 
-class QLineEdit;
-class QPushButton;
-
-class Conjugation : public DialogWindow, public Exercise, public ParadigmListener {
+class Conjugation : public DrillWindow, public ParadigmListener {
     Q_OBJECT
 public:
     explicit Conjugation(AppContext &ctx);
@@ -30,64 +20,42 @@ public:
     // puts the new infinitive there.
     void start(const std::optional<QString> &previousBaseForm = std::nullopt);
 
-    void AfterRightAnswer() override;
-    void AfterWrongAnswer() override;
-    QLabel *scoreLabel() override;
     void paradigmBuilt(const GrammarLabels &labels) override;
 
-    void SetUpQuestion();
-    void OnDrillWindowActive();
-    void OnAnswerBoxFocus(int box);
-    // OK, or Enter in an answer box: judges the box being asked.
-    void CheckAnswer();
-    // "?", "/" or a click on the question mark: the expected form in red for
-    // one pause, then an empty box again. No effect on the score.
-    void ShowAnswerHelp();
-    void QuitDrill();
-    // Hides and lets go of the window without leading anywhere (its chooser
-    // is going elsewhere).
-    void abandon();
+    void setUpQuestion();
+    void onDrillWindowActive();
+    void onAnswerBoxFocus(int box);
 
     // Gives the keyboard to answer box `box` (the window too, when it is not
     // the active one) and sets up the question asked there.
     void focusAnswerBox(int box);
-    QLineEdit *answerBox(int box) const { return boxes_.at(box); }
     const verbs::ConjugationDrill &drill() const { return drill_; }
-
-signals:
-    // An answer was judged (or shown with "?"); `note` names the form a
-    // wrong answer was.
-    void judged(const record::JudgedAnswer &answer, const QString &note);
-    // The drill has ended or was quit: the tense drill's way leads back to
+    // Where the drill that has finished leads: the tense drill's way back to
     // the tense/mood chooser, the verb drill's to the conjugation chooser.
-    void finished(bool tenseDrill);
+    bool endedInTenseDrill() const { return tenseDrillEnded_; }
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void leaveCommand() override { QuitDrill(); }
+
+    int askedBox() const override;
+    QString expectedAnswer() const override { return drill_.ExpectedAnswer; }
+    record::JudgedAnswer question() const override;
+    QString wrongAnswerNote(const QString &typed) const override;
+    void nextQuestion() override;
+    void askAgain() override;
+    bool answerBoxFocused(int box) override;
+    void quitting() override;
+    void windowShown() override;
 
 private:
     void nameControls();
     void applyCaptions();
     void applyLabels(const GrammarLabels &labels);
     void emptyBoxes();
-    void finish(bool toTenseMoodChooser);
-    QLineEdit *currentBox() const;
-    record::JudgedAnswer judgedAnswer(const QString &typed) const;
 
     verbs::ConjugationDrill drill_;
-    std::array<QLineEdit *, 6> boxes_{};
-    QLineEdit *parking_;
-    QLabel *score_;
     DesignedLabel *baseForm_;
     DesignedLabel *tenseName_;
     DesignedLabel *translation_;
-    QPushButton *ok_;
-    // Between a judged answer and the feedback window's call back no second
-    // answer may be judged (it would count twice or skip a form).
-    bool awaitingFeedback_ = false;
-    bool showingAnswer_ = false;
-    bool ended_ = false; // hidden and about to go; late call backs do nothing
+    bool tenseDrillEnded_ = false;
 };

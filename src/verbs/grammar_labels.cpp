@@ -24,28 +24,28 @@ constexpr TitleRow ConjugationTitles[] = {
 
 // clang-format off
 constexpr TitleRow TenseTitles[] = {
-    // English group                      German                                Latin
-    {u"Present Indicative",               u"Präsens Indikativ",                 u"Tempus Praesens Indicativum"},                    // 1
-    {u"Imperfect Indicative",             u"Imperfekt Indikativ",               u"Tempus Imperfectum Indicativum"},                 // 2
-    {u"Future Indicative",                u"Futur Indikativ",                   u"Tempus Futurum Indicativum"},                     // 3
-    {u"Perfect Indicative",               u"Perfekt Indikativ",                 u"Tempus Praeteritum Perfectum Indicativum"},       // 4
-    {u"Pluperfect Indicative",            u"Plusquamperfekt Indikativ",         u"Tempus Plusquam Perfectum Indicativum"},          // 5
-    {u"Future Perfect Indicative",        u"Futur Perfekt Indikativ",           u"Tempus Futurum Perfectum Indicativum"},           // 6
-    {u"Future Present Subjunctive",       u"Präsens Konjunktiv",                u"Tempus Praesens Subjunctivum"},                   // 7
-    {u"Imperfect Subjunctive",            u"Imperfekt Konjunktiv",              u"Tempus Imperfectum Subjunctivum"},                // 8
-    {u"Perfect Subjunctive",              u"Perfekt Konjunktiv",                u"Tempus Perfectum Subjunctivum"},                  // 9
-    {u"Pluperfect Subjunctive",           u"Plusquamperfekt Konjunktiv",        u"Tempus Plusquam Perfectum Subjunctivum"},         // 10
-    {u"Imperative",                       u"Imperativ",                         u"Imperativus Modus"},                              // 11
-    {u"Passive Present",                  u"Passiv Präsens",                    u"Tempus Passivum Praesens"},                       // 12
-    {u"Passive Imperfect",                u"Passiv Imperfekt",                  u"Tempus Passivum Imperfectum"},                    // 13
-    {u"Passive Future",                   u"Passiv Futur",                      u"Tempus Passivum Futurum"},                        // 14
-    {u"Passive Perfect Indicative",       u"Passiv Perfekt Indikativ",          u"Tempus Passivum Perfectum Indicativum"},          // 15
-    {u"Passive Pluperfect Indicative",    u"Passiv Plusquamperfekt Indikativ",  u"Tempus Passivum Plusquamperfectum Indicativum"},  // 16
-    {u"Passive Future Indicative",        u"Passiv Futur Indikativ",            u"Tempus Passivum Futurum Indicativum"},            // 17
-    {u"Passive Present Subjunctive",      u"Passiv Präsens Konjunktiv",         u"Tempus Passivum Praesens Subjunctivum"},          // 18
-    {u"Passive Imperfect Subjunctive",    u"Passiv Imperfekt Konjunktiv",       u"Tempus Passivum Imperfectum Subjunctivum"},       // 19
-    {u"Passive Perfect Subjunctive",      u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 20
-    {u"Passive Pluperfect Subjunctive",   u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 21
+    // English group                       German                                Latin
+    {u"Present Indicative",                u"Präsens Indikativ",                 u"Tempus Praesens Indicativum"},                    // 1
+    {u"Imperfect Indicative",              u"Imperfekt Indikativ",               u"Tempus Imperfectum Indicativum"},                 // 2
+    {u"Future Indicative",                 u"Futur Indikativ",                   u"Tempus Futurum Indicativum"},                     // 3
+    {u"Perfect Indicative",                u"Perfekt Indikativ",                 u"Tempus Praeteritum Perfectum Indicativum"},       // 4
+    {u"Pluperfect Indicative",             u"Plusquamperfekt Indikativ",         u"Tempus Plusquam Perfectum Indicativum"},          // 5
+    {u"Future Perfect Indicative",         u"Futur Perfekt Indikativ",           u"Tempus Futurum Perfectum Indicativum"},           // 6
+    {u"Present Subjunctive",               u"Präsens Konjunktiv",                u"Tempus Praesens Subjunctivum"},                   // 7
+    {u"Imperfect Subjunctive",             u"Imperfekt Konjunktiv",              u"Tempus Imperfectum Subjunctivum"},                // 8
+    {u"Perfect Subjunctive",               u"Perfekt Konjunktiv",                u"Tempus Perfectum Subjunctivum"},                  // 9
+    {u"Pluperfect Subjunctive",            u"Plusquamperfekt Konjunktiv",        u"Tempus Plusquam Perfectum Subjunctivum"},         // 10
+    {u"Imperative",                        u"Imperativ",                         u"Imperativus Modus"},                              // 11
+    {u"Passive Present",                   u"Passiv Präsens",                    u"Tempus Passivum Praesens"},                       // 12
+    {u"Passive Imperfect",                 u"Passiv Imperfekt",                  u"Tempus Passivum Imperfectum"},                    // 13
+    {u"Passive Future",                    u"Passiv Futur",                      u"Tempus Passivum Futurum"},                        // 14
+    {u"Passive Perfect Indicative",        u"Passiv Perfekt Indikativ",          u"Tempus Passivum Perfectum Indicativum"},          // 15
+    {u"Passive Pluperfect Indicative",     u"Passiv Plusquamperfekt Indikativ",  u"Tempus Passivum Plusquamperfectum Indicativum"},  // 16
+    {u"Passive Future Perfect Indicative", u"Passiv Futur Perfekt Indikativ",    u"Tempus Passivum Futurum Perfectum Indicativum"},  // 17
+    {u"Passive Present Subjunctive",       u"Passiv Präsens Konjunktiv",         u"Tempus Passivum Praesens Subjunctivum"},          // 18
+    {u"Passive Imperfect Subjunctive",     u"Passiv Imperfekt Konjunktiv",       u"Tempus Passivum Imperfectum Subjunctivum"},       // 19
+    {u"Passive Perfect Subjunctive",       u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 20
+    {u"Passive Pluperfect Subjunctive",    u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 21
 };
 // clang-format on
 

@@ -47,10 +47,10 @@ constexpr TenseEndings EndingTables[VerbState::Tenses] = {
         // 1           2           3           4            5 (-io)      6 esse     7 velle
         {"a:bam",    "e:bam",    "e:bam",    "ie:bam",    "ie:bam",    "eram",    "vole:bam"   }, //   7 1st sg
         {"a:ba:s",   "e:ba:s",   "e:ba:s",   "ie:ba:s",   "ie:ba:s",   "era:s",   "vole:ba:s"  }, //   8 2nd sg
-        {"a:bat",    "e:bat",    "e:ba:t",   "ie:bat",    "ie:bat",    "erat",    "vole:bat"   }, //   9 3rd sg
+        {"a:bat",    "e:bat",    "e:bat",    "ie:bat",    "ie:bat",    "erat",    "vole:bat"   }, //   9 3rd sg
         {"a:ba:mus", "e:ba:mus", "e:ba:mus", "ie:ba:mus", "ie:ba:mus", "era:mus", "vole:ba:mus"}, //  10 1st pl
         {"a:ba:tis", "e:ba:tis", "e:ba:tis", "ie:ba:tis", "ie:ba:tis", "era:tis", "vole:ba:tis"}, //  11 2nd pl
-        {"a:bant",   "e:bant",   "e:ba:nt",  "ie:bant",   "ie:bant",   "erant",   "vole:bant"  }, //  12 3rd pl
+        {"a:bant",   "e:bant",   "e:bant",   "ie:bant",   "ie:bant",   "erant",   "vole:bant"  }, //  12 3rd pl
     }},
     // Tense 3, future indicative active (forms 13-18): the present stem.
     {StemKind::Present, 7, {

@@ -16,35 +16,32 @@ constexpr PersonRow GermanPronouns{u"ich",    u"du",        u"er/ sie/ es",  u"w
 // German auxiliaries, used by several tenses.
 // clang-format off
 constexpr PersonRow Werde{u" werde ",  u" wirst ",    u" wird ",   u" werden ", u" werdet ", u" werden "};
+constexpr PersonRow Wurde{u" wurde ",  u" wurdest ",  u" wurde ",  u" wurden ", u" wurdet ", u" wurden "};
 constexpr PersonRow Habe{u" habe ",    u" hast ",     u" hat ",    u" haben ",  u" habt ",   u" haben "};
 constexpr PersonRow Bin{u" bin ",      u" bist ",     u" ist ",    u" sind ",   u" seid ",   u" sind "};
 constexpr PersonRow Hatte{u" hatte ",  u" hattest ",  u" hatte ",  u" hatten ", u" hattet ", u" hatten "};
 constexpr PersonRow War{u" war ",      u" warst ",    u" war ",    u" waren ",  u" wart ",   u" waren "};
 // clang-format on
 
-// German endings and auxiliaries of single tenses.
-constexpr PersonRow PresentSubjunctiveEndings{u"e ...", u"est ...", u"e ...", u"en ...", u"et ...", u"en ..."};
-constexpr PersonRow PresentSubjunctiveEsse{u" sei (glücklich)", u" seist (glücklich)", u" sei (glücklich)",
+// The auxiliaries of the subjunctive tenses (the passive pluperfect's in the
+// long forms: wärest, wäret).
+// clang-format off
+constexpr PersonRow WerdeSubjunctive{u" werde ",  u" werdest ",  u" werde ",  u" werden ", u" werdet ", u" werden "};
+constexpr PersonRow WuerdeSubjunctive{u" würde ", u" würdest ",  u" würde ",  u" würden ", u" würdet ", u" würden "};
+constexpr PersonRow HabeSubjunctive{u" habe ",    u" habest ",   u" habe ",   u" haben ",  u" habet ",  u" haben "};
+constexpr PersonRow SeiSubjunctive{u" sei ",      u" seist ",    u" sei ",    u" seien ",  u" seiet ",  u" seien "};
+constexpr PersonRow HaetteSubjunctive{u" hätte ", u" hättest ",  u" hätte ",  u" hätten ", u" hättet ", u" hätten "};
+constexpr PersonRow WaereSubjunctive{u" wäre ",   u" wärst ",    u" wäre ",   u" wären ",  u" wärt ",   u" wären "};
+constexpr PersonRow WaereSubjunctiveLong{u" wäre ", u" wärest ", u" wäre ",   u" wären ",  u" wäret ",  u" wären "};
+// clang-format on
+
+// Esse's own forms of the present and imperfect subjunctive.
+// clang-format off
+constexpr PersonRow PresentSubjunctiveEsse{u" sei (glücklich)",    u" seist (glücklich)", u" sei (glücklich)",
                                            u" seien (glücklich)", u" seiet (glücklich)", u" seien (glücklich)"};
-constexpr PersonRow ImperfectSubjunctiveEndings{u" ...", u"st ...", u" ...", u"n ...", u"t ...", u"n ..."};
-constexpr PersonRow ImperfectSubjunctiveEsse{u" wäre (glücklich)", u" wärst  (glücklich)", u" wäre (glücklich)",
+constexpr PersonRow ImperfectSubjunctiveEsse{u" wäre (glücklich)", u" wärst (glücklich)", u" wäre (glücklich)",
                                              u" wären (glücklich)", u" wärt (glücklich)", u" wären (glücklich)"};
-// clang-format off
-constexpr PersonRow HabeSubjunctive{u"habe ",   u"habest ",   u"habe ",  u"haben ",  u"habet ",  u"haben "};
-constexpr PersonRow SeiSubjunctive{u"sei ",     u"seist ",    u"sei ",   u"seien ",  u"seiet ",  u"seien "};
 // clang-format on
-constexpr PersonRow HaetteSubjunctive{u"hätte ", u"hättest ", u"hätte ", u"hätten ", u"hättet ", u"hätten "};
-// clang-format off
-constexpr PersonRow WaereSubjunctive{u"wäre ",  u"wärst ",    u"wäre ",  u"wären ",  u"wärt ",   u"wären "};
-constexpr PersonRow PassivePresent{u"werde ",   u"wirst ",    u"wird ",  u"werden ", u"werdet ", u"werden "};
-constexpr PersonRow PassiveImperfect{u"wurde ", u"wurdest ",  u"wurde ", u"wurden ", u"wurdet ", u"wurden "};
-constexpr PersonRow PassivePerfect{u"bin ",     u"bist ",     u"est ",   u"sind ",   u"seid ",   u"sind "};
-constexpr PersonRow PassivePluperfect{u"war ",  u"warst ",    u"war ",   u"waren ",  u"wart ",   u"waren "};
-// clang-format on
-constexpr PersonRow PassivePresentSubjunctive{u"werde ", u"werdest ", u"werde ", u"werden ", u"werdet ", u"werden "};
-constexpr PersonRow PassiveImperfectSubjunctive{u"würde ", u"wüurdest ", u"würde ", u"würden ", u"würdet ", u"würden "};
-constexpr PersonRow PassivePerfectSubjunctive{u"sei ", u"seist ", u"sei ", u"seien ", u"seiet ", u"seien "};
-constexpr PersonRow PassivePluperfectSubjunctive{u"wäre ", u"wärest ", u"wäre ", u"wären ", u"wäret ", u"wären "};
 
 QStringView text(const PersonRow &row, int person)
 {
@@ -64,15 +61,9 @@ QString cat(std::initializer_list<QStringView> pieces)
     return out;
 }
 
-bool endsWithOneOf(const QString &t, const char *letters)
+bool endsWithOneOf(QStringView t, QStringView letters)
 {
-    if (t.isEmpty())
-        return false;
-    const QChar last = t.back();
-    for (const char *l = letters; *l; ++l)
-        if (last == QLatin1Char(*l))
-            return true;
-    return false;
+    return !t.isEmpty() && letters.contains(t.back());
 }
 
 struct Inputs {
@@ -81,35 +72,58 @@ struct Inputs {
     int t;             // tense 1..21
     const QString &pr; // person pronoun
     const VerbGloss &g;
-    bool classTwoVerbTwo; // the current second-conjugation verb is its lexicon verb 2 (vid)
 };
+
+// English
+
+// The third person singular of a verb of one or more words: the first word
+// is inflected, a particle after it stays (dig up: digs up).
+QString englishThirdPerson(const QString &base)
+{
+    const qsizetype blank = base.indexOf(u' ');
+    QString verb = blank < 0 ? base : base.left(blank);
+    const QStringView rest = blank < 0 ? QStringView() : QStringView(base).mid(blank);
+    if (endsWithOneOf(verb, u"sxz") || verb.endsWith(u"ch") || verb.endsWith(u"sh"))
+        verb += u"es";
+    else if (verb.size() >= 2 && verb.back() == u'y' && !QStringView(u"aeiou").contains(verb.at(verb.size() - 2)))
+        verb = cat({QStringView(verb).chopped(1), u"ies"});
+    else
+        verb += u's';
+    return cat({verb, rest});
+}
 
 QString english(const Inputs &in)
 {
     const int p = in.p;
     const QString &pr = in.pr;
     const VerbGloss &g = in.g;
-    const QStringView wasWere = p == 1 || p == 3 ? u" was " : u" were ";
+    const bool esse = in.c == 6;
+    const QStringView wasWere = p == 1 || p == 3 ? u" was" : u" were";
+    const QStringView hasHave = p == 3 ? u" has" : u" have";
+    // Esse's past is was or were by person, and its continuous forms are its
+    // simple ones (I was, if I were).
+    const QStringView past = esse ? wasWere.mid(1) : QStringView(g.Past);
 
     switch (in.t) {
     case 1: {
-        if (in.c == 6)
+        if (esse)
             return cat({pr, p == 1 ? u" am" : p == 3 ? u" is"
                                                      : u" are"});
-        if (in.c == 7 && p == 3)
-            return cat({pr, u" wants"});
-        QString t = cat({pr, u" ", g.Base});
-        if (p == 3)
-            t += endsWithOneOf(t, "sztd") || t.endsWith(QLatin1String("ch")) ? u"es" : u"s";
-        return t;
+        return cat({pr, u" ", p == 3 ? englishThirdPerson(g.Base) : g.Base});
     }
-    case 2: return cat({pr, wasWere, g.Fourth});
+    case 2:
+        if (esse)
+            return cat({pr, wasWere});
+        return cat({pr, wasWere, u" ", g.Fourth});
     case 3: return cat({pr, u" will ", g.Base});
-    case 4: return cat({pr, u" ", g.Past, u", ", p == 3 ? u" has " : u" have ", g.Participle});
+    case 4: return cat({pr, u" ", past, u",", hasHave, u" ", g.Participle});
     case 5: return cat({pr, u" had ", g.Participle});
     case 6: return cat({pr, u" will have ", g.Participle});
     case 7: return cat({u"If ", pr, u" ", g.Base});
-    case 8: return cat({u"If ", pr, u" was ", g.Fourth});
+    case 8:
+        if (esse)
+            return cat({u"If ", pr, u" were"});
+        return cat({u"If ", pr, wasWere, u" ", g.Fourth});
     case 9: return cat({u"If ", pr, u" would have ", g.Participle});
     case 10: return cat({u"If ", pr, u" had ", g.Participle});
     case 11:
@@ -121,10 +135,9 @@ QString english(const Inputs &in)
     case 12: return cat({pr, p == 1 ? u" am " : p == 3 ? u" is "
                                                        : u" are ",
                          g.Participle});
-    case 13: return cat({pr, p == 1 || p == 3 ? u" was being " : u" were being ", g.Participle});
+    case 13: return cat({pr, wasWere, u" being ", g.Participle});
     case 14: return cat({pr, u" will be ", g.Participle});
-    case 15:
-        return cat({pr, u" ", wasWere, g.Participle, u", ", p == 3 ? u" has been  " : u" have been ", g.Participle});
+    case 15: return cat({pr, wasWere, u" ", g.Participle, u",", hasHave, u" been ", g.Participle});
     case 16: return cat({pr, u" had been ", g.Participle});
     case 17: return cat({pr, u" will have been ", g.Participle});
     case 18: return cat({u"if ", pr, p == 1 || p == 3 ? u" be " : u" were ", g.Participle});
@@ -135,64 +148,123 @@ QString english(const Inputs &in)
     return {};
 }
 
+// German
+
+bool isGermanVowel(QChar c)
+{
+    return QStringView(u"aeiouyäöü").contains(c.toLower());
+}
+
+// A stem whose -st and -t endings take a linking e: one in d or t, or in m or
+// n after a consonant other than l, r, h, m, n (leitet, findet, segnest; but
+// warnt, nimmt, lernt).
+bool takesLinkingE(QStringView stem)
+{
+    if (endsWithOneOf(stem, u"dt"))
+        return true;
+    if (stem.size() < 2 || !endsWithOneOf(stem, u"mn"))
+        return false;
+    const QChar before = stem.at(stem.size() - 2);
+    return !isGermanVowel(before) && !QStringView(u"lrhmn").contains(before);
+}
+
+// A stem that ends in a hissing sound, whose -st ending of the present is only
+// -t (du liest, du wächst).
+bool endsInSibilant(QStringView stem)
+{
+    return endsWithOneOf(stem, u"sßxz");
+}
+
+// A stem of an -ern or -eln verb (erober): its endings -en and -est lose their e.
+bool isErnStem(QStringView stem)
+{
+    return stem.endsWith(u"er") || stem.endsWith(u"el");
+}
+
+// stem + -t or -st (the ending without its linking e).
+QString withEnding(QStringView stem, QStringView ending)
+{
+    return cat({stem, takesLinkingE(stem) ? u"e" : u"", ending});
+}
+
+// The infinitive, and the 1st and 3rd person plural of the present: lob-en, erober-n.
+QString germanInfinitive(QStringView stem)
+{
+    return cat({stem, isErnStem(stem) ? u"n" : u"en"});
+}
+
+// The verb of the present indicative, c = 1..5 and velle's plural.
+QString germanPresentVerb(const VerbGloss &g, int p)
+{
+    const QStringView base = g.Base;
+    const QStringView changed = g.Fifth;
+    switch (p) {
+    case 1: return cat({base, u"e"});
+    case 2:
+        if (!changed.isEmpty())
+            return cat({changed, endsInSibilant(changed) ? u"t" : u"st"});
+        return endsInSibilant(base) ? cat({base, u"t"}) : withEnding(base, u"st");
+    case 3:
+        if (!changed.isEmpty())
+            return cat({changed, u"t"});
+        return withEnding(base, u"t");
+    case 5: return withEnding(base, u"t");
+    default: return germanInfinitive(base);
+    }
+}
+
 QString germanPresent(const Inputs &in)
 {
     const int p = in.p;
     const QString &pr = in.pr;
-    const VerbGloss &g = in.g;
-    const bool esse = in.c == 6;
-    const bool velle = in.c == 7;
 
     // Irregular forms, each the whole text.
-    if (esse && p == 1) return cat({pr, u" bin"});
-    if (velle && p == 1) return cat({pr, u" will"});
-    if (esse && p == 2) return cat({pr, u" bist"});
-    if (velle && p == 2) return cat({pr, u" willst"});
-    if (esse && p == 3) return cat({pr, u" ist"});
-    if (velle && p == 3) return cat({pr, u" will"});
-    if (esse && p == 5) return cat({pr, u" seid"});
-    if (esse && (p == 4 || p == 6)) return cat({pr, u" sind"});
-
-    QString t = cat({pr, u" ", g.Base});
-    const bool dOrT = endsWithOneOf(t, "dt");
-    switch (p) {
-    case 1:
-        t += u"e";
-        break;
-    case 2:
-        t += dOrT ? u"est" : u"st";
-        if (!g.Fifth.isEmpty())
-            t = cat({pr, u" ", g.Fifth, g.Fifth.endsWith(u's') ? u"t" : u"st"});
-        break;
-    case 3:
-        t += u"t";
-        if (in.c == 2 && in.classTwoVerbTwo)
-            t = cat({pr, u" ", u"sieht"});
-        if (!g.Fifth.isEmpty())
-            t = cat({pr, u" ", g.Fifth, u"t"});
-        break;
-    case 4:
-    case 6:
-        t += u"en";
-        break;
-    case 5:
-        t += dOrT ? u"et" : u"t";
-        break;
+    if (in.c == 6) {
+        static constexpr PersonRow Esse{u" bin", u" bist", u" ist", u" sind", u" seid", u" sind"};
+        return cat({pr, text(Esse, p)});
     }
-    return t;
+    if (in.c == 7 && p <= 3)
+        return cat({pr, p == 2 ? u" willst" : u" will"});
+    return cat({pr, u" ", germanPresentVerb(in.g, p)});
 }
 
 QString germanImperfect(const Inputs &in)
 {
     const int p = in.p;
-    QString t = cat({in.pr, u" ", in.g.Past});
+    const QStringView past = in.g.Past;
+    QString verb = past.toString();
     if (p == 2)
-        t += endsWithOneOf(t, "dts") ? u"est" : u"st";
+        verb = takesLinkingE(past) || endsInSibilant(past) ? cat({past, u"est"}) : cat({past, u"st"});
     else if (p == 4 || p == 6)
-        t += endsWithOneOf(t, "e") ? u"n" : u"en";
+        verb += past.endsWith(u'e') ? u"n" : u"en";
     else if (p == 5)
-        t += u"t";
-    return t;
+        verb = withEnding(past, u"t");
+    return cat({in.pr, u" ", verb});
+}
+
+// The present subjunctive: lob-e, lob-est; erober-e, erober-st.
+QString germanPresentSubjunctive(QStringView stem, int p)
+{
+    static constexpr PersonRow Endings{u"e", u"est", u"e", u"en", u"et", u"en"};
+    static constexpr PersonRow ErnEndings{u"e", u"st", u"e", u"n", u"t", u"n"};
+    return cat({stem, text(isErnStem(stem) ? ErnEndings : Endings, p)});
+}
+
+// The imperative, p = 2 or 5. The singular is the changed stem of an e to i
+// or ie verb (sieh!, nimm!), else the stem, with an e where German needs one
+// (leite!, besänftige!, erobere!, segne!); an umlaut never shows (wachs!).
+// The plural is the present's ihr form (seht!, leitet!).
+QString germanImperative(const VerbGloss &g, int p)
+{
+    if (p == 5)
+        return cat({withEnding(g.Base, u"t"), u"!"});
+    const QStringView changed = g.Fifth;
+    const bool umlaut = changed.contains(u'ä') || changed.contains(u'ö') || changed.contains(u'ü');
+    if (!changed.isEmpty() && !umlaut)
+        return cat({changed, u"!"});
+    const QStringView base = g.Base;
+    const bool withE = takesLinkingE(base) || base.endsWith(u"ig") || isErnStem(base);
+    return cat({base, withE ? u"e!" : u"!"});
 }
 
 QString german(const Inputs &in)
@@ -201,8 +273,10 @@ QString german(const Inputs &in)
     const QString &pr = in.pr;
     const VerbGloss &g = in.g;
     const bool esse = in.c == 6;
-    const bool velle = in.c == 7;
     const QStringView believes = u"(Sie glaubt,) ";
+    // Esse's lines carry an adjective before its participle.
+    const QStringView happy = esse ? u"(glücklich) " : u"";
+    const bool sein = g.PerfectWithSein;
 
     switch (in.t) {
     case 1: return germanPresent(in);
@@ -210,57 +284,38 @@ QString german(const Inputs &in)
     case 3:
         if (esse)
             return cat({pr, text(Werde, p), u"(glücklich) sein"});
-        if (velle)
-            return cat({pr, text(Werde, p), u"wollen"});
-        return cat({pr, text(Werde, p), g.Base, u"en"});
-    case 4:
-        if (esse)
-            return cat({pr, text(Bin, p), u"(glücklich) ", g.Participle});
-        return cat({pr, text(Habe, p), g.Participle});
-    case 5:
-        if (esse)
-            return cat({pr, text(War, p), u"(glücklich) ", g.Participle});
-        return cat({pr, text(Hatte, p), g.Participle});
-    case 6:
-        if (esse)
-            return cat({pr, text(Werde, p), u" (glücklich) gewesen sein"});
-        return cat({pr, text(Werde, p), g.Participle, u" haben"});
+        return cat({pr, text(Werde, p), germanInfinitive(g.Base)});
+    case 4: return cat({pr, text(sein ? Bin : Habe, p), happy, g.Participle});
+    case 5: return cat({pr, text(sein ? War : Hatte, p), happy, g.Participle});
+    case 6: return cat({pr, text(Werde, p), happy, g.Participle, sein ? u" sein" : u" haben"});
     case 7:
         if (esse)
             return cat({believes, pr, text(PresentSubjunctiveEsse, p)});
-        return cat({believes, pr, u" ", g.Base, text(PresentSubjunctiveEndings, p)});
-    case 8:
+        return cat({believes, pr, u" ", germanPresentSubjunctive(g.Base, p), u" ..."});
+    case 8: {
         if (esse)
-            return cat({pr, text(ImperfectSubjunctiveEsse, p)});
-        if (p == 2 && !g.Fourth.isEmpty())
-            return cat({believes, pr, u" ", g.Fourth, u"st..."});
-        return cat({believes, pr, u" ", g.Fourth.isEmpty() ? g.Past : g.Fourth, text(ImperfectSubjunctiveEndings, p)});
-    case 9:
-        if (esse)
-            return cat({believes, pr, u" ", text(SeiSubjunctive, p), u"(glücklich) gewesen"});
-        return cat({believes, pr, u" ", text(HabeSubjunctive, p), g.Participle});
-    case 10:
-        if (esse)
-            return cat({believes, pr, u" ", text(WaereSubjunctive, p), u"(glücklich) gewesen"});
-        return cat({believes, pr, u" ", text(HaetteSubjunctive, p), g.Participle});
-    case 11: {
-        if (esse)
-            return p == 2 ? cat({u"sei (glücklich)!"}) : p == 5 ? cat({u"seid (glücklich)!"})
-                                                                : QString();
-        const QString &stem = g.Fifth.isEmpty() ? g.Base : g.Fifth;
-        return p == 2 ? cat({stem, u"!"}) : p == 5 ? cat({stem, u"t!"})
-                                                   : QString();
+            return cat({believes, pr, text(ImperfectSubjunctiveEsse, p)});
+        static constexpr PersonRow Endings{u"", u"st", u"", u"n", u"t", u"n"};
+        return cat({believes, pr, u" ", g.Fourth.isEmpty() ? g.Past : g.Fourth, text(Endings, p), u" ..."});
     }
-    case 12: return cat({pr, u" ", text(PassivePresent, p), g.Participle});
-    case 13: return cat({pr, u" ", text(PassiveImperfect, p), g.Participle});
-    case 14: return cat({pr, u" ", text(PassivePresent, p), g.Participle, u" werden"});
-    case 15: return cat({pr, u" ", text(PassivePerfect, p), g.Participle, u" worden"});
-    case 16: return cat({pr, u" ", text(PassivePluperfect, p), g.Participle, u" worden"});
-    case 17: return cat({pr, u" ", text(PassivePresent, p), g.Participle, u" worden sein"});
-    case 18: return cat({believes, pr, u" ", text(PassivePresentSubjunctive, p), g.Participle});
-    case 19: return cat({believes, pr, u" ", text(PassiveImperfectSubjunctive, p), g.Participle});
-    case 20: return cat({believes, pr, u" ", text(PassivePerfectSubjunctive, p), g.Participle, u" worden"});
-    case 21: return cat({believes, pr, u" ", text(PassivePluperfectSubjunctive, p), g.Participle, u" worden"});
+    case 9: return cat({believes, pr, text(sein ? SeiSubjunctive : HabeSubjunctive, p), happy, g.Participle});
+    case 10: return cat({believes, pr, text(sein ? WaereSubjunctive : HaetteSubjunctive, p), happy, g.Participle});
+    case 11:
+        if (p != 2 && p != 5)
+            return {};
+        if (esse)
+            return p == 2 ? cat({u"sei (glücklich)!"}) : cat({u"seid (glücklich)!"});
+        return germanImperative(g, p);
+    case 12: return cat({pr, text(Werde, p), g.Participle});
+    case 13: return cat({pr, text(Wurde, p), g.Participle});
+    case 14: return cat({pr, text(Werde, p), g.Participle, u" werden"});
+    case 15: return cat({pr, text(Bin, p), g.Participle, u" worden"});
+    case 16: return cat({pr, text(War, p), g.Participle, u" worden"});
+    case 17: return cat({pr, text(Werde, p), g.Participle, u" worden sein"});
+    case 18: return cat({believes, pr, text(WerdeSubjunctive, p), g.Participle});
+    case 19: return cat({believes, pr, text(WuerdeSubjunctive, p), g.Participle});
+    case 20: return cat({believes, pr, text(SeiSubjunctive, p), g.Participle, u" worden"});
+    case 21: return cat({believes, pr, text(WaereSubjunctiveLong, p), g.Participle, u" worden"});
     }
     return {};
 }
@@ -303,11 +358,6 @@ std::optional<QString> BuildTranslation(const ProgramState &state)
     const CurrentVerbSlot &verb = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations
                                       ? state.verbs.CurrentVerb[conjugation]
                                       : noVerb;
-    const Inputs in{person,
-                    conjugation,
-                    state.ChosenTense,
-                    state.verbs.PersonPronoun[person],
-                    verb.Gloss,
-                    state.verbs.CurrentVerb[2].Entry == 2};
+    const Inputs in{person, conjugation, state.ChosenTense, state.verbs.PersonPronoun[person], verb.Gloss};
     return isEnglish ? english(in) : german(in);
 }

@@ -10,6 +10,8 @@
 namespace verbs {
 namespace {
 
+constexpr bool WithSein = true;
+
 // One row per verb, numbered as drawn: present stem, perfect stem,
 // participle stem (as they read with the vowel-length option on; a colon is
 // the mark), then the English glosses: base / past / participle / -ing form
@@ -40,13 +42,13 @@ constexpr VerbEntry SecondConjugation[] = {
 
 // clang-format off
 constexpr VerbEntry ThirdConjugation[] = {
-    {"du:c",   "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}, true},      // 1 (imperative du:c)
-    {"ag",     "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"fahr", u"fuhr", u"gefahren", u"führe", u"fähr"}},      // 2
-    {"teg",    "te:x",  "te:ct", {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},              // 3
-    {"trah",   "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},             // 4
-    {"flect",  "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},             // 5
-    {"leg",    "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},          // 6
-    {"cre:sc", "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs"}}, // 7
+    {"du:c",   "du:x",  "duct",  {u"lead", u"led", u"led", u"leading"},           {u"leit", u"leitete", u"geleitet", u"", u""}, true},                // 1 (imperative du:c)
+    {"ag",     "e:g",   "a:ct",  {u"drive", u"drove", u"driven", u"driving"},     {u"treib", u"trieb", u"getrieben", u"triebe", u""}},                // 2
+    {"teg",    "te:x",  "te:ct", {u"cover", u"covered", u"covered", u"covering"}, {u"deck", u"deckte", u"gedeckt", u"", u""}},                        // 3
+    {"trah",   "tra:x", "tract", {u"drag", u"dragged", u"dragged", u"dragging"},  {u"zieh", u"zog", u"gezogen", u"zöge", u""}},                       // 4
+    {"flect",  "flex",  "flex",  {u"bend", u"bent", u"bent", u"bending"},         {u"bieg", u"bog", u"gebogen", u"böge", u""}},                       // 5
+    {"leg",    "le:g",  "le:ct", {u"read", u"read", u"read", u"reading"},         {u"les", u"las", u"gelesen", u"läse", u"lies"}},                    // 6
+    {"cre:sc", "cre:v", "cre:t", {u"grow", u"grew", u"grown", u"growing"},        {u"wachs", u"wuchs", u"gewachsen", u"wüchse", u"wächs", WithSein}}, // 7
 };
 // clang-format on
 
@@ -58,7 +60,7 @@ constexpr VerbEntry FourthConjugation[] = {
     {"sepel",     "sepeli:v",   "sepult",     {u"bury", u"buried", u"buried", u"burying"},                 {u"begrab", u"begrub", u"begraben", u"begrübe", u"begräb"}}, // 4
     {"oper",      "operu",      "opert",      {u"cover", u"covered", u"covered", u"covering"},             {u"verdeck", u"verdeckte", u"verdeckt", u"", u""}},          // 5
     {"vinc",      "vi:nx",      "vi:nct",     {u"bind", u"bound", u"bound", u"binding"},                   {u"bind", u"band", u"gebunden", u"bände", u""}},             // 6
-    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgeben", u"umgäbe", u""}},           // 7
+    {"circumven", "circumve:n", "circumvent", {u"surround", u"surrounded", u"surrounded", u"surrounding"}, {u"umgeb", u"umgab", u"umgeben", u"umgäbe", u"umgib"}},      // 7
     {"sanc",      "sa:nx",      "sa:nct",     {u"bless", u"blessed", u"blessed", u"blessing"},             {u"segn", u"segnete", u"gesegnet", u"", u""}},               // 8
 };
 // clang-format on
@@ -97,7 +99,7 @@ struct IrregularVerb {
 };
 
 constexpr IrregularVerb IrregularVerbs[] = {
-    {"esse", {u"be", u"was", u"been", u"being"}, {u"bin", u"war", u"gewesen", u"", u""}},   // 6
+    {"esse", {u"be", u"was", u"been", u"being"}, {u"bin", u"war", u"gewesen", u"", u"", WithSein}},     // 6
     {"velle", {u"want", u"wanted", u"wanted", u"wanting"}, {u"woll", u"wollte", u"gewollt", u"", u""}}, // 7
 };
 
@@ -114,6 +116,7 @@ void copyGloss(VerbGloss &gloss, const GlossRow &row)
     gloss.Participle = glossText(row.Participle);
     gloss.Fourth = glossText(row.Fourth);
     gloss.Fifth = glossText(row.Fifth);
+    gloss.PerfectWithSein = row.PerfectWithSein;
 }
 
 const RegularClass &regularClass(int conjugation)

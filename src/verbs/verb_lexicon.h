@@ -22,6 +22,8 @@ struct GlossRow {
     const char16_t *Participle = nullptr;
     const char16_t *Fourth = nullptr;
     const char16_t *Fifth = nullptr;
+    // German only: the perfect tenses take "sein" (ich bin gewachsen), not "haben".
+    bool PerfectWithSein = false;
 };
 
 // One verb of classes 1-5. Stems are in colon notation (a colon is the

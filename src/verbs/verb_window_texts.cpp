@@ -133,7 +133,7 @@ constexpr TextRow TenseMoodChooserRows[TenseMoodRows] = {
     {u"Passive Future Indicative",       u"Passiv Futur Indikativ",            u"Tempus Passivum Futurum"},                        // 13
     {u"Passive Perfect Indicative",      u"Passiv Perfekt Indikativ",          u"Tempus Passivum Perfectum Indicativum"},          // 14
     {u"Passive Pluperfect Indicative",   u"Passiv Plusquamperfekt Indikativ",  u"Tempus Passivum Plusquamperfectum Indicativum"},  // 15
-    {u"Passive Future Perfect",          u"Passiv Futur Perfekt",              u"Tempus Passivum Futurum Indicativum"},            // 16
+    {u"Passive Future Perfect",          u"Passiv Futur Perfekt",              u"Tempus Passivum Futurum Perfectum"},              // 16
     {u"Passive Present Subjunctive",     u"Passiv Präsens Konjunktiv",         u"Tempus Passivum Praesens Subjunctivum"},          // 17
     {u"Passive Imperfect Subjunctive",   u"Passiv Imperfekt Konjunktiv",       u"Tempus Passivum Imperfectum Subjunctivum"},       // 18
     {u"Passive Perfect Subjunctive",     u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 19

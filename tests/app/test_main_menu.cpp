@@ -289,10 +289,8 @@ private slots:
         else
             layout::control<QPushButton>(m, opener)->click();
         QVERIFY(!m->isVisible());
-        if (!kind.isEmpty()) { // the quiz sets these itself
-            QCOMPARE(app.state.ExerciseKind, kind);
+        if (!kind.isEmpty()) // the quiz sets it itself
             QCOMPARE(app.state.LengthMark, QStringLiteral(":"));
-        }
         QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.declinationChoose())
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
                          : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())

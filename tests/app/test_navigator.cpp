@@ -91,8 +91,8 @@ private slots:
             item = QStringLiteral("1 %1").arg(s.verbs.CurrentVerb[1].Entry);
             for (Step step : steps) {
                 forms << s.FormOffset + 1;
-                const auto check = [drill] { drill->CheckAnswer(); };
-                const auto show = [drill] { drill->ShowAnswerHelp(); };
+                const auto check = [drill] { drill->checkAnswer(); };
+                const auto show = [drill] { drill->showAnswer(); };
                 answer(step, drill->answerBox(s.PersonIndex), drill->drill().ExpectedAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Declination")) {
@@ -106,8 +106,8 @@ private slots:
             item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.Paradigms.DrawnEntry[c]);
             for (Step step : steps) {
                 forms << s.nouns.CaseIndex + 1;
-                const auto check = [drill] { drill->CheckDeclAnswer(); };
-                const auto show = [drill] { drill->ShowDeclAnswer(); };
+                const auto check = [drill] { drill->checkAnswer(); };
+                const auto show = [drill] { drill->showAnswer(); };
                 answer(step, drill->answerBox(s.nouns.CaseIndex), s.nouns.DeclAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Pronouns")) {
@@ -120,8 +120,8 @@ private slots:
             item = QStringLiteral("1");
             for (Step step : steps) {
                 forms << 10 * (s.pronouns.PronounRow - 1) + s.pronouns.PronounFormNumber;
-                const auto check = [drill] { drill->PronounCheckAnswer(); };
-                const auto show = [drill] { drill->PronounShowAnswer(); };
+                const auto check = [drill] { drill->checkAnswer(); };
+                const auto show = [drill] { drill->showAnswer(); };
                 answer(step, drill->field(s.pronouns.PronounField), s.pronouns.PronounExpected, check, show);
             }
         } else {

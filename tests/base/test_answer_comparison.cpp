@@ -72,7 +72,13 @@ private slots:
         QTest::newRow("macron on the wrong vowel")        << ":" << u"lāudo"_qs           << "laudo:"     << false;
         QTest::newRow("capital still counts")             << ":" << u"Laudō"_qs           << "laudo:"     << false;
         QTest::newRow("macron capital for small")         << ":" << u"laudŌ"_qs           << "laudo:"     << false;
-        QTest::newRow("trailing blank still counts")      << ":" << u"laudō "_qs          << "laudo:"     << false;
+        QTest::newRow("trailing blank dropped")           << ":" << u"laudō "_qs          << "laudo:"     << true;
+        QTest::newRow("leading blanks dropped")           << ":" << u"  laudo:"_qs        << "laudo:"     << true;
+        QTest::newRow("tab and no-break space dropped")   << ""  << u"\tlaudo\u00A0"_qs    << "laudo"      << true;
+        QTest::newRow("blank before a combining macron")  << ":" << u" laudo\u0304 "_qs   << "laudo:"     << true;
+        QTest::newRow("inner blank counts")               << ":" << u"lauda:tus  sum"_qs  << "lauda:tus sum" << false;
+        QTest::newRow("inner blank missing")              << ":" << u"lauda:tussum"_qs    << "lauda:tus sum" << false;
+        QTest::newRow("only blanks for a form")           << ":" << u"  "_qs              << "laudo:"     << false;
         QTest::newRow("combining macron on a consonant")  << ":" << u"laud\u0304o:"_qs    << "laudo:"     << false;
         QTest::newRow("combining macron alone")           << ":" << u"\u0304"_qs          << ""           << false;
         QTest::newRow("macron twice")                     << ":" << u"laudō\u0304"_qs     << "laudo:"     << false;

@@ -56,7 +56,6 @@ const char *className(Kind kind, const Control &c)
     case Kind::Line: return "LineControl";
     case Kind::Shape: return "QFrame";
     case Kind::HScrollBar: return "QScrollBar";
-    case Kind::MediaPlayer: return "QWidget";
     }
     return "";
 }

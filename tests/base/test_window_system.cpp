@@ -401,9 +401,10 @@ private slots:
         QCOMPARE(light.color(QPalette::Base), QColor(Qt::white));
     }
 
-    // Under a compositor the right/wrong window is a pop-up beside the drill:
-    // the drill keeps the keyboard through the pause, the pause still drops
-    // what is typed, and the drill's buttons stay uncovered.
+    // Under a compositor the right/wrong window is a pop-up inside the drill
+    // (beside it, it was off the screen for a drill at the screen's edge): the
+    // drill keeps the keyboard through the pause, and the pause still drops
+    // what is typed.
     void feedbackLeavesTheKeyboardWithTheDrill_data()
     {
         QTest::addColumn<bool>("right");
@@ -415,7 +416,6 @@ private slots:
         QFETCH(bool, right);
         TestApp app;
         app.pause.setStep(std::chrono::microseconds(250));
-        app.state.ExerciseKind = QStringLiteral("Declination");
         DeclinationChoose *chooser = app.windows.declinationChoose();
         chooser->bringToFront();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
@@ -453,7 +453,7 @@ private slots:
         for (int i = 0; i < 10; ++i)
             QVERIFY2(!drill->answerBox(i)->text().contains(QLatin1String("zz")), "typed during the pause");
         if (onWayland())
-            QVERIFY2(!feedbackAt.intersects(drillAt), "the feedback window covers the drill");
+            QVERIFY2(drillAt.contains(feedbackAt), "the feedback window stands outside the drill");
     }
 
     // Under a compositor a dialog opened from a window that stays up belongs

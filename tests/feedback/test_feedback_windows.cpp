@@ -20,28 +20,39 @@
 
 namespace {
 
-// An exercise window that writes down what the feedback windows ask of it.
+// An exercise window that writes down what the feedback windows ask of it;
+// `withScore` false: one without a score label or a step after a wrong
+// answer (as the quiz).
 class FakeExercise : public QWidget, public Exercise {
 public:
-    FakeExercise() { score->setObjectName(QStringLiteral("Score")); }
+    explicit FakeExercise(bool withScore = true) : withScore_(withScore) { score->setObjectName(QStringLiteral("Score")); }
 
     QLabel *score = new QLabel(this);
     QStringList steps;
     bool insideOwnHandler = false;
     std::function<void(FakeExercise *)> afterRight;
 
-    void AfterRightAnswer() override
+    void afterRightAnswer() override
     {
         steps << (insideOwnHandler ? QStringLiteral("right inside the handler") : QStringLiteral("right"));
         if (afterRight)
             afterRight(this);
     }
-    void AfterWrongAnswer() override
+    void afterWrongAnswer() override
     {
-        steps << (insideOwnHandler ? QStringLiteral("wrong inside the handler") : QStringLiteral("wrong"));
+        if (withScore_)
+            steps << (insideOwnHandler ? QStringLiteral("wrong inside the handler") : QStringLiteral("wrong"));
     }
-    QLabel *scoreLabel() override { return score; }
-    void beforeRightAnswerPause() override { steps << QStringLiteral("before the pause:") + score->text(); }
+    QWidget *exerciseWindow() override { return this; }
+    QLabel *scoreLabel() override { return withScore_ ? score : nullptr; }
+    void beforeRightAnswerPause() override
+    {
+        if (withScore_)
+            steps << QStringLiteral("before the pause:") + score->text();
+    }
+
+private:
+    bool withScore_;
 };
 
 QString caption(FeedbackWindow *w, const char *name)
@@ -54,20 +65,15 @@ QString caption(FeedbackWindow *w, const char *name)
 class TestFeedbackWindows : public QObject {
     Q_OBJECT
 
-    // A fresh program with a fake exercise running as `kind`.
+    // A fresh program with a fake exercise whose answers the windows show.
     struct Fixture {
-        explicit Fixture(const QString &kind = QStringLiteral("Conjugation"))
-        {
-            app.state.ExerciseKind = kind;
-            for (FeedbackWindow *w : {static_cast<FeedbackWindow *>(app.windows.bravo()),
-                                      static_cast<FeedbackWindow *>(app.windows.wrong())})
-                w->setExerciseLookup([this, kind](const QString &asked) -> Exercise * {
-                    return asked == kind ? exercise.data() : nullptr;
-                });
-        }
+        explicit Fixture(bool withScore = true) : exercise(new FakeExercise(withScore)) {}
         ~Fixture() { delete exercise.data(); }
         TestApp app;
-        QPointer<FakeExercise> exercise = new FakeExercise;
+        QPointer<FakeExercise> exercise;
+        // The exercise while it lives (a feedback window is handed what the
+        // navigator hands it: the exercise that judged, or none).
+        FakeExercise *running() const { return exercise.data(); }
         Bravo *bravo() { return app.windows.bravo(); }
         Wrong *wrong() { return app.windows.wrong(); }
     };
@@ -98,9 +104,9 @@ private slots:
         Fixture f;
         for (const QString &language : languages) {
             f.app.state.UiLanguage = language;
-            f.bravo()->showFeedback();
+            f.bravo()->showFeedback(f.running());
             testing::settle();
-            f.wrong()->showFeedback();
+            f.wrong()->showFeedback(f.running());
             testing::settle();
         }
         QCOMPARE(caption(f.bravo(), "RightCaption"), right);
@@ -122,11 +128,11 @@ private slots:
         QCOMPARE(f.wrong()->pos(), QPoint(screen.left() + int(std::lround(layout::twipsToPixels(2160) / 10.0)),
                                           screen.top() + int(std::lround(screen.height() / 1.5))));
 
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
         f.bravo()->move(20, 30);
         f.exercise->move(300, 200);
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         QCOMPARE(f.bravo()->pos(), QPoint(20, 30));
         testing::settle();
         QVERIFY(f.app.windows.isCreated("Bravo"));
@@ -146,11 +152,11 @@ private slots:
         QFETCH(QStringList, played);
         Fixture f;
         f.app.state.SoundOn = qint16(soundOn);
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         testing::settle();
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.app.sound.played, played);
         QCOMPARE(f.app.state.AnswersGiven, 3); // everything else the same either way
@@ -161,23 +167,23 @@ private slots:
     // after-step comes once the window is hidden.
     void scoreThenPauseThenAfterStep()
     {
-        Fixture f(QStringLiteral("Pronouns"));
+        Fixture f;
         bool hiddenBeforeAfterStep = false;
         f.exercise->afterRight = [&](FakeExercise *) { hiddenBeforeAfterStep = !f.bravo()->isVisible(); };
 
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.exercise->score->text(), QStringLiteral(" 100% "));
         QCOMPARE(f.exercise->steps, (QStringList{"before the pause: 100% ", "right"}));
         QVERIFY(hiddenBeforeAfterStep);
 
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.exercise->score->text(), QStringLiteral(" 50% "));
         QCOMPARE(f.exercise->steps.last(), QStringLiteral("wrong"));
         QVERIFY(!f.wrong()->isVisible());
 
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.exercise->score->text(), QStringLiteral(" 33% "));
         QCOMPARE(f.app.state.AnswersGiven, 3);
@@ -191,10 +197,10 @@ private slots:
     {
         Fixture f;
         f.exercise->insideOwnHandler = true;
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         QVERIFY(f.bravo()->isVisible());
         QCOMPARE(f.app.state.AnswersGiven, 0);
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         f.exercise->insideOwnHandler = false;
         testing::settle();
         QCOMPARE(f.exercise->steps, (QStringList{"before the pause: 100% ", "right", "wrong"}));
@@ -205,31 +211,31 @@ private slots:
     // after-step. Later answers of other exercises still count.
     void exerciseMayCloseItselfInItsAfterStep()
     {
-        Fixture f(QStringLiteral("Declination"));
+        Fixture f;
         f.exercise->afterRight = [](FakeExercise *self) {
             self->hide();
             self->deleteLater();
         };
         f.exercise->show();
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
         QVERIFY(f.exercise.isNull());
 
-        f.wrong()->showFeedback(); // no exercise of that kind is open any more
+        f.wrong()->showFeedback(f.running()); // the exercise is not open any more
         testing::settle();
         QCOMPARE(f.app.state.AnswersGiven, 2);
         QCOMPARE(f.app.state.ScorePercent, qint16(50));
         QVERIFY(!f.wrong()->isVisible());
     }
 
-    // The quiz shows no score and has nothing to do after a wrong answer, but
-    // its answers count.
+    // An exercise without a score label or a step after a wrong answer (the
+    // quiz): its answers count all the same.
     void quiz()
     {
-        Fixture f(QStringLiteral("Quiz"));
-        f.bravo()->showFeedback();
+        Fixture f(false);
+        f.bravo()->showFeedback(f.running());
         testing::settle();
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.exercise->steps, QStringList{"right"});
         QCOMPARE(f.exercise->score->text(), QString());
@@ -249,7 +255,7 @@ private slots:
         f.app.state.DelayFactor = 0;
         QElapsedTimer clock;
         clock.start();
-        f.bravo()->showFeedback();
+        f.bravo()->showFeedback(f.running());
         testing::settle();
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!f.bravo()->isVisible());
@@ -263,7 +269,7 @@ private slots:
             stepsDuringPause = f.exercise->steps;
         });
         clock.restart();
-        f.wrong()->showFeedback();
+        f.wrong()->showFeedback(f.running());
         QTRY_VERIFY(!f.wrong()->isVisible());
         testing::settle();
         QVERIFY(clock.elapsed() >= 190);
@@ -281,7 +287,7 @@ private slots:
         f.app.state.DelayFactor = 0;
         for (FeedbackWindow *w : {static_cast<FeedbackWindow *>(f.bravo()), static_cast<FeedbackWindow *>(f.wrong())}) {
             QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
-            w->showFeedback();
+            w->showFeedback(f.running());
             QTest::keyClick(w, Qt::Key_Escape);
             w->close();
             QVERIFY(w->isVisible());

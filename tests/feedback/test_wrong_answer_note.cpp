@@ -78,7 +78,7 @@ private slots:
         QTest::newRow("another form with marks off is not named with them on") << "English" << ":" << 1 << "laudas"
             << "";
         QTest::newRow("not a form") << "English" << ":" << 1 << "amo:" << "";
-        QTest::newRow("a blank after a form") << "English" << ":" << 1 << "lauda:s " << "";
+        QTest::newRow("a blank after a form") << "English" << ":" << 1 << "lauda:s " << "That is the 2nd person singular, Present Indicative.";
         QTest::newRow("empty box") << "English" << ":" << 1 << "" << "";
         // clang-format on
     }

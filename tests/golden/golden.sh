@@ -20,6 +20,7 @@ make_all() {
     "$tables" verbs $marks >"$out/tables/verbs$suffix.tsv"
     "$tables" infinitives $marks >"$out/tables/infinitives$suffix.tsv"
     "$tables" pronouns $marks >"$out/tables/pronouns$suffix.tsv"
+    "$tables" adjectives $marks >"$out/tables/adjectives$suffix.tsv"
     for language in "${languages[@]}"; do
       "$tables" nouns $marks --language "$language" >"$out/tables/nouns-$language$suffix.tsv"
     done

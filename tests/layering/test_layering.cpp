@@ -23,6 +23,7 @@ const QHash<QString, int> &ranks()
         {QStringLiteral("verbs"), 3},
         {QStringLiteral("nouns"), 3},
         {QStringLiteral("pronouns"), 3},
+        {QStringLiteral("adjectives"), 3},
         // The teacher's word list stands on the verbs' and nouns' rules.
         {QStringLiteral("wordlist"), 4},
         {QStringLiteral("quiz"), 4},

@@ -102,7 +102,7 @@ private slots:
         QTest::newRow("colon too many")        << "puella"   << "puella:"   << 0 << Judgement::Wrong;
         QTest::newRow("capital counts")        << "Augustus" << "augustus"  << 0 << Judgement::Wrong;
         QTest::newRow("capital where none is") << "puella"   << "Puella"    << 0 << Judgement::Wrong;
-        QTest::newRow("blank not trimmed")     << "puella"   << "puella "   << 0 << Judgement::Wrong;
+        QTest::newRow("blanks trimmed")        << "puella"   << " puella "  << 0 << Judgement::Right;
         QTest::newRow("empty box")             << "puella"   << ""          << 0 << Judgement::Wrong;
         QTest::newRow("other script")          << "puella"   << "пуелла"    << 0 << Judgement::Wrong;
         QTest::newRow("control characters")    << "puella"   << "puel\x01la\t" << 0 << Judgement::Wrong;

@@ -94,7 +94,6 @@ private slots:
         DeclinationChoose *chooser = openChooser(app);
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
-        QCOMPARE(app.state.ExerciseKind, QStringLiteral("Declination"));
         QCOMPARE(declensionList(app)->currentRow(), 0);
         QVERIFY(button(chooser, "SdeclOK")->isEnabled());
 
@@ -228,7 +227,8 @@ private slots:
         QTest::newRow("no marks: puella:")       << 0 << 0 << puella   << 4 << "puella:"   << false;
         QTest::newRow("Augustus")                << 1 << 1 << augustus << 0 << "Augustus"  << true;
         QTest::newRow("augustus, small a")       << 1 << 1 << augustus << 0 << "augustus"  << false;
-        QTest::newRow("trailing blank")          << 1 << 1 << augustus << 0 << "Augustus " << false;
+        QTest::newRow("blanks at the ends")      << 1 << 1 << augustus << 0 << " Augustus " << true;
+        QTest::newRow("blank inside")            << 1 << 1 << augustus << 0 << "Augu stus" << false;
         QTest::newRow("other script")            << 1 << 0 << puella   << 0 << "πουέλλα"   << false;
         QTest::newRow("control keys are not entered") << 1 << 0 << puella << 0 << "pu\x01" "ella\x7f" << true;
         // clang-format on

@@ -66,14 +66,14 @@ private slots:
         QTest::newRow("peri:culum")      << 4 << 2 << Marks   << words("peri:culum peri:culi: peri:culo: peri:culum peri:culo: peri:cula peri:culo:rum peri:culi:s peri:cula peri:culi:s");
         QTest::newRow("fru:ctus")        << 5 << 1 << Marks   << words("fru:ctus fru:ctu:s fru:ctui: fru:ctum fru:ctu: fru:ctu:s fru:ctuum fru:ctibus fru:ctu:s fru:ctibus");
         QTest::newRow("cornu")           << 6 << 1 << Marks   << words("cornu: cornu:s cornu: cornu: cornu: cornua cornuum cornibus cornua cornibus");
-        QTest::newRow("re:s")            << 7 << 1 << Marks   << words("re:s re:i: re:i: rem re: re:s re:rum re:bus re:s re:bus");
+        QTest::newRow("re:s")            << 7 << 1 << Marks   << words("re:s rei: rei: rem re: re:s re:rum re:bus re:s re:bus");
         QTest::newRow("res, none")       << 7 << 1 << NoMarks << words("res rei rei rem re res rerum rebus res rebus");
         QTest::newRow("re:x")            << 8 << 1 << Marks   << words("re:x re:gis re:gi: re:gem re:ge re:ge:s re:gum re:gibus re:ge:s re:gibus");
         QTest::newRow("homo:")           << 8 << 3 << Marks   << words("homo: hominis homini: hominem homine homine:s hominum hominibus homine:s hominibus");
         QTest::newRow("corpus")          << 9 << 1 << Marks   << words("corpus corporis corpori: corpus corpore corpora corporum corporibus corpora corporibus");
         QTest::newRow("mare: i-stem")    << 9 << 4 << Marks   << words("mare maris mari: mare mari: maria marium maribus maria maribus");
         QTest::newRow("mare, none")      << 9 << 4 << NoMarks << words("mare maris mari mare mari maria marium maribus maria maribus");
-        QTest::newRow("animal")          << 9 << 5 << Marks   << words("animal animalis animali: animal animale animala animalum animalibus animala animalibus");
+        QTest::newRow("animal")          << 9 << 5 << Marks   << words("animal anima:lis anima:li: animal anima:li: anima:lia anima:lium anima:libus anima:lia anima:libus");
         // clang-format on
     }
 
@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("poe:ta is masculine")  << "German"  << 1 << 10 << Marks  << "poe:ta (m) = Dichter"         << "1. Deklination:";
         QTest::newRow("puer")                 << "English" << 3 << 1 << Marks   << "puer (m) = boy"               << "Second Declension:";
         QTest::newRow("do:num, Latin")        << "Latin"   << 4 << 1 << Marks   << "do:num (n)"                   << "Declinatio Secunda:";
-        QTest::newRow("fru:ctus, German")     << "German"  << 5 << 1 << Marks   << "fru:ctus -us (m) = fruit"     << "4. Deklination:";
+        QTest::newRow("fru:ctus, German")     << "German"  << 5 << 1 << Marks   << "fru:ctus -us (m) = Frucht"    << "4. Deklination:";
         QTest::newRow("manus, German")        << "German"  << 5 << 2 << Marks   << "manus -us (f) = Hand"         << "4. Deklination:";
         QTest::newRow("cornu, Latin")         << "Latin"   << 6 << 1 << Marks   << "cornu -us (n)"                << "Declinatio Quarta:";
         QTest::newRow("res: no mark")         << "English" << 7 << 1 << Marks   << "res (f) = thing"              << "Fifth Declension:";

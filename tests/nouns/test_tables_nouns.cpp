@@ -20,17 +20,17 @@ private slots:
                                               "1\t8\tform\t8\tdea:bus", "3\t1\tform\t2\tpueri:",
                                               "7\t1\tgloss\t0\tres (f) = thing", "7\t1\tform\t1\tre:s",
                                               "9\t4\theading\t0\tThird Declension (i-stem):",
-                                              "9\t5\tform\t10\tanimalibus"}
-                               << "9\t5\theading\t0\tThird Declension:";
+                                              "9\t5\tform\t10\tanima:libus", "9\t5\tgloss\t0\tanimal-anima:lis (n) = an animal"}
+                               << "9\t5\theading\t0\tThird Declension (i-stem):";
         QTest::newRow("no marks") << QStringList{}
                                   << QStringList{"1\t1\tform\t5\tpuella", "8\t1\tgloss\t0\trex-regis (m) = king",
                                                  "8\t1\tform\t2\tregis"}
-                                  << "9\t5\theading\t0\tThird Declension:";
+                                  << "9\t5\theading\t0\tThird Declension (i-stem):";
         QTest::newRow("German, options in either order")
             << QStringList{QStringLiteral("--language"), QStringLiteral("German"), QStringLiteral("--marks")}
             << QStringList{"9\t1\tgloss\t0\tcorpus-corporis (n) = Körper", "9\t4\theading\t0\t3. Deklination (i-Stamm):",
-                           "5\t1\tgloss\t0\tfru:ctus -us (m) = fruit"}
-            << "9\t5\theading\t0\t3. Deklination:";
+                           "5\t1\tgloss\t0\tfru:ctus -us (m) = Frucht"}
+            << "9\t5\theading\t0\t3. Deklination (i-Stamm):";
         QTest::newRow("language outside the tables")
             << QStringList{QStringLiteral("--language"), QStringLiteral("Klingon")}
             << QStringList{"1\t1\tgloss\t0\t", "1\t1\theading\t0\t", "1\t1\tform\t1\tpuella",

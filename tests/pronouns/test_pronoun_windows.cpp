@@ -133,7 +133,6 @@ private slots:
         QVERIFY(pupil.chooser()->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
         QVERIFY(!pointer::isBusy());
-        QCOMPARE(app.state.ExerciseKind, QStringLiteral("Pronouns"));
         QCOMPARE(pupil.list()->currentRow(), 0);
 
         pupil.start(0);
@@ -224,12 +223,13 @@ private slots:
         QTest::newRow("mei without its mark") << 1 << 4 << "mei" << false << false << " 67% ";
         QTest::newRow("mark where none is") << 0 << 4 << "mei:" << false << false << " 67% ";
         QTest::newRow("capital letter") << 1 << 1 << "Ego" << false << false << " 0% ";
-        QTest::newRow("trailing blank") << 1 << 1 << "ego " << false << false << " 0% ";
-        QTest::newRow("leading blank") << 0 << 1 << " ego" << false << false << " 0% ";
+        QTest::newRow("trailing blank") << 1 << 4 << "mei: " << false << true << " 100% ";
+        QTest::newRow("leading blank") << 0 << 4 << " mei" << false << true << " 100% ";
+        QTest::newRow("blank inside") << 0 << 1 << "e go" << false << false << " 0% ";
         QTest::newRow("nothing") << 1 << 1 << "" << false << false << " 0% ";
         QTest::newRow("other script") << 1 << 1 << "ἐγώ" << false << false << " 0% ";
         QTest::newRow("accented") << 0 << 1 << "égo" << false << false << " 0% ";
-        QTest::newRow("pasted line break") << 1 << 1 << QStringLiteral("ego\n") << true << false << " 0% ";
+        QTest::newRow("pasted line break") << 1 << 1 << QStringLiteral("e\ngo") << true << false << " 0% ";
         QTest::newRow("pasted control character") << 1 << 1 << "e\x07go" << true << false << " 0% ";
         QTest::newRow("pasted very long text") << 0 << 1 << QString(200000, QLatin1Char('e')) << true << false
                                                << " 0% ";

@@ -155,7 +155,6 @@ private slots:
         QCOMPARE(quiz.panel(), QStringLiteral("3rd Person Sing, Perfect Indicative, First Conjugation"));
         quiz.check();
 
-        QCOMPARE(app.state.ExerciseKind, QStringLiteral("Quiz"));
         QCOMPARE(app.state.AnswersGiven, 1);
         QCOMPARE(app.state.RightAnswers, 1);
         QCOMPARE(app.state.ScorePercent, qint16(100));

@@ -6,6 +6,9 @@
 #include "record/record_types.h"
 
 #include <QAtomicInt>
+#include <QDateTime>
+#include <QRandomGenerator>
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
@@ -97,6 +100,38 @@ private:
     QString name_;
 };
 
+// A random mix of what the drills hand over: the five exercises, right,
+// wrong and revealed answers, second tries, and reviews of forms missed
+// before, on days spread over some weeks.
+inline record::JudgedAnswer mixed(QRandomGenerator &random, int n)
+{
+    static const QString exercises[] = {record::Conjugation, record::Declination, record::Pronouns, record::Quiz, record::Review, record::Review};
+    record::JudgedAnswer a;
+    a.exercise = exercises[random.bounded(6)];
+    a.origin = a.exercise == record::Review ? (random.bounded(2) ? record::Conjugation : record::Declination) : QString();
+    const QString &kind = a.origin.isEmpty() ? a.exercise : a.origin;
+    const bool pronoun = kind == record::Pronouns;
+    a.lemma = pronoun ? QStringLiteral("hic haec hoc") : QStringLiteral("lauda:re");
+    // A small pool of forms, so that the review meets forms missed before.
+    a.item = pronoun ? record::itemKey(1 + random.bounded(5)) : record::itemKey(1 + random.bounded(3), 1 + random.bounded(4));
+    a.form = 1 + random.bounded(kind == record::Declination ? 10 : pronoun ? 150
+                                                                           : 126);
+    a.expected = QStringLiteral("lauda:s") + QString::number(n % 7);
+    a.correct = random.bounded(3) != 0;
+    a.shown = !a.correct && random.bounded(4) == 0;
+    a.typed = a.shown ? QString() : a.correct ? a.expected
+                                              : QStringLiteral("laudas");
+    a.newQuestion = random.bounded(3) != 0;
+    a.marks = true;
+    a.language = QStringLiteral("English");
+    a.at = QDateTime(QDate(2026, 11, 1), QTime(8, 0)).addSecs(qint64(n) * 4000);
+    return a;
+}
+
+// The record's tallies against a count of its rows made here, one line per
+// difference ("forms: <tally> | <count>"); empty when they agree.
+inline QStringList tallyDifferences(const class Peek &peek);
+
 inline QByteArray bytes(const QString &path)
 {
     QFile file(path);
@@ -129,5 +164,42 @@ public:
 private:
     bool switched_ = false;
 };
+
+inline QStringList tallyDifferences(const Peek &peek)
+{
+    const char *const pairs[][3] = {
+        {"daily",
+         "SELECT exercise, day, SUM(answers), SUM(questions), SUM(right_first), MAX(last_at) FROM daily"
+         " GROUP BY exercise, day HAVING SUM(answers) + SUM(questions) > 0 ORDER BY 1, 2",
+         "SELECT exercise, date(at, 'localtime') AS day, SUM(shown = 0), SUM(attempt = 1),"
+         " SUM(attempt = 1 AND correct = 1), MAX(iif(shown = 0, at, NULL)) FROM answers"
+         " GROUP BY exercise, day ORDER BY 1, 2"},
+        {"forms",
+         "SELECT origin, item, form, answers, right_first, wrong, last_at, ifnull(wrong_at, '') FROM forms"
+         " ORDER BY 1, 2, 3",
+         "SELECT origin, item, form, COUNT(*), SUM(attempt = 1 AND correct = 1), SUM(correct = 0), MAX(at),"
+         " ifnull(MAX(iif(correct = 0, at, NULL)), '') FROM answers WHERE shown = 0 GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"},
+        {"forms (latest wrong answer)",
+         "SELECT origin, item, form, lemma, expected FROM forms WHERE wrong > 0 ORDER BY 1, 2, 3",
+         "SELECT origin, item, form, lemma, expected FROM answers AS a WHERE correct = 0 AND shown = 0"
+         " AND id = (SELECT id FROM answers AS b WHERE b.origin = a.origin AND b.item = a.item"
+         " AND b.form = a.form AND correct = 0 AND shown = 0 ORDER BY at DESC, id DESC LIMIT 1) ORDER BY 1, 2, 3"},
+        {"due_days",
+         "SELECT origin, due, SUM(forms) FROM due_days GROUP BY 1, 2 HAVING SUM(forms) > 0 ORDER BY 1, 2",
+         "SELECT origin, due, COUNT(*) FROM review WHERE box <= 5 GROUP BY 1, 2 ORDER BY 1, 2"},
+    };
+    QStringList differences;
+    for (const auto &pair : pairs) {
+        const QStringList tallies = peek.rows(QString::fromLatin1(pair[1]));
+        const QStringList counted = peek.rows(QString::fromLatin1(pair[2]));
+        for (qsizetype i = 0; i < std::max(tallies.size(), counted.size()); ++i) {
+            if (tallies.value(i) != counted.value(i))
+                differences << QStringLiteral("%1: %2 | %3").arg(QString::fromLatin1(pair[0]), tallies.value(i), counted.value(i));
+        }
+        if (tallies.isEmpty())
+            differences << QStringLiteral("%1: empty").arg(QString::fromLatin1(pair[0]));
+    }
+    return differences;
+}
 
 } // namespace fixture

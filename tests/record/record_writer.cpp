@@ -1,11 +1,13 @@
-// record_writer FOLDER NAME COUNT [direct|nodriver]: a second program
+// record_writer FOLDER NAME COUNT [direct|nodriver|mix]: a second program
 // writing into a pupil's record, as another copy of Quintaro would. Writes
 // COUNT wrong answers whose typed text is NAME and the answer's number,
 // through ProgressRecord, or with "direct" straight through RecordDatabase,
 // printing each number once its answer is committed (for the killed-program
-// case). "nodriver" hides Qt's plugins and prints the problem's name.
+// case); "mix" does the same with a random mix of answers (fixture::mixed)
+// drawn from the seed NAME. "nodriver" hides Qt's plugins and prints the problem's name.
 
 #include "record/progress_record.h"
+#include "record_fixture.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -43,14 +45,17 @@ int main(int argc, char *argv[])
         std::printf("%s\n", qPrintable(problemName(progress.problem())));
         return progress.state() == ProgressRecord::State::NoRecord ? 0 : 1;
     }
-    if (args.value(4) == QLatin1String("direct")) {
+    if (args.value(4) == QLatin1String("direct") || args.value(4) == QLatin1String("mix")) {
+        const bool mix = args.value(4) == QLatin1String("mix");
+        QRandomGenerator random(name.toUInt());
         RecordDatabase db(folder);
         if (!db.open()) {
             std::fprintf(stderr, "%s\n", qPrintable(db.reason()));
             return 1;
         }
         for (int n = 0; n < count; ++n) {
-            while (db.record(numbered(name, n)) == RecordDatabase::Written::Busy) {
+            const JudgedAnswer answer = mix ? fixture::mixed(random, n) : numbered(name, n);
+            while (db.record(answer) == RecordDatabase::Written::Busy) {
             }
             std::printf("%d\n", n);
             std::fflush(stdout);

@@ -6,6 +6,8 @@
 #include "record/progress_record.h"
 #include "record_fixture.h"
 
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -18,6 +20,25 @@ using fixture::answer;
 
 class TestProgressRecord : public QObject {
     Q_OBJECT
+
+    // Runs record_writer FOLDER NAME 100000 HOW, lets it commit at least
+    // `lines` answers and kills it without warning; the answers it reported
+    // committed, -1 when it did not get that far.
+    static qint64 killedWriter(const QString &folder, const QString &name, const QString &how, qint64 lines)
+    {
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {folder, name, QStringLiteral("100000"), how});
+        if (!writer.waitForStarted())
+            return -1;
+        QByteArray printed;
+        while (printed.count('\n') < lines && writer.waitForReadyRead(10000))
+            printed += writer.readAllStandardOutput();
+        writer.kill();
+        writer.waitForFinished();
+        printed += writer.readAllStandardOutput();
+        return printed.count('\n') >= lines ? printed.count('\n') : -1;
+    }
+
 private slots:
     void answersBeforeOpenAreKept()
     {
@@ -167,25 +188,109 @@ private slots:
     void killedWhileWriting()
     {
         QTemporaryDir dir;
-        QProcess writer;
-        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "w", "100000", "direct"});
-        QVERIFY(writer.waitForStarted());
-        // Let it write a while, then kill it without warning.
-        QByteArray printed;
-        while (printed.count('\n') < 200 && writer.waitForReadyRead(10000))
-            printed += writer.readAllStandardOutput();
-        writer.kill();
-        QVERIFY(writer.waitForFinished());
-        printed += writer.readAllStandardOutput();
-        const qint64 committed = printed.count('\n');
+        const qint64 committed = killedWriter(dir.path(), QStringLiteral("w"), QStringLiteral("direct"), 200);
         QVERIFY(committed >= 200);
 
+        // The killed program left its marker: the next opening checks the
+        // whole file once, and a clean close takes the marker away.
+        const QString marker = runningMarkerPath(dir.filePath(FileName));
+        QVERIFY(QFileInfo::exists(marker));
+        {
+            fixture::Peek peek(dir.path());
+            QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+            const qint64 rows = peek.value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
+            // Every answer reported committed is there; at most the one in
+            // flight is lost.
+            QVERIFY2(rows >= committed && rows <= committed + 1,
+                     qPrintable(QStringLiteral("%1 rows, %2 committed").arg(rows).arg(committed)));
+        }
+        for (const RecordDatabase::FullCheck expected :
+             {RecordDatabase::FullCheck::Whole, RecordDatabase::FullCheck::NotNeeded}) {
+            RecordDatabase db(dir.path());
+            QVERIFY2(db.open(), qPrintable(db.reason()));
+            QCOMPARE(db.fullCheck(), expected);
+            QVERIFY(db.setAsidePath().isEmpty());
+            QVERIFY(QFileInfo::exists(marker));
+            db.close();
+            QVERIFY(!QFileInfo::exists(marker));
+        }
+    }
+
+    // The tallies are written in the answer's own transaction: a program
+    // killed in the middle of a random mix of answers and reviews, and one
+    // writing on afterwards, leave tallies that a recount of the rows gives.
+    void talliesAfterAKilledProgram()
+    {
+        QTemporaryDir dir;
+        QVERIFY(killedWriter(dir.path(), QStringLiteral("1"), QStringLiteral("mix"), 400) >= 400);
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "2", "400", "mix"});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitCode(), 0);
+
+        fixture::Peek peek(dir.path());
+        QVERIFY(peek.value(QStringLiteral("SELECT count(*) FROM review WHERE box > 1")).toInt() > 10);
+        QVERIFY(peek.value(QStringLiteral("SELECT count(DISTINCT due) FROM review")).toInt() > 10);
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
+    }
+
+    // After an unclean end the whole file is checked on the record's thread;
+    // Exit during that check stops it at once, writes what was answered
+    // meanwhile, and leaves the check for the next start.
+    void exitDuringTheFullCheck()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(FileName);
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 0; i < 500; ++i)
+                db.record(answer(Conjugation, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 126, i % 5 != 0));
+        }
+        {
+            // Years of answers: the program's rows, copied over and over.
+            fixture::Peek peek(dir.path());
+            QSqlQuery grow(peek.db());
+            for (int i = 0; i < 9; ++i)
+                QVERIFY(grow.exec(QStringLiteral(
+                    "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown,"
+                    " marks, language, attempt) SELECT at, exercise, origin, lemma, item, form, expected, typed,"
+                    " correct, shown, marks, language, attempt FROM answers")));
+        }
+        const QString rows = fixture::Peek(dir.path()).value(QStringLiteral("SELECT count(*) FROM answers"));
+        const auto leaveMarker = [&] {
+            QFile marker(runningMarkerPath(path));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
+        };
+        leaveMarker();
+        QElapsedTimer clock;
+        clock.start();
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            QCOMPARE(db.fullCheck(), RecordDatabase::FullCheck::Whole);
+        }
+        const qint64 checkMs = clock.elapsed();
+        QVERIFY2(checkMs >= 100, qPrintable(QStringLiteral("the check took only %1 ms").arg(checkMs)));
+
+        leaveMarker();
+        qint64 exitMs = 0;
+        {
+            ProgressRecord progress(dir.path());
+            progress.open();
+            progress.record(answer(Pronouns, itemKey(2), 3, true));
+            QTest::qWait(int(checkMs / 4));
+            QCOMPARE(progress.state(), ProgressRecord::State::Opening);
+            clock.restart();
+        }
+        exitMs = clock.elapsed();
+        QVERIFY2(exitMs < checkMs / 2, qPrintable(QStringLiteral("Exit took %1 ms, the check %2 ms").arg(exitMs).arg(checkMs)));
+        QVERIFY(QFileInfo::exists(runningMarkerPath(path)));
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        const qint64 rows = peek.value(QStringLiteral("SELECT count(*) FROM answers")).toLongLong();
-        // Every answer reported committed is there; at most the one in
-        // flight is lost.
-        QVERIFY2(rows >= committed && rows <= committed + 1, qPrintable(QStringLiteral("%1 rows, %2 committed").arg(rows).arg(committed)));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers WHERE exercise = 'Pronouns'")),
+                 QStringLiteral("1"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) - 1 FROM answers")), rows);
     }
 };
 

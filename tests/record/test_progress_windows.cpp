@@ -24,6 +24,7 @@
 #include <QTimer>
 #include <numeric>
 #include <memory>
+#include <unistd.h>
 
 using record::JudgedAnswer;
 using record::ProgressRecord;
@@ -117,6 +118,7 @@ private slots:
     void texts_data();
     void texts();
     void noRecord();
+    void refusedRecordSaysWhy();
     void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
     void pathsInTheStatus_data();
@@ -279,6 +281,31 @@ void TestProgressWindows::noRecord()
     QVERIFY(!drill.answerBox()->isVisible());
 }
 
+// A record another user has put a link in place of is refused, and the
+// window says which file and why.
+void TestProgressWindows::refusedRecordSaysWhy()
+{
+    if (::geteuid() != 0)
+        QSKIP("only root can make links of another user");
+    TestApp app;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(record::FileName);
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("notes.db")), path));
+    QCOMPARE(::lchown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+    ProgressRecord refused(dir.path());
+    refused.open();
+    refused.flush();
+    Progress window(app.ctx, refused);
+    window.show();
+    const QString message = caption(&window, "ProgressMessage");
+    QVERIFY2(message.startsWith(QStringLiteral("There is no record of your answers: quintaro-progress.sqlite or a file "
+                                               "beside it is a link or a file of another user and is left alone.")),
+             qPrintable(message));
+    QVERIFY2(message.contains(path + QStringLiteral(": it is a symbolic link that belongs to another user")),
+             qPrintable(message));
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("notes.db"))));
+}
+
 // A record that was open until a write failed is said to be lost, also by a
 // progress window made only afterwards, not to have never opened.
 void TestProgressWindows::recordLostBeforeTheWindowWasMade()
@@ -409,7 +436,7 @@ void TestProgressWindows::reviewAsksExactlyTheMissedForms()
     QCOMPARE(dueKeys(*r.progress), (QStringList{"Conjugation 1 1 2", "Declination 1 1 5"}));
 
     QPointer<ReviewDrill> drill = &openReview(app.navigator, *r.progress);
-    QSignalSpy closed(drill.data(), &ReviewDrill::closed);
+    QSignalSpy closed(drill.data(), &ReviewDrill::finished);
     drill->show();
     QVERIFY(QTest::qWaitForWindowActive(drill.data()));
     QCOMPARE(drill->forms().size(), 2);
@@ -516,7 +543,7 @@ void TestProgressWindows::nothingDue()
     r.progress->flush();
 
     ReviewDrill &drill = openReview(app.navigator, *r.progress);
-    QSignalSpy closed(&drill, &ReviewDrill::closed);
+    QSignalSpy closed(&drill, &ReviewDrill::finished);
     drill.show();
     QVERIFY(QTest::qWaitForWindowActive(&drill));
     QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("Nothing is due for review today."));

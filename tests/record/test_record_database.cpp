@@ -9,10 +9,65 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace record;
 using fixture::answer;
 Q_DECLARE_METATYPE(record::JudgedAnswer)
+
+namespace {
+
+// Another user (nobody), whose files and links the pupil (root here) must
+// not use.
+constexpr uid_t Other = 65534;
+
+// What another user, or another program, has put where the record goes.
+enum class Planted {
+    ForeignLinkToNotes,       // a link of another user to the pupil's own database
+    ForeignLinkToEmpty,       // ... to an empty file of the pupil's
+    LinkChain,                // the pupil's link to another user's link to the pupil's database
+    ForeignRecordWithTrigger, // a record of another user (0666) with a trigger
+    OwnRecordWithTrigger,     // the pupil's record, a trigger added
+    ViewForTable,             // the pupil's record, a view in a table's place
+    OwnLinkToNotes,           // the pupil's own link to a database that is not a record
+    ForeignWalLink,           // the record's -wal a link of another user
+    ForeignShm,               // the record's -shm a file of another user
+    ForeignMarkerLink,        // the record's running marker a link of another user
+    OwnLinkToNewRecord,       // the pupil's own link to where the record is to be: followed
+};
+
+void makeDatabase(const QString &path, const QStringList &statements)
+{
+    const QString name = QStringLiteral("plant-") + path;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        for (const QString &sql : statements) {
+            QSqlQuery query(db);
+            QVERIFY2(query.exec(sql), qPrintable(sql + QLatin1Char(' ') + query.lastError().text()));
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
+void makeRecord(const QString &folder)
+{
+    RecordDatabase db(folder);
+    QVERIFY(db.open());
+    QCOMPARE(db.record(answer(Conjugation, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+}
+
+QByteArray c(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+} // namespace
+Q_DECLARE_METATYPE(Planted)
+Q_DECLARE_METATYPE(record::Problem)
 
 class TestRecordDatabase : public QObject {
     Q_OBJECT
@@ -43,12 +98,12 @@ private slots:
         db.close();
 
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("1"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
                  QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
                               "correct", "shown", "marks", "language", "attempt"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
-                 QStringList({"answers", "daily", "review"}));
+                 QStringList({"answers", "daily", "due_days", "forms", "review"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
                  QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
                               "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
@@ -70,6 +125,15 @@ private slots:
         // quiz's miss put nothing in the boxes, the revealed verb went in.
         QCOMPARE(peek.rows(QStringLiteral("SELECT origin, item, form, box, due FROM review ORDER BY origin")),
                  QStringList({"Conjugation|2 1|3|1|2026-12-20", "Declination|9 2|7|2|2026-12-21"}));
+        // The tallies of each form (revealed answers are none), and of the
+        // forms due per area and day.
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM forms ORDER BY origin, item, form")),
+                 QStringList({"Conjugation|1 4|8|1|1|0|2026-12-20T10:00:00.250Z|||",
+                              "Declination|9 2|7|2|1|1|2026-12-20T10:00:00.000Z|2026-12-20T10:00:00.000Z|corpus|lauda:s",
+                              "Pronouns|3|74|1|1|0|2026-12-20T10:00:00.000Z|||",
+                              "Quiz|5 1|126|1|0|1|2026-12-20T10:00:00.000Z|2026-12-20T10:00:00.000Z|lauda:re|lauda:s"}));
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM due_days ORDER BY origin")),
+                 QStringList({"Conjugation|1|2026-12-20|1", "Declination|9|2026-12-21|1"}));
     }
 
     void itemKeys_data()
@@ -169,13 +233,17 @@ private slots:
     void damagedFile_data()
     {
         QTest::addColumn<QString>("damage");
-        QTest::newRow("not a database") << "text";
-        QTest::newRow("a page overwritten") << "page";
+        QTest::addColumn<bool>("unclean"); // the last program was killed
+        QTest::newRow("not a database") << "text" << false;
+        QTest::newRow("a root page overwritten") << "page" << false;
+        // Only the full check, which runs after an unclean end, reads it.
+        QTest::newRow("a middle page overwritten, unclean end") << "middle" << true;
     }
 
     void damagedFile()
     {
         QFETCH(QString, damage);
+        QFETCH(bool, unclean);
         QTemporaryDir dir;
         const QString path = recordIn(dir);
         if (damage == QLatin1String("text")) {
@@ -192,8 +260,12 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.size() > 8 * 4096);
-            file.seek(3 * 4096);
+            file.seek((damage == QLatin1String("middle") ? file.size() / 4096 / 2 : 3) * 4096);
             file.write(QByteArray(4096, '\x5a'));
+        }
+        if (unclean) {
+            QFile marker(runningMarkerPath(path));
+            QVERIFY(marker.open(QIODevice::WriteOnly));
         }
         const QByteArray before = fixture::bytes(path);
 
@@ -207,6 +279,42 @@ private slots:
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1"));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    }
+
+    // Opening a record reads a few pages, however long the record is.
+    void openingReadsLittleOfTheFile()
+    {
+#if defined(Q_OS_LINUX)
+        QTemporaryDir dir;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 0; i < 12000; ++i)
+                db.record(answer(i % 2 ? Conjugation : Declination, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 100,
+                                 i % 4 != 0));
+        }
+        const qint64 size = QFileInfo(recordIn(dir)).size();
+        QVERIFY2(size > 1024 * 1024, qPrintable(QString::number(size)));
+        const auto bytesRead = [] {
+            QFile io(QStringLiteral("/proc/self/io"));
+            if (!io.open(QIODevice::ReadOnly))
+                return qint64(-1);
+            for (const QByteArray &line : io.readAll().split('\n')) {
+                if (line.startsWith("rchar:"))
+                    return line.mid(6).trimmed().toLongLong();
+            }
+            return qint64(-1);
+        };
+        const qint64 before = bytesRead();
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QCOMPARE(db.record(answer(Quiz, itemKey(1, 1), 1, true)), RecordDatabase::Written::Yes);
+        const qint64 read = bytesRead() - before;
+        QVERIFY2(read >= 0 && read < 160 * 1024,
+                 qPrintable(QStringLiteral("%1 bytes read of %2").arg(read).arg(size)));
+#else
+        QSKIP("counts the bytes read from /proc/self/io");
+#endif
     }
 
     void noRecordWhereItCannotBeWritten_data()
@@ -393,6 +501,208 @@ private slots:
         QVERIFY(!db.open());
         QCOMPARE(db.problem(), Problem::NotAFile);
         QVERIFY(!RecordDatabase(dir.filePath(QStringLiteral("missing"))).open());
+    }
+
+    // Files put in the pupil's folder by others: none is used, changed or
+    // turned into a record, and the reason names the file.
+    void othersFiles_data()
+    {
+        QTest::addColumn<Planted>("planted");
+        QTest::addColumn<Problem>("problem");
+        QTest::addColumn<QString>("named"); // the file the reason names
+        const QString record = FileName;
+        QTest::newRow("link of another user to the pupil's database")
+            << Planted::ForeignLinkToNotes << Problem::ForeignFile << record;
+        QTest::newRow("link of another user to an empty file")
+            << Planted::ForeignLinkToEmpty << Problem::ForeignFile << record;
+        QTest::newRow("own link to another user's link") << Planted::LinkChain << Problem::ForeignFile << "hop";
+        QTest::newRow("record of another user with a trigger")
+            << Planted::ForeignRecordWithTrigger << Problem::ForeignFile << record;
+        QTest::newRow("own record with a trigger added")
+            << Planted::OwnRecordWithTrigger << Problem::ForeignSchema << "trigger";
+        QTest::newRow("a view in a table's place") << Planted::ViewForTable << Problem::ForeignSchema << "view";
+        QTest::newRow("own link to a database that is no record")
+            << Planted::OwnLinkToNotes << Problem::ForeignSchema << "notes";
+        QTest::newRow("-wal a link of another user") << Planted::ForeignWalLink << Problem::ForeignFile << "-wal";
+        QTest::newRow("-shm a file of another user") << Planted::ForeignShm << Problem::ForeignFile << "-shm";
+        QTest::newRow("running marker a link of another user")
+            << Planted::ForeignMarkerLink << Problem::ForeignFile << "-running";
+        QTest::newRow("own link to a new record: followed")
+            << Planted::OwnLinkToNewRecord << Problem::None << QString();
+    }
+
+    void othersFiles()
+    {
+        QFETCH(Planted, planted);
+        QFETCH(Problem, problem);
+        QFETCH(QString, named);
+        if (::geteuid() != 0)
+            QSKIP("only root can make files of another user");
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(c(dir.path()).constData(), 0777), 0); // a folder others may write
+        const QString path = recordIn(dir);
+        const QString notes = dir.filePath(QStringLiteral("notes.db"));
+        const QString hop = dir.filePath(QStringLiteral("hop"));
+        makeDatabase(notes, {QStringLiteral("CREATE TABLE notes (t TEXT)"),
+                             QStringLiteral("INSERT INTO notes VALUES ('Cicero, Monday')")});
+        const auto foreignLink = [](const QString &target, const QString &link) {
+            QCOMPARE(::symlink(c(target).constData(), c(link).constData()), 0);
+            QCOMPARE(::lchown(c(link).constData(), Other, Other), 0);
+        };
+        QString untouched = notes; // a file that must keep its bytes
+        switch (planted) {
+        case Planted::ForeignLinkToNotes:
+            foreignLink(notes, path);
+            break;
+        case Planted::ForeignLinkToEmpty:
+            untouched = dir.filePath(QStringLiteral("empty"));
+            QVERIFY(QFile(untouched).open(QIODevice::WriteOnly));
+            foreignLink(untouched, path);
+            break;
+        case Planted::LinkChain:
+            foreignLink(notes, hop);
+            QCOMPARE(::symlink("hop", c(path).constData()), 0);
+            break;
+        case Planted::ForeignRecordWithTrigger:
+        case Planted::OwnRecordWithTrigger:
+            makeRecord(dir.path());
+            makeDatabase(path, {QStringLiteral("CREATE TRIGGER wipe AFTER INSERT ON answers BEGIN"
+                                               " DELETE FROM answers WHERE id < new.id; END")});
+            if (planted == Planted::ForeignRecordWithTrigger) {
+                QCOMPARE(::chown(c(path).constData(), Other, Other), 0);
+                QCOMPARE(::chmod(c(path).constData(), 0666), 0);
+            }
+            untouched = path;
+            break;
+        case Planted::ViewForTable:
+            makeRecord(dir.path());
+            makeDatabase(path, {QStringLiteral("DROP TABLE daily"),
+                                QStringLiteral("CREATE VIEW daily AS SELECT * FROM answers")});
+            untouched = path;
+            break;
+        case Planted::OwnLinkToNotes:
+            QCOMPARE(::symlink("notes.db", c(path).constData()), 0);
+            break;
+        case Planted::ForeignWalLink:
+            makeRecord(dir.path());
+            foreignLink(notes, path + QStringLiteral("-wal"));
+            break;
+        case Planted::ForeignMarkerLink:
+            makeRecord(dir.path());
+            foreignLink(notes, path + QStringLiteral("-running"));
+            break;
+        case Planted::ForeignShm:
+            makeRecord(dir.path());
+            untouched = path + QStringLiteral("-shm");
+            QVERIFY(QFile(untouched).open(QIODevice::WriteOnly));
+            QCOMPARE(::chown(c(untouched).constData(), Other, Other), 0);
+            QCOMPARE(::chmod(c(untouched).constData(), 0666), 0);
+            break;
+        case Planted::OwnLinkToNewRecord:
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+            QCOMPARE(::symlink("elsewhere/mine.sqlite", c(path).constData()), 0);
+            break;
+        }
+        const QByteArray before = fixture::bytes(untouched);
+        const QStringList filesBefore = QDir(dir.path()).entryList(QDir::Files | QDir::System);
+
+        RecordDatabase db(dir.path());
+        const bool opened = db.open();
+        QCOMPARE(db.problem(), problem);
+        QCOMPARE(opened, problem == Problem::None);
+        if (!opened) {
+            QVERIFY2(db.reason().contains(named), qPrintable(db.reason()));
+            QCOMPARE(db.record(answer(Conjugation, itemKey(1, 2), 1, true)), RecordDatabase::Written::Failed);
+            db.close();
+            QCOMPARE(fixture::bytes(untouched), before);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System), filesBefore);
+        } else {
+            QCOMPARE(db.record(answer(Conjugation, itemKey(1, 2), 1, true)), RecordDatabase::Written::Yes);
+            db.close();
+            QVERIFY(QFileInfo(path).isSymLink());
+            QVERIFY(QFileInfo(dir.filePath(QStringLiteral("elsewhere/mine.sqlite"))).size() > 0);
+        }
+    }
+
+    // A link put in place of the record's -wal after the record's checks,
+    // as in a race: SQLite itself does not follow it either.
+    void sqliteOpensTheRecordsFilesByTheRules()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make links of another user");
+        QTemporaryDir dir;
+        makeRecord(dir.path());
+        const QString path = QDir(dir.path()).canonicalPath() + QLatin1Char('/') + FileName;
+        const QString essay = dir.filePath(QStringLiteral("essay.txt"));
+        QFile file(essay);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("Gallia est omnis divisa in partes tres.");
+        file.close();
+        QCOMPARE(::symlink(c(essay).constData(), c(path + QStringLiteral("-wal")).constData()), 0);
+        QCOMPARE(::lchown(c(path + QStringLiteral("-wal")).constData(), Other, Other), 0);
+        GuardedRecordName guard(path);
+        {
+            fixture::Peek peek(dir.path());
+            QVERIFY(peek.value(QStringLiteral("SELECT count(*) FROM answers")).startsWith(QStringLiteral("error")));
+        }
+        QVERIFY2(takeRefusal().contains(QStringLiteral("-wal")), "no refusal");
+        QCOMPARE(fixture::bytes(essay), QByteArray("Gallia est omnis divisa in partes tres."));
+    }
+
+    // The record's connection takes no schema written by hand and trusts
+    // nothing in a schema.
+    void defensiveSettings()
+    {
+        QTemporaryDir dir;
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QSqlQuery query(QSqlDatabase::database(db.connectionName()));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA writable_schema = ON")));
+        QVERIFY(!query.exec(QStringLiteral("UPDATE sqlite_schema SET sql = 'x' WHERE name = 'daily'")));
+        QVERIFY(query.exec(QStringLiteral("PRAGMA trusted_schema")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+    }
+
+    // A record damaged while answers were still in its -wal (the program
+    // killed): the -wal goes along with it, else SQLite would delete it and
+    // those answers with it.
+    void damagedRecordSetAsideWithItsWal()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir copy;
+        const QString path = recordIn(dir);
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 0; i < 400; ++i)
+                db.record(answer(Conjugation, itemKey(1, i), 1 + i % 126, i % 3 == 0));
+        }
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            for (int i = 1; i <= 5; ++i)
+                QCOMPARE(db.record(answer(Quiz, itemKey(1, i), 1, true)), RecordDatabase::Written::Yes);
+            // What a killed program leaves: the file and its -wal.
+            QVERIFY(QFile::copy(path, recordIn(copy)));
+            QVERIFY(QFile::copy(path + QStringLiteral("-wal"), recordIn(copy) + QStringLiteral("-wal")));
+        }
+        const QString wal = recordIn(copy) + QStringLiteral("-wal");
+        QVERIFY(QFileInfo(wal).size() > 0);
+        // A page in the middle of the answers, which the last ones did not touch.
+        QFile file(recordIn(copy));
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.size() > 8 * 4096);
+        file.seek(file.size() / 4096 / 2 * 4096);
+        file.write(QByteArray(4096, '\x5a'));
+        file.close();
+        const QByteArray walBefore = fixture::bytes(wal);
+        const QByteArray before = fixture::bytes(recordIn(copy));
+
+        RecordDatabase db(copy.path());
+        QVERIFY2(db.open(), qPrintable(db.reason()));
+        QVERIFY(!db.setAsidePath().isEmpty());
+        QCOMPARE(fixture::bytes(db.setAsidePath()), before);
+        QCOMPARE(fixture::bytes(db.setAsidePath() + QStringLiteral("-wal")), walBefore);
     }
 
     void csvExport()

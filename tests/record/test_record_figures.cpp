@@ -6,6 +6,7 @@
 #include "record/record_database.h"
 #include "record_fixture.h"
 
+#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -153,6 +154,69 @@ private slots:
         QCOMPARE(due, QStringList({"Conjugation 2 1 1 box 1", "Pronouns 2 2 box 1", "Conjugation 1 4 9 box 1",
                                    "Declination 9 2 7 box 2"}));
         QCOMPARE(db_->dueForms(QDate(2026, 12, 21), 2).size(), 2);
+    }
+
+    // A record of schema version 1 (today's program's record without the
+    // version 2 tallies) gains them at its first opening for writing, counted
+    // from its rows, and every figure stays as version 1 gave it.
+    void versionOneRecordGainsItsTallies()
+    {
+        QTemporaryDir dir;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open());
+            QRandomGenerator random(7);
+            for (int n = 0; n < 1500; ++n)
+                QCOMPARE(db.record(fixture::mixed(random, n)), RecordDatabase::Written::Yes);
+        }
+        {
+            fixture::Peek peek(dir.path());
+            QSqlQuery strip(peek.db());
+            for (const char *sql : {"DROP TABLE forms", "DROP TABLE due_days", "DROP INDEX review_order",
+                                    "PRAGMA user_version = 1", "VACUUM"})
+                QVERIFY2(strip.exec(QString::fromLatin1(sql)), qPrintable(strip.lastError().text()));
+        }
+        const QDateTime now = fixture::utc("2026-12-20T18:00:00Z");
+        const auto everything = [&](RecordDatabase &db) {
+            QStringList lines;
+            const ProgressFigures figures = db.figures(now);
+            for (const AreaTally &row : figures.areas)
+                lines << line(row) + QStringLiteral(", last ") + row.tally.lastAnswer + QStringLiteral(", days ")
+                             + days(row.tally);
+            for (const WrongForm &form : figures.mostWrong)
+                lines << QStringList{form.origin, form.item, QString::number(form.form), form.lemma, form.expected,
+                                     QString::number(form.wrong)}
+                             .join(QLatin1Char(' '));
+            lines << QStringLiteral("due %1").arg(figures.due);
+            for (const QDate &day : {QDate(2026, 11, 10), QDate(2026, 12, 1), now.date(), QDate(2027, 3, 1)}) {
+                lines << QStringLiteral("due on %1: %2").arg(day.toString(Qt::ISODate)).arg(db.dueCount(day));
+                for (const RecordDatabase::AreaCount &count : db.dueByArea(day))
+                    lines << QStringLiteral("  %1 %2: %3").arg(count.exercise).arg(count.area).arg(count.count);
+                for (const ReviewForm &form : db.dueForms(day))
+                    lines << QStringLiteral("  %1 %2 %3 box %4 due %5")
+                                 .arg(form.origin, form.item)
+                                 .arg(form.form)
+                                 .arg(form.box)
+                                 .arg(form.due.toString(Qt::ISODate));
+            }
+            return lines;
+        };
+        QStringList before;
+        {
+            RecordDatabase db(dir.path());
+            QVERIFY(db.open(RecordDatabase::Mode::ReadOnly));
+            before = everything(db);
+        }
+        QVERIFY(before.size() > 100);
+        QVERIFY(!before.contains(QStringLiteral("due on 2026-12-01: 0")));
+        RecordDatabase db(dir.path());
+        QVERIFY2(db.open(), qPrintable(db.reason()));
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
+        const QStringList after = everything(db);
+        for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+            QCOMPARE(after.value(i), before.value(i));
     }
 
     void cleanupTestCase() { db_.reset(); }

@@ -119,7 +119,12 @@ void TestReviewForms::areaNames()
 {
     using progresstexts::areaName;
     QCOMPARE(areaName(QStringLiteral("Conjugation"), 0, 0, QStringLiteral("German")), QStringLiteral("Verben"));
-    QCOMPARE(areaName(QStringLiteral("Conjugation"), 7, 0, QStringLiteral("English")), QStringLiteral("Future Present Subjunctive"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 7, 0, QStringLiteral("English")), QStringLiteral("Present Subjunctive"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, QStringLiteral("English")),
+             QStringLiteral("Passive Future Perfect Indicative"));
+    QCOMPARE(areaName(QStringLiteral("Quiz"), 17, 0, QStringLiteral("German")), QStringLiteral("Passiv Futur Perfekt Indikativ"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, QStringLiteral("Latin")),
+             QStringLiteral("Tempus Passivum Futurum Perfectum Indicativum"));
     QCOMPARE(areaName(QStringLiteral("Quiz"), 12, 0, QStringLiteral("Spanish")), QStringLiteral("Passive Present"));
     QCOMPARE(areaName(QStringLiteral("Declination"), 8, 0, QStringLiteral("Latin")),
              QStringLiteral("Tertia Declensio (fem./masc., sermo -onis)"));

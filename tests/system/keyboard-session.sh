@@ -85,6 +85,13 @@ active() {
 # The right and the wrong window have no title of their own (a blank).
 feedbackWindow() { windowOf ' *' | head -n1; }
 feedbackShown() { [ -n "$(feedbackWindow)" ]; }
+feedbackPlace() {
+  local w
+  w=$(feedbackWindow)
+  [ -n "$w" ] || return 1
+  feedbackX=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
+  [ -n "$feedbackX" ]
+}
 noFeedbackWindow() { ! feedbackShown; }
 
 waitActive() {
@@ -98,9 +105,10 @@ answer() {
   local text=$1 verdict=$2 w x
   xdotool type --delay 5 -- "$text"
   xdotool key Return
-  within 10 feedbackShown || fail "no feedback window after '$text'"
-  w=$(feedbackWindow)
-  x=$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Position: \([0-9]*\),.*/\1/p')
+  # The window and its place are read in one step: on a loaded machine the
+  # window may already be gone between two separate looks.
+  within 10 feedbackPlace || fail "no feedback window after '$text'"
+  x=$feedbackX
   if [ "$verdict" = right ]; then
     [ "${x:-0}" -gt "$middle" ] || fail "'$text' was not judged right (feedback window at x=$x)"
   else

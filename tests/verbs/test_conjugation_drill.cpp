@@ -51,12 +51,12 @@ private slots:
         QTest::newRow("marks off, unmarked") << "" << 2 << "laudas" << true;
         QTest::newRow("marks off, marked") << "" << 2 << "lauda:s" << false;
         QTest::newRow("capital letter") << "" << 1 << "Laudo" << false;
-        QTest::newRow("trailing space") << "" << 1 << "laudo " << false;
-        QTest::newRow("leading space") << "" << 1 << " laudo" << false;
+        QTest::newRow("trailing space") << "" << 1 << "laudo " << true;
+        QTest::newRow("leading space") << "" << 1 << " laudo" << true;
         QTest::newRow("two words") << ":" << 85 << "lauda:tus sum" << true;
         QTest::newRow("two words, one space short") << ":" << 85 << "lauda:tussum" << false;
         QTest::newRow("empty imperative, empty box") << "" << 61 << "" << true;
-        QTest::newRow("empty imperative, a blank") << "" << 61 << " " << false;
+        QTest::newRow("empty imperative, a blank") << "" << 61 << " " << true;
         QTest::newRow("empty box for a form") << "" << 1 << "" << false;
         QTest::newRow("other script") << "" << 1 << QString::fromUtf8("лаудо") << false;
         QTest::newRow("control characters") << "" << 1 << QString::fromUtf8("laudo\x01\x7f") << false;
@@ -403,7 +403,7 @@ private slots:
         QTest::newRow("German") << "German" << true << QString::fromUtf8("Eine Zeitform Auswählen")
                                 << QString::fromUtf8("Präsens Konjunktiv") << "Passiv Futur Perfekt";
         QTest::newRow("Latin") << "Latin" << true << "Tempus et Modum elige!" << "Tempus Praesens Subjunctivum"
-                               << "Tempus Passivum Futurum Indicativum";
+                               << "Tempus Passivum Futurum Perfectum";
         QTest::newRow("Norwegian") << "Norwegian" << false << "" << "" << "";
         QTest::newRow("empty") << "" << false << "" << "" << "";
     }

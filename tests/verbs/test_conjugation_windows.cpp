@@ -429,9 +429,9 @@ private slots:
         answer(QStringLiteral("lauda"));
         QCOMPARE(app.state.RightAnswers, 2);
         QCOMPARE(caption(drill, "Ctransl"), QString());
-        answer(QStringLiteral(" "));
-        QCOMPARE(app.state.RightAnswers, 2);
-        QCOMPARE(app.state.PersonIndex, qint16(2));
+        answer(QStringLiteral(" ")); // a blank is as empty as the cell
+        QCOMPARE(app.state.RightAnswers, 3);
+        QCOMPARE(app.state.PersonIndex, qint16(3));
     }
 
     void vowelLengthOption()
@@ -459,9 +459,10 @@ private slots:
         QTest::addColumn<bool>("paste");
         QTest::addColumn<bool>("right");
         QTest::newRow("very long, pasted") << QString(100000, QLatin1Char('a')) << true << false;
-        QTest::newRow("very long, pasted after the form") << QStringLiteral("laudo") + QString(50000, QLatin1Char(' ')) << true << false;
+        QTest::newRow("very long, pasted after the form") << QStringLiteral("laudo") + QString(50000, QLatin1Char('x')) << true << false;
+        QTest::newRow("blanks pasted after the form") << QStringLiteral("laudo") + QString(50000, QLatin1Char(' ')) << true << true;
         QTest::newRow("other scripts") << QString::fromUtf8("лаудо λαυδω 賞賛 مدح") << false << false;
-        QTest::newRow("emoji") << QString::fromUtf8("laudo \xF0\x9F\x98\x80") << false << false;
+        QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80") << false << false;
         QTest::newRow("typed control characters") << QString::fromUtf8("lau\x01\x1b\177do") << false << true;
         QTest::newRow("pasted control characters") << QString::fromUtf8("lau\x01\x1b\177do") << true << false;
         QTest::newRow("pasted lines and tabs") << QStringLiteral("laudo\nlaudas\tlaudat") << true << false;
@@ -563,7 +564,7 @@ private slots:
         QTest::addColumn<int>("tense");
         QTest::addColumn<QString>("tenseName");
         QTest::newRow("first row") << 0 << 1 << "Present Indicative";
-        QTest::newRow("passive future perfect") << 16 << 17 << "Passive Future Indicative";
+        QTest::newRow("passive future perfect") << 16 << 17 << "Passive Future Perfect Indicative";
         QTest::newRow("last row") << 20 << 21 << "Passive Pluperfect Subjunctive";
     }
 

@@ -31,14 +31,14 @@ private slots:
 
         // The base form of classes 1-5 is the current verb's infinitive (set below).
         QTest::newRow("Italian uses English") << "Italian" << 3 << 7
-                                              << GrammarLabels{"Third Conjugation", "Future Present Subjunctive", "du:cere"};
+                                              << GrammarLabels{"Third Conjugation", "Present Subjunctive", "du:cere"};
         QTest::newRow("Spanish") << "Spanish" << 5 << 21
                                  << GrammarLabels{"Third Conjugation (-io)", "Passive Pluperfect Subjunctive", "capere"};
         QTest::newRow("French") << "French" << 4 << 12 << GrammarLabels{"Fourth Conjugation", "Passive Present", "audi:re"};
         QTest::newRow("English 1, tense 1") << "English" << 1 << 1
                                             << GrammarLabels{"First Conjugation", "Present Indicative", "lauda:re"};
         QTest::newRow("English 2, tense 17") << "English" << 2 << 17
-                                             << GrammarLabels{"Second Conjugation", "Passive Future Indicative", "mone:re"};
+                                             << GrammarLabels{"Second Conjugation", "Passive Future Perfect Indicative", "mone:re"};
         QTest::newRow("German 5, tense 11") << "German" << 5 << 11
                                             << GrammarLabels{"3. Konjugation (-io)", "Imperativ", "capere"};
         QTest::newRow("German 4, tense 18") << "German" << 4 << 18

@@ -10,7 +10,10 @@
 #include "nouns/noun_paradigms.h"
 #include "base/program_state.h"
 #include "verbs/paradigm.h"
+#include "verbs/conjugation_drill.h"
+#include "verbs/grammar_labels.h"
 #include "verbs/translation.h"
+#include "verbs/verb_window_texts.h"
 
 #include <QTest>
 
@@ -55,7 +58,7 @@ private slots:
         // trahere, traho:
         QTest::newRow("trah: infinitive")            << 3 << 4 << 0   << "trahere";
         QTest::newRow("trah: present 1st sg")        << 3 << 4 << 1   << "traho:";
-        QTest::newRow("trah: imperfect 3rd sg")      << 3 << 4 << 9   << "trahe:ba:t";
+        QTest::newRow("trah: imperfect 3rd sg")      << 3 << 4 << 9   << "trahe:bat";
         QTest::newRow("trah: present subj. passive") << 3 << 4 << 106 << "traha:mur";
         QTest::newRow("trah: perfect unchanged")     << 3 << 4 << 19  << "tra:xi:";
         // li:bera:re
@@ -120,8 +123,16 @@ private slots:
         QTest::newRow("pres. subj. passive 4: audiantur")  << 4 << 1 << 108 << "audiantur";
         QTest::newRow("pres. subj. passive 5: capiantur")  << 5 << 4 << 108 << "capiantur";
         QTest::newRow("pres. subj. passive 2 keeps eantur") << 2 << 1 << 108 << "moneantur";
+        // imperfect active, third conjugation: short a before final t and before nt
+        QTest::newRow("imperfect 3: du:ce:bat")      << 3 << 1 << 9   << "du:ce:bat";
+        QTest::newRow("imperfect 3: du:ce:bant")     << 3 << 1 << 12  << "du:ce:bant";
+        QTest::newRow("imperfect 3: lege:bat")       << 3 << 6 << 9   << "lege:bat";
+        QTest::newRow("imperfect 3: cre:sce:bant")   << 3 << 7 << 12  << "cre:sce:bant";
+        QTest::newRow("imperfect 3 keeps e:ba:s")    << 3 << 1 << 8   << "du:ce:ba:s";
+        QTest::newRow("imperfect 3 keeps e:ba:mus")  << 3 << 6 << 10  << "lege:ba:mus";
+        QTest::newRow("imperfect 1 keeps a:bat")     << 1 << 1 << 9   << "lauda:bat";
+        QTest::newRow("imperfect 2 keeps e:bant")    << 2 << 1 << 12  << "mone:bant";
         // kept on purpose
-        QTest::newRow("kept: du:ce:ba:t")            << 3 << 1 << 9   << "du:ce:ba:t";
         QTest::newRow("kept: passive of cre:scere")  << 3 << 7 << 69  << "cre:scitur";
         QTest::newRow("kept: passive of pa:re:re")   << 2 << 5 << 69  << "pa:re:tur";
         // clang-format on
@@ -141,6 +152,44 @@ private slots:
         }
     }
 
+    // Tense 7 is the present subjunctive, tense 17 the passive future perfect
+    // (laudātus erit): the drill's label, the tense chooser's row and the
+    // wrong-answer line's name of a form all say so.
+    void tenseNames_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("tense");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("chooserRow");
+
+        // clang-format off
+        QTest::newRow("tense 7, English")  << "English" << 7  << "Present Subjunctive"                           << "Present Subjunctive";
+        QTest::newRow("tense 7, French")   << "French"  << 7  << "Present Subjunctive"                           << "Present Subjunctive";
+        QTest::newRow("tense 17, English") << "English" << 17 << "Passive Future Perfect Indicative"             << "Passive Future Perfect";
+        QTest::newRow("tense 17, German")  << "German"  << 17 << "Passiv Futur Perfekt Indikativ"                << "Passiv Futur Perfekt";
+        QTest::newRow("tense 17, Latin")   << "Latin"   << 17 << "Tempus Passivum Futurum Perfectum Indicativum" << "Tempus Passivum Futurum Perfectum";
+        QTest::newRow("tense 14 stays")    << "English" << 14 << "Passive Future"                                << "Passive Future Indicative";
+        QTest::newRow("tense 14, Latin")   << "Latin"   << 14 << "Tempus Passivum Futurum"                       << "Tempus Passivum Futurum";
+        // clang-format on
+    }
+    void tenseNames()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, tense);
+        QFETCH(QString, label);
+        QFETCH(QString, chooserRow);
+        ProgramState state;
+        state.UiLanguage = language;
+        ScriptedRandom random = drawingEntry(1, 1);
+        BuildParadigm(state, random);
+        QVERIFY(verbs::acceptTenseMoodRow(state, tense - 1));
+        QCOMPARE(ApplyGrammarLabels(state).tenseName, label);
+        QCOMPARE(verbs::tenseMoodChooserTexts(language)->rows.value(tense - 1), chooserRow);
+        if (language == QLatin1String("English"))
+            QCOMPARE(verbs::formNames({6 * (tense - 1) + 2}, wrongnote::Language::English),
+                     QStringList{QStringLiteral("the 2nd person singular, ") + label});
+    }
+
     void germanTranslations_data()
     {
         QTest::addColumn<int>("conjugation");
@@ -157,7 +206,7 @@ private slots:
         QTest::newRow("begrub: imperfect 2nd sg")   << 4 << 4 << 2  << 2 << "du begrubst";
         QTest::newRow("begraben: perfect 1st pl")   << 4 << 4 << 4  << 4 << "wir haben begraben";
         QTest::newRow("begrübe: imperf. subj.")     << 4 << 4 << 8  << 1 << "(Sie glaubt,) ich begrübe ...";
-        QTest::newRow("begräb: imperative sg")      << 4 << 4 << 11 << 2 << "begräb!";
+        QTest::newRow("begrab: imperative sg")      << 4 << 4 << 11 << 2 << "begrab!";
         // circumveni:re: the participle of umgeben is umgeben
         QTest::newRow("umgeben: perfect 3rd sg")    << 4 << 7 << 4  << 3 << "er/ sie/ es hat umgeben";
         QTest::newRow("umgeben: present passive")   << 4 << 7 << 12 << 1 << "ich werde umgeben";
@@ -193,7 +242,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("nounClass");
         QTest::addColumn<int>("number");
-        QTest::addColumn<int>("box"); // -1: the gloss line
+        QTest::addColumn<int>("box"); // -1: the gloss line, -2: the heading
         QTest::addColumn<QString>("marked"); // without marks: the same with every colon gone
 
         // clang-format off
@@ -222,8 +271,47 @@ private slots:
         QTest::newRow("luxuria: German stays")      << "German"  << 1 << 4  << -1 << "luxuria (f) = Dekadenz";
         QTest::newRow("passus: Schritt")            << "German"  << 5 << 4  << -1 << "passus -us (m) = Schritt";
         QTest::newRow("passus: English stays")      << "English" << 5 << 4  << -1 << "passus -us (m) = step";
-        QTest::newRow("kept: re:i:")                << "English" << 7 << 1  << 1  << "re:i:";
-        QTest::newRow("kept: fru:ctus in German")   << "German"  << 5 << 1  << -1 << "fru:ctus -us (m) = fruit";
+        // animal, a neuter i-stem with the long a of the oblique cases
+        QTest::newRow("animal: nominative")         << "English" << 9 << 5  << 0  << "animal";
+        QTest::newRow("animal: genitive")           << "English" << 9 << 5  << 1  << "anima:lis";
+        QTest::newRow("animal: dative")             << "English" << 9 << 5  << 2  << "anima:li:";
+        QTest::newRow("animal: accusative")         << "English" << 9 << 5  << 3  << "animal";
+        QTest::newRow("animal: ablative")           << "English" << 9 << 5  << 4  << "anima:li:";
+        QTest::newRow("animal: nominative plural")  << "English" << 9 << 5  << 5  << "anima:lia";
+        QTest::newRow("animal: genitive plural")    << "English" << 9 << 5  << 6  << "anima:lium";
+        QTest::newRow("animal: dative plural")      << "English" << 9 << 5  << 7  << "anima:libus";
+        QTest::newRow("animal: accusative plural")  << "English" << 9 << 5  << 8  << "anima:lia";
+        QTest::newRow("animal: ablative plural")    << "English" << 9 << 5  << 9  << "anima:libus";
+        QTest::newRow("animal: gloss")              << "English" << 9 << 5  << -1 << "animal-anima:lis (n) = an animal";
+        QTest::newRow("animal: gloss, Latin")       << "Latin"   << 9 << 5  << -1 << "animal-anima:lis (n)";
+        QTest::newRow("animal: heading")            << "English" << 9 << 5  << -2 << "Third Declension (i-stem):";
+        QTest::newRow("animal: heading, German")    << "German"  << 9 << 5  << -2 << "3. Deklination (i-Stamm):";
+        QTest::newRow("animal: heading, Latin")     << "Latin"   << 9 << 5  << -2 << "Tertia Declinatio (i-radix):";
+        QTest::newRow("corpus keeps its heading")   << "English" << 9 << 1  << -2 << "Third Declension:";
+        QTest::newRow("corpus keeps corpore")       << "English" << 9 << 1  << 4  << "corpore";
+        QTest::newRow("mare stays an i-stem")       << "English" << 9 << 4  << 6  << "marium";
+        // fifth declension: -ei: after a consonant, -e:i: after a vowel
+        QTest::newRow("rei: genitive")              << "English" << 7 << 1  << 1  << "rei:";
+        QTest::newRow("rei: dative")                << "English" << 7 << 1  << 2  << "rei:";
+        QTest::newRow("spei: genitive")             << "English" << 7 << 3  << 1  << "spei:";
+        QTest::newRow("spei: dative")               << "English" << 7 << 3  << 2  << "spei:";
+        QTest::newRow("fidei: genitive")            << "English" << 7 << 4  << 1  << "fidei:";
+        QTest::newRow("fidei: dative")              << "English" << 7 << 4  << 2  << "fidei:";
+        QTest::newRow("kept: die:i: dative")        << "English" << 7 << 2  << 2  << "die:i:";
+        QTest::newRow("kept: specie:i:")            << "English" << 7 << 5  << 1  << "specie:i:";
+        QTest::newRow("kept: requie:i:")            << "English" << 7 << 7  << 2  << "requie:i:";
+        QTest::newRow("kept: re: ablative")         << "English" << 7 << 1  << 4  << "re:";
+        QTest::newRow("kept: re:rum")               << "English" << 7 << 1  << 6  << "re:rum";
+        // German meanings
+        QTest::newRow("populus: Volk")              << "German"  << 2 << 2  << -1 << "populus (m) = Volk";
+        QTest::newRow("numerus: Zahl")              << "German"  << 2 << 4  << -1 << "numerus (m) = Zahl";
+        QTest::newRow("faber: Handwerker")          << "German"  << 3 << 5  << -1 << "faber (m) = Handwerker";
+        QTest::newRow("homo:: Mensch")              << "German"  << 8 << 3  << -1 << "homo:-hominis (m) = Mensch";
+        QTest::newRow("fru:ctus: Frucht")           << "German"  << 5 << 1  << -1 << "fru:ctus -us (m) = Frucht";
+        QTest::newRow("populus: English stays")     << "English" << 2 << 2  << -1 << "populus (m) = people";
+        QTest::newRow("homo:: English stays")       << "English" << 8 << 3  << -1 << "homo:-hominis (m) = man";
+        QTest::newRow("fru:ctus: English stays")    << "English" << 5 << 1  << -1 << "fru:ctus -us (m) = fruit";
+        QTest::newRow("fru:ctus: others stay")      << "Klingon" << 5 << 1  << -1 << "fru:ctus -us (m) = fruit";
         // clang-format on
     }
     void nouns()
@@ -238,8 +326,11 @@ private slots:
             ScriptedRandom random(nounDrawing(nounClass, number));
             BuildNounParadigms(tables, language, mark, random);
             QCOMPARE(tables.DrawnEntry[nounClass], number);
-            const QString &cell = box < 0 ? tables.GlossLine[nounClass] : tables.NounForms[nounClass][box];
-            QCOMPARE(cell, mark.isEmpty() ? withoutMarks(marked) : marked);
+            const QString &cell = box == -2   ? tables.DeclensionTitle[nounClass]
+                                  : box == -1 ? tables.GlossLine[nounClass]
+                                              : tables.NounForms[nounClass][box];
+            // A heading's colon is its own, not a length mark.
+            QCOMPARE(cell, mark.isEmpty() && box != -2 ? withoutMarks(marked) : marked);
         }
     }
 };

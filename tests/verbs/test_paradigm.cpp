@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("laud, imperfect 1st pl") << 1 << 1 << 10 << "lauda:ba:mus" << "laudabamus";
         QTest::newRow("laud, perfect from the present stem") << 1 << 1 << 19 << "lauda:vi:" << "laudavi";
         QTest::newRow("laud, passive perfect") << 1 << 1 << 85 << "lauda:tus sum" << "laudatus sum";
-        QTest::newRow("du:c, imperfect 3rd sg") << 3 << 1 << 9 << "du:ce:ba:t" << "ducebat";
+        QTest::newRow("du:c, imperfect 3rd sg") << 3 << 1 << 9 << "du:ce:bat" << "ducebat";
         QTest::newRow("capt, passive perfect 1st pl") << 5 << 4 << 88 << "capti: sumus" << "capti sumus";
         QTest::newRow("esse, imperfect 2nd sg") << 6 << 1 << 8 << "era:s" << "eras";
         QTest::newRow("velle, present 1st sg") << 7 << 1 << 1 << "volo:" << "volo";
@@ -119,7 +119,7 @@ private slots:
 
     void imperfectIndicativeActive_data()
     {
-        endingRows(2, {{1, 4, "lauda:ba:mus"}, {2, 5, "mone:ba:tis"}, {3, 6, "du:ce:ba:nt"}, {3, 3, "du:ce:ba:t"},
+        endingRows(2, {{1, 4, "lauda:ba:mus"}, {2, 5, "mone:ba:tis"}, {3, 6, "du:ce:bant"}, {3, 3, "du:ce:bat"},
                        {4, 1, "audie:bam"}, {4, 2, "audie:ba:s"}, {5, 2, "fodie:ba:s"}, {6, 3, "erat"},
                        {7, 4, "vole:ba:mus"}});
     }
@@ -283,7 +283,7 @@ private slots:
 
     void marks()
     {
-        QVERIFY(built.Paradigm(3, 9).endsWith(QLatin1String("ba:t")));
+        QVERIFY(built.Paradigm(3, 9).endsWith(QLatin1String("e:bat")));
         QVERIFY(built.Paradigm(1, 9).endsWith(QLatin1String("bat")));
 
         // The same table built again without marks: not one colon is left.

@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(english.status, 0);
         QCOMPARE(english.lines.first(), QStringLiteral("conjugation\tentry\ttense\tperson\ttext"));
         QCOMPARE(english.lines.size(), 1 + 33 * 21 * 6);
-        QCOMPARE(cell(english.lines, "1\t1\t15\t3"), QStringLiteral("he, she, it  was praised,  has been  praised"));
+        QCOMPARE(cell(english.lines, "1\t1\t15\t3"), QStringLiteral("he, she, it was praised, has been praised"));
         QCOMPARE(cell(english.lines, "1\t2\t11\t1"), QString());
 
         const TablesRun german = runTables({"translations", "--language", "German"});
@@ -78,8 +78,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("conjugation1");
         QTest::addColumn<QString>("tense7");
-        QTest::newRow("English") << "English" << "First Conjugation" << "Future Present Subjunctive";
-        QTest::newRow("Italian") << "Italian" << "First Conjugation" << "Future Present Subjunctive";
+        QTest::newRow("English") << "English" << "First Conjugation" << "Present Subjunctive";
+        QTest::newRow("Italian") << "Italian" << "First Conjugation" << "Present Subjunctive";
         QTest::newRow("German") << "German" << "1. Konjugation" << "Präsens Konjunktiv";
         QTest::newRow("Latin") << "Latin" << "Conjugation I" << "Tempus Praesens Subjunctivum";
         QTest::newRow("no texts") << "Norwegian" << "" << "";

@@ -86,7 +86,8 @@ private slots:
 
         QTest::newRow("English 4/8") << "English" << 4 << 8 << QStringList{"bless", "blessed", "blessed", "blessing", ""};
         QTest::newRow("German 4/8") << "German" << 4 << 8 << QStringList{"segn", "segnete", "gesegnet", "", ""};
-        QTest::newRow("German 3/2, all five") << "German" << 3 << 2 << QStringList{"fahr", "fuhr", "gefahren", "führe", "fähr"};
+        QTest::newRow("German 3/2 treiben") << "German" << 3 << 2 << QStringList{"treib", "trieb", "getrieben", "triebe", ""};
+        QTest::newRow("German 4/7, all five") << "German" << 4 << 7 << QStringList{"umgeb", "umgab", "umgeben", "umgäbe", "umgib"};
         QTest::newRow("German 1/5 riefe") << "German" << 1 << 5 << QStringList{"ruf", "rief", "gerufen", "riefe", ""};
         QTest::newRow("English 5/1, two words") << "English" << 5 << 1 << QStringList{"dig up", "dug up", "dug up", "digging up", ""};
         QTest::newRow("Latin uses English") << "Latin" << 2 << 2 << QStringList{"see", "saw", "seen", "seeing", ""};
@@ -138,10 +139,12 @@ private slots:
         QVERIFY(state.verbs.CurrentVerb[3].Gloss.Fifth.isEmpty());
     }
 
-    // Proofreads the German vowel-change column over the whole lexicon.
-    void germanFifthSlots()
+    // Proofreads the German vowel-change column and the verbs whose perfect
+    // takes "sein" over the whole lexicon.
+    void germanColumns()
     {
-        const QList<QPair<int, int>> withFifth{{2, 2}, {3, 2}, {3, 6}, {3, 7}, {4, 4}, {5, 1}, {5, 4}, {5, 5}};
+        const QList<QPair<int, int>> withFifth{{2, 2}, {3, 6}, {3, 7}, {4, 4}, {4, 7}, {5, 1}, {5, 4}, {5, 5}};
+        const QList<QPair<int, int>> withSein{{3, 7}};
         ProgramState state;
         state.UiLanguage = QStringLiteral("German");
         for (int conjugation = 1; conjugation <= 5; ++conjugation) {
@@ -149,11 +152,20 @@ private slots:
                 verbs::VerbChoice choice;
                 choice.setEntry(conjugation, entry);
                 verbs::SetCurrentVerbs(state, choice);
-                const bool has = !state.verbs.CurrentVerb[conjugation].Gloss.Fifth.isEmpty();
-                QVERIFY2(has == withFifth.contains({conjugation, entry}),
-                         qPrintable(QStringLiteral("class %1 verb %2").arg(conjugation).arg(entry)));
+                const VerbGloss &gloss = state.verbs.CurrentVerb[conjugation].Gloss;
+                const QByteArray where = QStringLiteral("class %1 verb %2").arg(conjugation).arg(entry).toUtf8();
+                QVERIFY2(gloss.Fifth.isEmpty() != withFifth.contains({conjugation, entry}), where.constData());
+                QVERIFY2(gloss.PerfectWithSein == withSein.contains({conjugation, entry}), where.constData());
             }
         }
+        QVERIFY(state.verbs.CurrentVerb[6].Gloss.PerfectWithSein); // esse
+        QVERIFY(!state.verbs.CurrentVerb[7].Gloss.PerfectWithSein);
+        // The flag is German only.
+        state.UiLanguage = QStringLiteral("English");
+        verbs::VerbChoice crescere;
+        crescere.setEntry(3, 7);
+        verbs::SetCurrentVerbs(state, crescere);
+        QVERIFY(!state.verbs.CurrentVerb[3].Gloss.PerfectWithSein);
         QCOMPARE(verbs::VerbCount(0), 0);
         QCOMPARE(verbs::VerbCount(6), 1);
         QCOMPARE(verbs::VerbCount(8), 0);
