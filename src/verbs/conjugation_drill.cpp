@@ -83,6 +83,9 @@ bool tenseIsEmpty(const ProgramState &state, int conjugation, int tense)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || tense < 1 || tense > VerbState::Tenses)
         return false;
+    // Only a verb that has forms at all (a table not built asks every cell).
+    if (state.Paradigm(conjugation, 1).isEmpty())
+        return false;
     for (int person = 1; person <= VerbState::Persons; ++person)
         if (!state.Paradigm(conjugation, 6 * (tense - 1) + person).isEmpty())
             return false;
