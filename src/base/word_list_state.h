@@ -86,8 +86,8 @@ struct WordListState {
 inline QString noListWordsNote(const QString &UiLanguage)
 {
     if (UiLanguage == QLatin1String("German"))
-        return QStringLiteral(" (nicht in der Wortliste)");
+        return QStringLiteral(" (nicht in Liste)");
     if (UiLanguage == QLatin1String("Latin"))
-        return QStringLiteral(" (non in indice verborum)");
-    return QStringLiteral(" (not in the word list)");
+        return QStringLiteral(" (non in indice)");
+    return QStringLiteral(" (not in list)");
 }

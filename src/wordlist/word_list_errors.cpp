@@ -33,7 +33,7 @@ WordListErrors::WordListErrors(QWidget *parent)
     layout->addWidget(summary_);
     layout->addWidget(lines_);
     layout->addLayout(buttons);
-    resize(560, 320);
+    resize(720, 320);
     connect(copy_, &QPushButton::clicked, this, [this] { QGuiApplication::clipboard()->setText(text()); });
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 }
@@ -52,7 +52,7 @@ void WordListErrors::showRead(const QString &path, const wordlist::FileRead &rea
         summary_->setText(wordlisttexts::summary(UiLanguage, path, int(read.list.verbs.size()),
                                                  int(read.list.nouns.size()), int(read.list.errors.size())));
         for (const wordlist::LineError &e : read.list.errors)
-            lines << wordlist::errorLine(path, e);
+            lines << t.line.arg(e.line).arg(e.message);
     }
     lines_->setPlainText(lines.join(u'\n'));
     lines_->setVisible(!lines.isEmpty());

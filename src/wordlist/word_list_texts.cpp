@@ -10,16 +10,16 @@ Texts texts(const QString &UiLanguage)
         return {QStringLiteral("Wortliste…"), QStringLiteral("Wortliste verwenden"),
                 QStringLiteral("Wortliste"), QStringLiteral("&Kopieren"),
                 QStringLiteral("&Schließen"), QStringLiteral("Wortliste wählen"),
-                QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)")};
+                QStringLiteral("Textdateien (*.txt);;Alle Dateien (*)"), QStringLiteral("Zeile %1: %2")};
     if (UiLanguage == QLatin1String("Latin"))
         return {QStringLiteral("Index verborum…"), QStringLiteral("Indice verborum utere"),
                 QStringLiteral("Index verborum"), QStringLiteral("&Exscribe"),
                 QStringLiteral("&Claude"), QStringLiteral("Indicem verborum elige"),
-                QStringLiteral("Tabulae textus (*.txt);;Omnes tabulae (*)")};
+                QStringLiteral("Tabulae textus (*.txt);;Omnes tabulae (*)"), QStringLiteral("Versus %1: %2")};
     return {QStringLiteral("Word List…"), QStringLiteral("Use Word List"),
             QStringLiteral("Word List"), QStringLiteral("&Copy"),
             QStringLiteral("&Close"), QStringLiteral("Choose a Word List"),
-            QStringLiteral("Text files (*.txt);;All files (*)")};
+            QStringLiteral("Text files (*.txt);;All files (*)"), QStringLiteral("Line %1: %2")};
 }
 
 QString summary(const QString &UiLanguage, const QString &path, int verbs, int nouns, int refused)

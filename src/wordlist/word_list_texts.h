@@ -19,6 +19,7 @@ struct Texts {
     QString close;
     QString chooseTitle; // the file dialog's title
     QString fileFilter;  // the file dialog's filter
+    QString line;        // a refused line: "Line %1: %2" (its number, why)
 };
 
 Texts texts(const QString &UiLanguage);

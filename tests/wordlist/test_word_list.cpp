@@ -3,6 +3,8 @@
 
 #include "base/program_state.h"
 #include "nouns/noun_paradigms.h"
+#include "record/review_forms.h"
+#include "base/judged_answer.h"
 #include "verbs/paradigm.h"
 #include "wordlist/word_list.h"
 
@@ -303,6 +305,32 @@ private slots:
         QCOMPARE(list.errors.size(), 1);
         QCOMPARE(list.errors.first().line, 3);
         QCOMPARE(list.errors.first().message, "duplicate word: the same as line 1");
+    }
+
+    // The review finds a list word by its key, with the marks of today, as
+    // long as the list has it.
+    void reviewOfListWords()
+    {
+        WordListState state;
+        const wordlist::ParsedList list =
+            wordlist::parse(QStringLiteral("portō, portāre, portāvī, portātum = carry; tragen\ncīvis, cīvis, m = citizen"));
+        state.Verbs = list.verbs;
+        state.Nouns = list.nouns;
+        const reviewforms::AskedForm verb = reviewforms::askedListForm(
+            record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, QStringLiteral("English"), QStringLiteral(":"));
+        QVERIFY(verb.known);
+        QCOMPARE(verb.expected, "porta:vi:");
+        QCOMPARE(verb.lemmaLine, "porta:re = carry");
+        QCOMPARE(verb.formName, "The 1st person singular, Perfect Indicative");
+        const reviewforms::AskedForm noun = reviewforms::askedListForm(
+            record::Declination, QStringLiteral("8 civis, civis = citizen"), state, 7, QStringLiteral("German"), QString());
+        QVERIFY(noun.known);
+        QCOMPARE(noun.expected, "civium");
+        QVERIFY(!reviewforms::askedListForm(record::Conjugation, QStringLiteral("1 amo, amare = love"), state, 19,
+                                            QStringLiteral("English"), QStringLiteral(":"))
+                     .known);
+        QVERIFY(wordlist::isRecordKey(list.verbs.first().key));
+        QVERIFY(!wordlist::isRecordKey(record::itemKey(1, 3)));
     }
 
     // Files refused whole, through the safe reader.

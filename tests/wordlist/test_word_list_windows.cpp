@@ -95,8 +95,8 @@ private slots:
         QVERIFY(errors->isVisible());
         const QString text = errors->text();
         QVERIFY2(text.contains(QStringLiteral("lesson.txt: 0 verbs and 1 nouns read, 2 lines not read.")), qPrintable(text));
-        QVERIFY(text.contains(path + QStringLiteral(":2: a noun without a gender")));
-        QVERIFY(text.contains(path + QStringLiteral(":3: deponent")));
+        QVERIFY(text.contains(QStringLiteral("\nLine 2: a noun without a gender")));
+        QVERIFY(text.contains(QStringLiteral("\nLine 3: deponent")));
         errors->findChild<QPushButton *>(QStringLiteral("WordListCopy"))->click();
         QCOMPARE(QApplication::clipboard()->text(), text);
         QVERIFY(errors->findChild<QPlainTextEdit *>(QStringLiteral("WordListLines"))->isReadOnly());
@@ -117,8 +117,8 @@ private slots:
         QVERIFY(openFromMainMenu(app, "ConjugationButton", chooser));
         QCOMPARE(app.state.WordList.Verbs.size(), 10); // read on first use
         auto *list = layout::control<QListWidget>(chooser, QStringLiteral("ConjugationList"));
-        QVERIFY(!list->item(0)->text().contains(QStringLiteral("word list")));
-        QVERIFY(list->item(5)->text().endsWith(QStringLiteral(" (not in the word list)"))); // esse
+        QVERIFY(!list->item(0)->text().contains(QStringLiteral("not in list")));
+        QVERIFY(list->item(5)->text().endsWith(QStringLiteral(" (not in list)"))); // esse
         QSignalSpy judged(&app.navigator, &Navigator::answerJudged);
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Return);
@@ -174,7 +174,7 @@ private slots:
         int third = -1;
         for (int row = 0; row < list->count(); ++row) {
             const int c = nouns::classAtPosition(row);
-            QCOMPARE(list->item(row)->text().endsWith(QStringLiteral(" (not in the word list)")), c == 6);
+            QCOMPARE(list->item(row)->text().endsWith(QStringLiteral(" (not in list)")), c == 6);
             if (c == 8)
                 third = row;
         }
