@@ -50,6 +50,7 @@ void Conjugation::start(const std::optional<QString> &previousBaseForm)
         baseForm_->setCaption(*previousBaseForm);
     bringToFront();
     BuildParadigm(state, ctx.random, this);
+    verbs::skipEmptyFirstQuestion(state);
     focusAnswerBox(0);
 }
 

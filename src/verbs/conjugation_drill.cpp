@@ -136,6 +136,14 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
     return {NextQuestion::NextPerson, false, false};
 }
 
+void skipEmptyFirstQuestion(ProgramState &state)
+{
+    if (state.TenseMode != 1 || state.PersonIndex != 0)
+        return;
+    while (state.ChosenConjugation < 4 && tenseIsEmpty(state, state.ChosenConjugation, state.ChosenTense))
+        ++state.ChosenConjugation;
+}
+
 bool quitDrill(ProgramState &state, ConjugationDrill &drill)
 {
     state.FormOffset = 0;

@@ -5,6 +5,7 @@
 #include "nouns/noun_paradigms.h"
 #include "record/review_forms.h"
 #include "base/judged_answer.h"
+#include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
 #include "wordlist/word_list.h"
 
@@ -132,6 +133,31 @@ private slots:
         const std::array<QString, 127> built = wordlist::verbForms(*verb, QStringLiteral(":"));
         for (qsizetype i = 0; i < forms.size(); ++i)
             QCOMPARE(built[size_t(forms.at(i))], expected.at(i));
+    }
+
+    // A tense drill passes over a conjugation whose list verb has no form of
+    // the tense, at its start and after a right answer.
+    void tenseDrillSkipsVerbsWithoutTheTense()
+    {
+        ProgramState state;
+        const wordlist::ParsedList list = wordlist::parse(QStringLiteral("stō, stāre, stetī, — = stand\n"
+                                                                         "timeō, timēre, timuī, — = fear\n"));
+        state.WordList.Verbs = list.verbs;
+        state.WordList.InUse = true;
+        QVERIFY(verbs::acceptTenseMoodRow(state, 14)); // perfect indicative passive
+        verbs::VerbChoice choice;
+        choice.setListEntry(1, 1);
+        choice.setListEntry(2, 1);
+        BuildParadigm(state, choice);
+        verbs::skipEmptyFirstQuestion(state);
+        QCOMPARE(state.ChosenConjugation, qint16(3));
+        QCOMPARE(state.Paradigm(3, state.FormOffset + 1), "ductus sum");
+        verbs::ConjugationDrill drill;
+        state.ChosenConjugation = 1; // as if the first had been asked
+        state.PersonIndex = 5;
+        state.FormOffset = qint16(6 * 14 + 5);
+        QCOMPARE(verbs::advanceAfterRightAnswer(state, drill).next, verbs::NextQuestion::NextConjugation);
+        QCOMPARE(state.ChosenConjugation, qint16(3));
     }
 
     // One noun of every declension type, the i-stems included (marks on).
