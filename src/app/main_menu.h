@@ -37,6 +37,7 @@ public:
     void openQuiz();
     void openDelayDialog();
     void openProgress();
+    void openWorksheet();
     void openAbout(bool busyPointer);
     void toggleVowelLength();
     void toggleMacronLetters();
@@ -68,6 +69,7 @@ signals:
     void delayDialogRequested();
     void aboutRequested();
     void progressRequested(); // the pupil's record
+    void worksheetRequested(); // File > Print Worksheet…
     // A word list was chosen and read: what came of it, for the window that shows it.
     void wordListRead(const QString &path, const wordlist::FileRead &read);
 

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,11 +30,13 @@ class Probatio;
 class Bravo;
 class Wrong;
 class DelayInterval;
+class WorksheetDialog;
 class Dummy;
 class Exercise;
 class FeedbackWindow;
 class QWidget;
 class DialogWindow;
+class DrillWindow;
 class Progress;
 class ReviewDrill;
 class WordListErrors;
@@ -60,6 +63,7 @@ public:
     Bravo *bravo();
     Wrong *wrong();
     DelayInterval *delayInterval();
+    WorksheetDialog *worksheetDialog();
     Dummy *dummy();
     // What came of reading the teacher's word list (its refused lines).
     WordListErrors *wordListErrors();
@@ -120,6 +124,8 @@ private:
     void showFeedback(Exercise *exercise, const record::JudgedAnswer &answer, const QString &note);
     void handOverAnswer(); // the judged answer whose feedback is over
     void leaveProgress();
+    // A drill that has ended (finished() or quit) leads on to `route`.
+    void whenEnded(DrillWindow *drill, std::function<void()> route);
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
     std::unique_ptr<DelayInterval> delayInterval_;
+    std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;

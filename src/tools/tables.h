@@ -25,6 +25,10 @@ int nouns(const Options &options, QTextStream &out);
 int pronouns(const Options &options, QTextStream &out);
 int adjectives(const Options &options, QTextStream &out);
 
+// quintaro-tables worksheet ...: reads its own command line (a kind and its
+// numbers before the options) and writes the PDF file; returns the status.
+int worksheet(const commandline::Program &program, int argc, char *argv[]);
+
 // The teacher's word list (tables_words.cpp): `words FILE`, and the list's
 // verbs and nouns for `verbs --words FILE`, `nouns --words FILE`. Bad lines
 // and an unreadable file are reported on `err`.
