@@ -89,9 +89,9 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
         return false;
     // Other languages have no gloss line of their own: the English one.
     const bool ownTexts = UiLanguage == QLatin1String("German") || UiLanguage == QLatin1String("Latin");
-    const QString language = ownTexts ? UiLanguage : QStringLiteral("English");
-    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, language, LengthMark)
-                                            : nouns::composeNoun(nounClass, entry, language, LengthMark);
+    const QString textLanguage = ownTexts ? UiLanguage : QStringLiteral("English");
+    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, LengthMark)
+                                            : nouns::composeNoun(nounClass, entry, textLanguage, LengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
     asked.lemma = noun.forms[0];
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
