@@ -1,6 +1,5 @@
 #include "tools/tables.h"
 
-#include "record/class_report.h"
 
 #include <QCoreApplication>
 
@@ -35,9 +34,13 @@ const commandline::Program Program{
     "                                  line (line, kind, class, parts, meaning), each\n"
     "                                  bad line as FILE:LINE: message on standard\n"
     "                                  error; status 1 when a line was refused\n"
-    "  progress FOLDER...              the class report: per pupil folder and area the\n"
-    "                                  answers, the share right at the first try, the\n"
-    "                                  forms due and the last answer's date\n"
+    "  progress [--language L] [--cases] [--missed N] [--since DATE|--days N]\n"
+    "           [--pdf FILE] FOLDER...\n"
+    "                                  the class report: per pupil folder, exercise and\n"
+    "                                  area (named as the choosers name it, with its\n"
+    "                                  number) the answers, the share right at the first\n"
+    "                                  try, the forms due and the last answer's date; a\n"
+    "                                  row for a folder without a record too\n"
     "  worksheet KIND [NUMBER...] --pdf FILE [--key|--key-only] [--blanks B]\n"
     "            [--seed N] [--marks [--macrons]] [--language L]\n"
     "                                  a worksheet to fill in, as a PDF file; KIND is\n"
@@ -54,7 +57,13 @@ const commandline::Program Program{
     "                Latin (nouns: English when not given)\n"
     "  --words FILE  the words of a teacher's word list instead of the lexicon;\n"
     "                entry is the word's line in FILE\n"
-    "  --pdf FILE    the worksheet's file (written whole, or not at all)\n"
+    "  --pdf FILE    the worksheet's file (written whole, or not at all); progress:\n"
+    "                the report as a PDF file instead, a matrix of pupils and areas\n"
+    "                per exercise and the forms the class missed most\n"
+    "  --cases       progress: also each noun class's cases and the verbs' persons\n"
+    "  --missed N    progress: also each pupil's N forms most often answered wrong\n"
+    "  --since DATE  progress: count only answers from DATE (YYYY-MM-DD) on\n"
+    "  --days N      progress: count only answers of the last N days, today included\n"
     "  --key         the answer key on pages of its own after the sheet\n"
     "  --key-only    the answer key alone (with the sheet's --seed: a second file)\n"
     "  --blanks B    which forms are left blank: all (the default), alternate, or a\n"
@@ -154,6 +163,8 @@ int main(int argc, char *argv[])
         err.flush();
         return status;
     }
+    if (command == "progress")
+        return tables::progress(tables::Program, argc, argv);
     for (const tables::Command &c : tables::Commands) {
         if (command != c.name)
             continue;
