@@ -122,24 +122,6 @@ int main(int argc, char *argv[])
     const std::string_view command = argv[1];
     if (command == "worksheet")
         return tables::worksheet(tables::Program, argc, argv);
-    if (command == "progress") {
-        // Takes folders rather than options; --help and --version as everywhere.
-        for (int i = 2; i < argc; ++i) {
-            if (argv[i][0] == '-') {
-                tables::Options none;
-                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
-                    return *status;
-            }
-        }
-        if (argc < 3)
-            return tables::fail("progress needs at least one pupil folder");
-        QCoreApplication app(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        out.setEncoding(QStringConverter::Utf8);
-        err.setEncoding(QStringConverter::Utf8);
-        return record::classReport(app.arguments().mid(2), out, err);
-    }
     if (command == "words") {
         // Takes one file rather than options; --help and --version as everywhere.
         int files = 0;
