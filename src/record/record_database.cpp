@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -1028,33 +1027,31 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
     };
     if (!open_)
         return failed(reason_);
-    const QFileInfo target(file);
-    if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("not a regular file"));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
     if (!query.exec(QStringLiteral("SELECT id, at, exercise, origin, lemma, item, form, expected, typed, correct,"
                                    " shown, marks, language, attempt FROM answers ORDER BY id")))
         return failed(query.lastError().databaseText());
-    QSaveFile out(file);
-    out.setDirectWriteFallback(true);
-    // The caller names the file.
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(out.errorString());
-    out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
+    QByteArray csv("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
     const int columns = query.record().count();
     while (query.next()) {
         QString line;
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 line += QLatin1Char(',');
-            line += csvField(query.value(c).toString(), c == 7 || c == 8 || c == 4);
+            // Every text may hold what a spreadsheet would run (a language
+            // value comes from the settings file); numbers are the program's.
+            const QVariant value = query.value(c);
+            line += csvField(value.toString(), value.metaType().id() == QMetaType::QString);
         }
         line += QLatin1String("\r\n");
-        out.write(line.toUtf8());
+        csv += line.toUtf8();
     }
-    if (!out.commit())
-        return failed(out.errorString());
+    // In the pupil's folder, by its rules; always a new file renamed into
+    // place, so that another name of the old file keeps its content.
+    const safefile::Result saved = safefile::saveFileSafely(file, csv, {.ownFileOnly = true, .newFileOnly = true});
+    if (!saved.ok())
+        return failed(saved.error);
     return true;
 }
 
