@@ -31,8 +31,8 @@ public:
     void refresh();
     // Writes every answer as CSV to exportPath() and says how it went.
     void exportAnswers();
-    // quintaro-progress.csv beside the record, in the working directory.
-    static QString exportPath();
+    // quintaro-progress.csv beside the record, in the pupil's folder.
+    QString exportPath() const;
 
 signals:
     void reviewRequested(); // the Review button

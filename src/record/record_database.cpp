@@ -30,6 +30,7 @@ constexpr int SqlitePerm = 3;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
@@ -648,6 +649,14 @@ bool RecordDatabase::createSchema(int from)
     return true;
 }
 
+bool RecordDatabase::fileIsGone()
+{
+    // SQLite compares the file it has open with what the name holds now.
+    sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false));
+    int moved = 0;
+    return handle && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 void RecordDatabase::keepWalAtClose()
 {
     // Closing the last connection would play the -wal into the damaged file
@@ -719,8 +728,12 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         const int code = sqliteCode(query);
         query.finish();
         exec(QStringLiteral("ROLLBACK"));
-        if (code == SqliteBusy || code == SqliteLocked)
+        // A lock, a full disk and an I/O error may all pass: the answer is
+        // tried again later, on the same connection.
+        if (code == SqliteBusy || code == SqliteLocked || code == SqliteFull || code == SqliteIoErr) {
+            delay_ = query.lastError().databaseText();
             return Written::Busy;
+        }
         if (isDamage(code)) {
             *damaged = true;
             return Written::Failed;
@@ -729,6 +742,10 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         return Written::Failed;
     };
 
+    if (fileIsGone()) {
+        fail(Problem::NoFolder, QStringLiteral("the record was removed or moved (with its folder?)"), QString());
+        return Written::Failed;
+    }
     QSqlQuery begin(QSqlDatabase::database(connection_, false));
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failed(begin);

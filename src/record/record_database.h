@@ -21,6 +21,7 @@ class RecordDatabase {
 public:
     struct Options {
         int busyTimeoutMs = 5000;   // how long a write waits for another copy's transaction
+        int queueLimit = 10000;     // (ProgressRecord) answers kept while writes are to be tried again
         int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
         bool checkIntegrity = true; // the full check after an unclean end (record_check.h)
         Interruption *interruption = nullptr; // stops that check from another thread
@@ -38,7 +39,7 @@ public:
         Yes,
         Busy,
         Failed
-    }; // Busy: try the same answer again later
+    }; // Busy: try the same answer again later (a lock, a full disk, an I/O error)
 
     explicit RecordDatabase(const QString &folder);
     RecordDatabase(const QString &folder, Options options);
@@ -58,6 +59,7 @@ public:
     QString path() const { return path_; }
     QString journalMode() const { return journalMode_; } // "wal" or "delete"
     QString setAsidePath() const { return setAside_; }   // where a damaged file went
+    QString delay() const { return delay_; } // SQLite's words for the last write that is to be tried again
     QString connectionName() const { return connection_; }
     FullCheck fullCheck() const { return fullCheck_; } // of the last opening for writing
 
@@ -95,6 +97,7 @@ private:
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
     void keepWalAtClose();
+    bool fileIsGone(); // the open file is no longer the one of its name (removed, renamed, its folder gone)
     bool fail(Problem problem, const QString &what, const QString &detail);
     bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
@@ -119,6 +122,7 @@ private:
     QString detail_; // SQLite's words in reason_, for a reason that builds on it
     QString journalMode_;
     QString setAside_;
+    QString delay_;
     FullCheck fullCheck_ = FullCheck::NotNeeded;
     bool markerWritten_ = false; // the running marker is ours, removed at close()
     std::unique_ptr<QSqlQuery> insert_;

@@ -121,6 +121,7 @@ private slots:
     void refusedRecordSaysWhy();
     void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
+    void exportAfterTheFolderWasRemoved();
     void pathsInTheStatus_data();
     void pathsInTheStatus();
     void reviewAsksExactlyTheMissedForms();
@@ -338,12 +339,11 @@ void TestProgressWindows::exportAndSignals()
     Record r;
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "=lauda:", true));
     r.progress->flush();
-    QFile::remove(Progress::exportPath());
-
     Progress window(app.ctx, *r.progress);
+    QCOMPARE(window.exportPath(), r.dir.filePath(QStringLiteral("quintaro-progress.csv")));
     window.show();
     QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
-    const QByteArray csv = fixture::bytes(Progress::exportPath());
+    const QByteArray csv = fixture::bytes(window.exportPath());
     QVERIFY(csv.startsWith("id,at,exercise,"));
     QVERIFY(csv.contains(",'=lauda:,"));
     QVERIFY(caption(&window, "ProgressStatus").startsWith(QStringLiteral("The answers were saved to ")));
@@ -355,7 +355,35 @@ void TestProgressWindows::exportAndSignals()
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window.isVisible());
-    QFile::remove(Progress::exportPath());
+}
+
+// The pupil's folder removed while the window is up: Export writes nothing
+// anywhere (not at the root, where the working folder's name now leads) and
+// says the folder is gone.
+void TestProgressWindows::exportAfterTheFolderWasRemoved()
+{
+    TestApp app;
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("pupil"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    ProgressRecord progress(folder);
+    progress.open();
+    progress.record(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    progress.flush();
+    Progress window(app.ctx, progress);
+    window.show();
+    const bool atRootBefore = QFileInfo::exists(QStringLiteral("/quintaro-progress.csv"));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
+    const QString status = window.control<QLabel>(QStringLiteral("ProgressStatus"))->toolTip();
+    QDir::setCurrent(previous);
+    QVERIFY2(status.startsWith(QStringLiteral("The answers could not be saved to ") + folder), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("no longer exists")), qPrintable(status));
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/quintaro-progress.csv")), atRootBefore);
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 // The status beside the buttons names a file in the pupil's folder, whose

@@ -413,11 +413,14 @@ private slots:
             ++n;
             written = db.record(answer(Conjugation, itemKey(1, n), 1, n % 2 == 0));
         }
-        QCOMPARE(written, RecordDatabase::Written::Failed);
-        QCOMPARE(db.problem(), Problem::DiskFull);
-        QVERIFY(!db.isOpen());
+        // The answer is to be tried again; the record stays open.
+        QCOMPARE(written, RecordDatabase::Written::Busy);
+        QVERIFY(db.isOpen());
+        QVERIFY2(db.delay().contains(QStringLiteral("full")), qPrintable(db.delay()));
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, n), 1, n % 2 == 0)), RecordDatabase::Written::Yes);
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QString::number(n));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QString::number(n + 1));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
