@@ -1,6 +1,6 @@
 // What every exercise shares, run over the conjugation drill (whole verbs and
-// single tenses), the declension drill, the pronoun drill and the quiz, each
-// driven from the main window: input before the feedback has had its turn,
+// single tenses), the declension drill, the pronoun drill, the quiz and the
+// review, each driven from the main window: input before the feedback has had its turn,
 // input during a pause, only the asked box taking the keyboard, the help
 // topics, and the texts by interface language.
 
@@ -21,7 +21,7 @@ Q_DECLARE_METATYPE(ExerciseDriver::Kind)
 namespace {
 
 const QList<Kind> AllExercises{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
-                               ExerciseDriver::Quiz};
+                               ExerciseDriver::Quiz, ExerciseDriver::Review};
 const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns};
 
 QByteArray rowName(Kind kind, const char *what)
@@ -257,6 +257,7 @@ private slots:
         QTest::newRow("pronouns: chooser") << ExerciseDriver::Pronouns << true << 9;
         QTest::newRow("pronouns: drill") << ExerciseDriver::Pronouns << false << 8;
         QTest::newRow("quiz") << ExerciseDriver::Quiz << false << 15;
+        QTest::newRow("review") << ExerciseDriver::Review << false << 17;
     }
 
     void helpTopics()

@@ -6,6 +6,9 @@
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
 #include "quiz/quiz_item.h"
+#include "record/progress.h"
+#include "record/progress_record.h"
+#include "record/review_drill.h"
 #include "feedback/bravo.h"
 #include "base/layout_builder.h"
 #include "app/main_menu.h"
@@ -14,6 +17,7 @@
 #include "verbs/tense_mood_chooser.h"
 
 #include <QAbstractButton>
+#include <QDateTime>
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -44,6 +48,7 @@ Names namesOf(ExerciseDriver::Kind kind)
     case ExerciseDriver::Nouns: return {"DeclensionButton", "DeclinationList", "Continue", "DeclQuitButton"};
     case ExerciseDriver::Pronouns: return {"PronounButton", "PronounChooseList", "Pcontinue", "PronounQuit"};
     case ExerciseDriver::Quiz: return {"QuizButton", nullptr, "QuizOK", "QuizCancel"};
+    case ExerciseDriver::Review: return {"ProgressReview", nullptr, "ReviewOK", "ReviewQuit"};
     }
     return {};
 }
@@ -60,6 +65,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Nouns: return w.declinationChoose();
     case ExerciseDriver::Pronouns: return w.pronounChooser();
     case ExerciseDriver::Quiz: return w.probatio();
+    case ExerciseDriver::Review: return w.progress();
     }
     return nullptr;
 }
@@ -73,15 +79,37 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Nouns: return w.declination();
     case ExerciseDriver::Pronouns: return w.pronounSingular();
     case ExerciseDriver::Quiz: return w.probatio();
+    case ExerciseDriver::Review: return w.reviewDrill();
     }
     return nullptr;
+}
+
+// The forms a pupil missed in the first conjugation's drill (the first verb
+// of the lexicon, persons 2 to 6 of the present): due in the review today.
+void recordMissedForms(record::ProgressRecord &progress)
+{
+    progress.open();
+    progress.flush();
+    for (int form = 2; form <= 6; ++form) {
+        record::JudgedAnswer a;
+        a.exercise = record::Conjugation;
+        a.lemma = QStringLiteral("lauda:re");
+        a.item = record::itemKey(1, 1);
+        a.form = form;
+        a.expected = QStringLiteral("?");
+        a.typed = QStringLiteral("xyz");
+        a.language = QStringLiteral("English");
+        a.at = QDateTime::currentDateTime();
+        progress.record(a);
+    }
+    progress.flush();
 }
 
 } // namespace
 
 QString ExerciseDriver::name(Kind kind)
 {
-    static const char *const names[] = {"verbs", "tense drill", "nouns", "pronouns", "quiz"};
+    static const char *const names[] = {"verbs", "tense drill", "nouns", "pronouns", "quiz", "review"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -90,6 +118,17 @@ ExerciseDriver::ExerciseDriver(TestApp &testApp, Kind kind) : app(testApp), kind
     // The main window reads the settings file when it is made; options set
     // by a test come after that.
     windowsOf(app).mainMenu();
+    if (kind_ == Review) {
+        record_ = std::make_unique<record::ProgressRecord>(recordDir_.path());
+        recordMissedForms(*record_);
+        windowsOf(app).setRecord(record_.get());
+    }
+}
+
+ExerciseDriver::~ExerciseDriver()
+{
+    if (record_)
+        windowsOf(app).setRecord(nullptr);
 }
 
 void ExerciseDriver::setLanguage(const QString &language)
@@ -131,10 +170,13 @@ QWidget *ExerciseDriver::returnWindow() const
 
 bool ExerciseDriver::openChooser()
 {
-    QWidget *menu = mainWindow();
+    auto *menu = static_cast<MainMenu *>(mainWindow());
     menu->show();
     settle();
-    layout::control<QPushButton>(menu, QString::fromLatin1(namesOf(kind_).mainButton))->click();
+    if (kind_ == Review)
+        menu->openProgress(); // the menu bar's Progress
+    else
+        layout::control<QPushButton>(menu, QString::fromLatin1(namesOf(kind_).mainButton))->click();
     settle();
     if (kind_ == Tenses) {
         QWidget *verbs = chooserOf(app, Verbs);
@@ -154,6 +196,11 @@ bool ExerciseDriver::open(int row)
         return false;
     if (kind_ == Quiz)
         return true;
+    if (kind_ == Review) {
+        layout::control<QPushButton>(chooser(), QString::fromLatin1(namesOf(kind_).mainButton))->click();
+        settle();
+        return inFront(window()) && QTest::qWaitFor([this] { return QApplication::focusWidget() == askedBox(); }, 5000);
+    }
     QListWidget *list = chooserList();
     list->setCurrentRow(row);
     QTest::keyClick(list, Qt::Key_Return);
@@ -181,6 +228,7 @@ QList<QLineEdit *> ExerciseDriver::boxes() const
         for (int i = 1; i <= 15; ++i)
             out << static_cast<PronounSingular *>(w)->field(i);
         break;
+    case Review: out << static_cast<ReviewDrill *>(w)->answerBox(); break;
     case Quiz: break;
     }
     return out;
@@ -195,6 +243,7 @@ int ExerciseDriver::asked() const
     case Nouns: return s.nouns.CaseIndex;
     case Pronouns: return s.pronouns.PronounField - 1;
     case Quiz: return s.AnswersGiven;
+    case Review: return window() ? static_cast<ReviewDrill *>(window())->position() : 0;
     }
     return -1;
 }
@@ -202,7 +251,7 @@ int ExerciseDriver::asked() const
 QLineEdit *ExerciseDriver::askedBox() const
 {
     const QList<QLineEdit *> all = boxes();
-    const int i = asked();
+    const int i = kind_ == Review ? 0 : asked();
     return isDrill() && i >= 0 && i < all.size() ? all.at(i) : nullptr;
 }
 
@@ -214,6 +263,7 @@ QString ExerciseDriver::expected() const
     case Tenses: return s.Paradigm(s.ChosenConjugation, s.FormOffset + 1);
     case Nouns: return s.nouns.Paradigms.NounForms[s.nouns.DeclensionClass][s.nouns.CaseIndex];
     case Pronouns: return s.pronouns.PronounTable(s.pronouns.PronounRow, s.pronouns.PronounFormNumber);
+    case Review: return window() ? static_cast<ReviewDrill *>(window())->asked().expected : QString();
     case Quiz: return QString();
     }
     return QString();

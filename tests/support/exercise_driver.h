@@ -3,7 +3,9 @@
 // window by its button (a drill then started from its chooser by Enter), the
 // answer typed into the box that has the cursor, Enter or OK pressed, "?"
 // typed for the expected form, the score label read, and Quit. The quiz is
-// answered by choosing the right person, number, conjugation and tense.
+// answered by choosing the right person, number, conjugation and tense. The
+// review is opened from the progress window, over a record of the driver's
+// own in which a few verb forms were missed.
 //
 // Every reach into the program's set of windows is in exercise_driver.cpp,
 // in windowsOf() and its few neighbours.
@@ -13,10 +15,15 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTemporaryDir>
+#include <memory>
 
 class QLineEdit;
 class QListWidget;
 class QWidget;
+namespace record {
+class ProgressRecord;
+}
 
 class ExerciseDriver {
 public:
@@ -25,11 +32,13 @@ public:
         Tenses,
         Nouns,
         Pronouns,
-        Quiz
+        Quiz,
+        Review
     };
     static QString name(Kind kind);
 
     ExerciseDriver(TestApp &app, Kind kind);
+    ~ExerciseDriver();
 
     Kind kind() const { return kind_; }
     bool isDrill() const { return kind_ != Quiz; }
@@ -38,7 +47,8 @@ public:
     void setLanguage(const QString &language);
 
     // The main window in front, the exercise's button pressed: the chooser
-    // (for Tenses the tense chooser, for the quiz the quiz window) in front.
+    // (for Tenses the tense chooser, for the quiz the quiz window, for the
+    // review the progress window) in front.
     bool openChooser();
     // The chooser opened and `row` started by Enter in its list: the drill
     // in front with its first question (the quiz: the quiz window in front).
@@ -91,4 +101,6 @@ public:
 private:
     void keyboardBack() const;
     Kind kind_;
+    QTemporaryDir recordDir_;
+    std::unique_ptr<record::ProgressRecord> record_; // the review's
 };
