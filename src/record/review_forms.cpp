@@ -15,7 +15,7 @@
 namespace reviewforms {
 namespace {
 
-// The names of the drills' wrong-answer line, as the first words of a line.
+// A form's name as the first words of a line.
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -70,7 +70,9 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->Paradigm(conjugation, f);
-    asked.names = &verbs::formNames;
+    asked.names = [conjugation](const QList<int> &forms, wrongnote::Language language) {
+        return verbs::formNames(forms, language, conjugation);
+    };
     return true;
 }
 
@@ -89,7 +91,9 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
     for (const QString &f : noun.forms)
         asked.cells << f;
-    asked.names = &nouns::boxNames;
+    asked.names = [](const QList<int> &boxes, wrongnote::Language language) {
+        return nouns::boxNames(boxes, language);
+    };
     return !asked.expected.isEmpty();
 }
 
@@ -143,7 +147,7 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
         asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(origin, first, form)}, wrongnote::language(UiLanguage)).value(0));
+    asked.formName = capitalised(formName(origin, first, form, UiLanguage));
     index(asked);
     return asked;
 }
@@ -161,16 +165,17 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
 {
     const wrongnote::Language language = wrongnote::language(UiLanguage);
+    constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     if (origin == record::Conjugation || origin == record::Quiz)
-        return verbs::formNames({form}, language).value(0);
+        return verbs::formNames({form}, language, first, Bare).value(0);
     if (origin == record::Declination)
-        return nouns::boxNames({form - 1}, language).value(0);
+        return nouns::boxNames({form - 1}, language, Bare).value(0);
     if (origin == record::Pronouns) {
         const int row = (form - 1) / 10 + 1;
         const int firstRow = PronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language).value(0);
+        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language, Bare).value(0);
     }
     return {};
 }
