@@ -29,6 +29,10 @@ int adjectives(const Options &options, QTextStream &out);
 // numbers before the options) and writes the PDF file; returns the status.
 int worksheet(const commandline::Program &program, int argc, char *argv[]);
 
+// quintaro-tables progress ...: the class report (tables_progress.cpp); it
+// reads its own command line, the options and the pupils' folders.
+int progress(const commandline::Program &program, int argc, char *argv[]);
+
 // Prints one line about a wrong command line on standard error and returns 2.
 int fail(std::string_view problem);
 

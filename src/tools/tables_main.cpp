@@ -1,6 +1,5 @@
 #include "tools/tables.h"
 
-#include "record/class_report.h"
 
 #include <QCoreApplication>
 
@@ -28,9 +27,13 @@ const commandline::Program Program{
     "  adjectives [--marks [--macrons]]\n"
     "                                  every form of every adjective in the three\n"
     "                                  degrees and genders\n"
-    "  progress FOLDER...              the class report: per pupil folder and area the\n"
-    "                                  answers, the share right at the first try, the\n"
-    "                                  forms due and the last answer's date\n"
+    "  progress [--language L] [--cases] [--missed N] [--since DATE|--days N]\n"
+    "           [--pdf FILE] FOLDER...\n"
+    "                                  the class report: per pupil folder, exercise and\n"
+    "                                  area (named as the choosers name it, with its\n"
+    "                                  number) the answers, the share right at the first\n"
+    "                                  try, the forms due and the last answer's date; a\n"
+    "                                  row for a folder without a record too\n"
     "  worksheet KIND [NUMBER...] --pdf FILE [--key|--key-only] [--blanks B]\n"
     "            [--seed N] [--marks [--macrons]] [--language L]\n"
     "                                  a worksheet to fill in, as a PDF file; KIND is\n"
@@ -45,7 +48,13 @@ const commandline::Program Program{
     "  --macrons     with --marks: write long vowels as macron letters (laudāre)\n"
     "  --language L  the interface language the texts are in: English, German or\n"
     "                Latin (nouns: English when not given)\n"
-    "  --pdf FILE    the worksheet's file (written whole, or not at all)\n"
+    "  --pdf FILE    the worksheet's file (written whole, or not at all); progress:\n"
+    "                the report as a PDF file instead, a matrix of pupils and areas\n"
+    "                per exercise and the forms the class missed most\n"
+    "  --cases       progress: also each noun class's cases and the verbs' persons\n"
+    "  --missed N    progress: also each pupil's N forms most often answered wrong\n"
+    "  --since DATE  progress: count only answers from DATE (YYYY-MM-DD) on\n"
+    "  --days N      progress: count only answers of the last N days, today included\n"
     "  --key         the answer key on pages of its own after the sheet\n"
     "  --key-only    the answer key alone (with the sheet's --seed: a second file)\n"
     "  --blanks B    which forms are left blank: all (the default), alternate, or a\n"
@@ -103,28 +112,8 @@ int main(int argc, char *argv[])
     const std::string_view command = argv[1];
     if (command == "worksheet")
         return tables::worksheet(tables::Program, argc, argv);
-    if (command == "progress") {
-        // Takes folders rather than options; --help and --version as everywhere.
-        for (int i = 2; i < argc; ++i) {
-            if (argv[i][0] == '-') {
-                tables::Options none;
-                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
-                    return *status;
-            }
-        }
-        if (argc < 3)
-            return tables::fail("progress needs at least one pupil folder");
-        QCoreApplication app(argc, argv);
-        QTextStream out(stdout);
-        QTextStream err(stderr);
-        out.setEncoding(QStringConverter::Utf8);
-        err.setEncoding(QStringConverter::Utf8);
-        record::ReportOptions report;
-        // The folders in their own bytes: a name that is not UTF-8 still opens.
-        for (int i = 2; i < argc; ++i)
-            report.folders << QByteArray(argv[i]);
-        return record::classReport(report, out, err);
-    }
+    if (command == "progress")
+        return tables::progress(tables::Program, argc, argv);
     for (const tables::Command &c : tables::Commands) {
         if (command != c.name)
             continue;
