@@ -36,7 +36,7 @@ auto MainMenu::command(void (MainMenu::*run)())
     return ctx.pause.unlessPaused([this, run] { (this->*run)(); });
 }
 
-MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
+MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context), folder_(QDir::currentPath())
 {
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -355,7 +355,7 @@ void MainMenu::openAbout(bool busyPointer)
 void MainMenu::exitSaving()
 {
     const auto report = [this](const QString &fileName, const safefile::Result &saved) {
-        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+        const QString path = QDir::toNativeSeparators(QDir(folder_).absoluteFilePath(fileName));
         reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
     };
     if (const safefile::Result saved = SaveSettings(ctx.state); !saved.ok())

@@ -93,4 +93,7 @@ private:
     // The language whose captions the window shows (empty: the designed ones).
     QString textsLanguage_;
     bool ending_ = false;
+    // The working folder at start-up: the settings' place, named also when
+    // the folder has been removed since.
+    QString folder_;
 };
