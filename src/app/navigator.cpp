@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
+#include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
@@ -22,6 +23,8 @@
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_errors.h"
 
 #include <QDate>
 #include <QDir>
@@ -93,6 +96,7 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(pronounChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
+        refreshWordList();
         Probatio *quiz = probatio();
         leaveProgress();
         mainMenu_->hide();
@@ -102,11 +106,27 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
     connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
+    connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
+        wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
+    });
     return main;
+}
+
+WordListErrors *Navigator::wordListErrors()
+{
+    if (!wordListErrors_)
+        wordListErrors_ = std::make_unique<WordListErrors>(mainMenu());
+    return wordListErrors_.get();
+}
+
+void Navigator::refreshWordList()
+{
+    wordlist::refresh(ctx_.state.WordList);
 }
 
 void Navigator::openFromMainMenu(DialogWindow *chooser)
 {
+    refreshWordList();
     leaveProgress();
     mainMenu()->leaveForExercise();
     chooser->bringToFront();
@@ -138,6 +158,8 @@ Progress *Navigator::progress()
     connect(window, &Progress::reviewRequested, this, [this] {
         progress_->hide();
         mainMenu()->hide();
+        // The review finds the list's words also with the list switched off.
+        wordlist::refresh(ctx_.state.WordList, true);
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -269,6 +291,7 @@ Conjugation *Navigator::newConjugation()
     auto tenseDrill = std::make_shared<bool>(false);
     connect(drill, &Conjugation::finished, this, [drill, tenseDrill] { *tenseDrill = drill->endedInTenseDrill(); });
     whenEnded(drill, [this, tenseDrill] {
+        refreshWordList();
         if (*tenseDrill)
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -297,7 +320,10 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    whenEnded(drill, [this] { declinationChoose()->bringToFront(); });
+    whenEnded(drill, [this] {
+        refreshWordList();
+        declinationChoose()->bringToFront();
+    });
     reportAnswers(drill);
     return drill;
 }
