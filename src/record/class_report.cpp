@@ -1,5 +1,6 @@
 #include "record/class_report.h"
 
+#include "base/exercise_table.h"
 #include "record/record_database.h"
 
 namespace record {
@@ -10,12 +11,14 @@ QString areaName(const QString &exercise, int area)
 {
     if (area == 0)
         return QStringLiteral("all");
-    if (exercise == Conjugation || exercise == Quiz)
-        return QStringLiteral("tense %1").arg(area);
-    if (exercise == Declination)
-        return QStringLiteral("class %1").arg(area);
-    if (exercise == Pronouns)
-        return QStringLiteral("group %1").arg(area);
+    if (const exercises::Entry *e = exercises::find(exercise)) {
+        switch (e->areas) {
+        case exercises::Areas::Tenses: return QStringLiteral("tense %1").arg(area);
+        case exercises::Areas::NounClasses: return QStringLiteral("class %1").arg(area);
+        case exercises::Areas::PronounGroups: return QStringLiteral("group %1").arg(area);
+        case exercises::Areas::None: break;
+        }
+    }
     return QString::number(area);
 }
 

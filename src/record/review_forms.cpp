@@ -1,5 +1,7 @@
 #include "record/review_forms.h"
 
+#include "base/exercise_table.h"
+
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
 #include "pronouns/pronoun_drill.h"
@@ -117,16 +119,27 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguag
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-int cellOf(const QString &origin, int first, int form)
+int cellOf(exercises::Forms forms, int first, int form)
 {
-    if (origin == record::Declination)
-        return form - 1;
-    if (origin == record::Pronouns) {
+    switch (forms) {
+    case exercises::Forms::NounForms: return form - 1;
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
     }
+    case exercises::Forms::VerbForms:
+    case exercises::Forms::None: break;
+    }
     return form;
+}
+
+// How the review treats the forms of that exercise (Forms::None for a name
+// that is no exercise's).
+exercises::Forms formsOf(const QString &origin)
+{
+    const exercises::Entry *e = exercises::find(origin);
+    return e ? e->forms : exercises::Forms::None;
 }
 
 } // namespace
@@ -135,15 +148,25 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
                     const QString &LengthMark)
 {
     AskedForm asked;
-    if (origin == record::Conjugation)
+    const exercises::Entry *e = exercises::find(origin);
+    if (!e || !e->reviewed)
+        return AskedForm{};
+    switch (e->forms) {
+    case exercises::Forms::VerbForms:
         asked.known = verbForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Declination)
+        break;
+    case exercises::Forms::NounForms:
         asked.known = nounForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Pronouns)
+        break;
+    case exercises::Forms::PronounCells:
         asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::None:
+        break;
+    }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(origin, first, form)}, wrongnote::language(UiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(e->forms, first, form)}, wrongnote::language(UiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -161,16 +184,18 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
 {
     const wrongnote::Language language = wrongnote::language(UiLanguage);
-    if (origin == record::Conjugation || origin == record::Quiz)
-        return verbs::formNames({form}, language).value(0);
-    if (origin == record::Declination)
-        return nouns::boxNames({form - 1}, language).value(0);
-    if (origin == record::Pronouns) {
+    const exercises::Forms forms = formsOf(origin);
+    switch (forms) {
+    case exercises::Forms::VerbForms: return verbs::formNames({form}, language).value(0);
+    case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language).value(0);
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int firstRow = PronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language).value(0);
+        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language).value(0);
+    }
+    case exercises::Forms::None: break;
     }
     return {};
 }
