@@ -90,6 +90,7 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, command(&MainMenu::openDeclension));
     connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
     connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
+    connect(entry(file, "FileAdj", "&Adjectives"), &QAction::triggered, this, command(&MainMenu::openAdjectives));
     separator(file, "Line1");
     connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, command(&MainMenu::exitAtOnce));
 
@@ -254,6 +255,11 @@ void MainMenu::leaveForExercise()
 void MainMenu::openDeclension()
 {
     emit declensionRequested();
+}
+
+void MainMenu::openAdjectives()
+{
+    emit adjectivesRequested();
 }
 
 void MainMenu::openConjugation()

@@ -30,6 +30,7 @@ public:
     void openDeclension();
     void openConjugation();
     void openPronouns();
+    void openAdjectives();
     void openQuiz();
     void openDelayDialog();
     void openProgress();
@@ -54,6 +55,7 @@ signals:
     void declensionRequested();
     void conjugationRequested();
     void pronounsRequested();
+    void adjectivesRequested();
     void quizRequested();
     void delayDialogRequested();
     void aboutRequested();

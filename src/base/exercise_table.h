@@ -17,6 +17,7 @@ enum class Areas {
     Tenses,        // area = tense (form number 1..126, six to a tense)
     NounClasses,   // area = noun class (the item's first number), part = case
     PronounGroups, // area = pronoun group (the item)
+    Degrees,       // area = degree 1..3 (form number 1..90, thirty to a degree)
     None,          // one figure for the whole exercise
 };
 
@@ -25,6 +26,7 @@ enum class Forms {
     VerbForms,    // form number 1..126 of a verb of the lexicon
     NounForms,    // slot 1..10 of a noun of the lexicon
     PronounCells, // 10 x (row - 1) + form number of a pronoun group
+    AdjectiveForms, // 30 x degree + box + 1 of an adjective of the lexicon
     None,
 };
 
@@ -38,7 +40,7 @@ struct Entry {
     const char *firstWindow;   // the design name of the window it opens with
 };
 
-inline constexpr int Count = 5;
+inline constexpr int Count = 6;
 
 // clang-format off
 inline const std::array<Entry, Count> &all()
@@ -47,6 +49,7 @@ inline const std::array<Entry, Count> &all()
         {record::Conjugation, Areas::Tenses,        Forms::VerbForms,    true,  5,  "verbs",    "ConjugationChoose"},
         {record::Declination, Areas::NounClasses,   Forms::NounForms,    true,  2,  "nouns",    "DeclinationChoose"},
         {record::Pronouns,    Areas::PronounGroups, Forms::PronounCells, true,  8,  "pronouns", "PronounChooser"},
+        {record::Adjectives,  Areas::Degrees,       Forms::AdjectiveForms, true, 18, "adjectives", "AdjectiveChooser"},
         {record::Quiz,        Areas::Tenses,        Forms::VerbForms,    false, 15, "",         "Probatio"},
         {record::Review,      Areas::None,          Forms::None,         false, 17, "",         "Progress"},
     }};

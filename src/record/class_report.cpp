@@ -16,6 +16,7 @@ QString areaName(const QString &exercise, int area)
         case exercises::Areas::Tenses: return QStringLiteral("tense %1").arg(area);
         case exercises::Areas::NounClasses: return QStringLiteral("class %1").arg(area);
         case exercises::Areas::PronounGroups: return QStringLiteral("group %1").arg(area);
+        case exercises::Areas::Degrees: return QStringLiteral("degree %1").arg(area);
         case exercises::Areas::None: break;
         }
     }

@@ -1,6 +1,7 @@
 #include "record/progress_texts.h"
 
 #include "base/exercise_table.h"
+#include "adjectives/adjective_texts.h"
 
 #include "nouns/declination_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -95,6 +96,7 @@ const std::array<Text, exercises::Count> Exercises{{
     {{"Verbs",    "Verben",       "Conjugationes"}},
     {{"Nouns",    "Substantive",  "Declensiones"}},
     {{"Pronouns", "Pronomen",     "Pronomina"}},
+    {{"Adjectives", "Adjektive",  "Adiectiva"}},
     {{"Quiz",     "Übung",        "Probatio"}},
     {{"Review",   "Wiederholung", "Repetitio"}},
 }};
@@ -157,6 +159,8 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
         return {};
     }
     case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
+    case exercises::Areas::Degrees:
+        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
     case exercises::Areas::None: break;
     }
     return {};

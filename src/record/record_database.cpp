@@ -74,6 +74,9 @@ QString areaSql(const QString &exercise)
         case exercises::Areas::PronounGroups:
             sql += QStringLiteral(" WHEN '%1' THEN CAST(item AS INTEGER)").arg(e.name);
             break;
+        case exercises::Areas::Degrees:
+            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 30 + 1").arg(e.name);
+            break;
         case exercises::Areas::None:
             break;
         }
@@ -91,6 +94,7 @@ std::pair<int, int> areaOf(const QString &exercise, const QString &item, int for
     case exercises::Areas::Tenses: return {(form - 1) / 6 + 1, 0};
     case exercises::Areas::NounClasses: return {itemNumbers(item).first, (form - 1) % 5 + 1};
     case exercises::Areas::PronounGroups: return {itemNumbers(item).first, 0};
+    case exercises::Areas::Degrees: return {(form - 1) / 30 + 1, 0};
     case exercises::Areas::None: break;
     }
     return {0, 0};

@@ -1,6 +1,9 @@
 #include "record/review_forms.h"
 
 #include "base/exercise_table.h"
+#include "adjectives/adjective_drill.h"
+#include "adjectives/adjective_texts.h"
+#include "base/colon_notation.h"
 
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
@@ -119,6 +122,22 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguag
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
+bool adjectiveForm(AskedForm &asked, int item, int form, const QString &UiLanguage, const QString &LengthMark)
+{
+    if (item < 1 || item > adjectives::adjectiveCount() || form < 1
+        || form > adjectives::BoxCount * adjectives::DegreeCount)
+        return false;
+    int box = 0;
+    const adjectives::Question question = adjectives::questionOf(item, form, &box);
+    const QList<QString> cells = adjectives::table(question, LengthMark);
+    asked.expected = cells.value(box);
+    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, LengthMark);
+    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, UiLanguage)), LengthMark);
+    asked.cells = cells;
+    asked.names = &adjectives::boxNames;
+    return !asked.expected.isEmpty();
+}
+
 int cellOf(exercises::Forms forms, int first, int form)
 {
     switch (forms) {
@@ -128,6 +147,7 @@ int cellOf(exercises::Forms forms, int first, int form)
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
     }
+    case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
     case exercises::Forms::VerbForms:
     case exercises::Forms::None: break;
     }
@@ -160,6 +180,9 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
         break;
     case exercises::Forms::PronounCells:
         asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::AdjectiveForms:
+        asked.known = adjectiveForm(asked, first, form, UiLanguage, LengthMark);
         break;
     case exercises::Forms::None:
         break;
@@ -195,6 +218,7 @@ QString formName(const QString &origin, int first, int form, const QString &UiLa
             return {};
         return PronounCellNames({cellOf(forms, first, form)}, firstRow, language).value(0);
     }
+    case exercises::Forms::AdjectiveForms: return adjectives::boxNames({cellOf(forms, first, form)}, language).value(0);
     case exercises::Forms::None: break;
     }
     return {};

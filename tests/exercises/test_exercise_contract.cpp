@@ -24,8 +24,9 @@ Q_DECLARE_METATYPE(ExerciseDriver::Kind)
 namespace {
 
 const QList<Kind> AllExercises{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
-                               ExerciseDriver::Quiz, ExerciseDriver::Review};
-const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns};
+                               ExerciseDriver::Quiz, ExerciseDriver::Review, ExerciseDriver::Adjectives};
+const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
+                         ExerciseDriver::Adjectives};
 
 QByteArray rowName(Kind kind, const char *what)
 {
@@ -291,6 +292,8 @@ private slots:
         QTest::newRow("pronouns: drill") << ExerciseDriver::Pronouns << false << 8;
         QTest::newRow("quiz") << ExerciseDriver::Quiz << false << 15;
         QTest::newRow("review") << ExerciseDriver::Review << false << 17;
+        QTest::newRow("adjectives: chooser") << ExerciseDriver::Adjectives << true << 19;
+        QTest::newRow("adjectives: drill") << ExerciseDriver::Adjectives << false << 18;
     }
 
     void helpTopics()
