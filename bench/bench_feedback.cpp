@@ -45,10 +45,12 @@ int main(int argc, char *argv[])
         record.flush();
         program.navigator.setRecord(&record);
     }
-    program.state.DelayFactor = 400;
-    program.pause.setStep(Pause::DefaultStep);
     MainMenu *main = program.windows.mainMenu();
     main->show();
+    // After the main window, which reads the settings (a delay of a second
+    // by default) when it is made.
+    program.state.DelayFactor = 400;
+    program.pause.setStep(Pause::DefaultStep);
 
     QElapsedTimer clock;
     PaintClock painted;

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QDir>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -58,8 +60,10 @@ void print(const char *what, const std::vector<double> &ms)
 
 int main(int argc, char *argv[])
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    const int rows = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int rows = rowsArgument(argc, argv, 100000);
     QTemporaryDir temporary;
     const QDateTime now = QDateTime::currentDateTime();
     {
@@ -70,7 +74,7 @@ int main(int argc, char *argv[])
         }
         QRandomGenerator random(17);
         for (int n = 0; n < rows; ++n)
-            db.record(drawn(random, now.addSecs(-qint64(rows) * 315 + qint64(365) * 86400), n));
+            db.record(drawn(random, now, n, rows));
     }
     record::ProgressRecord progress(temporary.path());
     progress.open();
@@ -87,5 +91,41 @@ int main(int argc, char *argv[])
           timed<ReviewDrill>(
               15, [&] { return new ReviewDrill(app.ctx, progress); },
               [](ReviewDrill *w) { return static_cast<QWidget *>(w->answerBox()); }));
+
+    // How long the window's thread goes without turning its event loop while
+    // an export of every row runs: a key pressed then waits at most that.
+    {
+        Progress window(app.ctx, progress);
+        window.show();
+        testing::settle();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 last = clock.nsecsElapsed();
+        std::vector<double> gaps;
+        bool done = false;
+        QObject::connect(&progress, &record::ProgressRecord::exportFinished, &window, [&done] { done = true; });
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const qint64 t = clock.nsecsElapsed();
+            gaps.push_back((t - last) / 1e6);
+            last = t;
+        });
+        const QString previous = QDir::currentPath();
+        QDir::setCurrent(temporary.path());
+        tick.start();
+        clock.restart();
+        last = 0;
+        window.exportAnswers();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+        const double took = clock.elapsed();
+        tick.stop();
+        QDir::setCurrent(previous);
+        std::sort(gaps.begin(), gaps.end());
+        std::printf("%-44s %10.1f ms\n", "export of every row, in the background", took);
+        std::printf("%-44s %10.3f ms %10.3f ms (longest %.1f ms)\n", "  window's event loop, gap between turns",
+                    gaps[gaps.size() / 2], gaps[std::min(gaps.size() - 1, gaps.size() * 95 / 100)], gaps.back());
+    }
     return 0;
 }

@@ -6,8 +6,23 @@
 
 #include <QDateTime>
 #include <QRandomGenerator>
+#include <algorithm>
+#include <cstdlib>
 
-inline record::JudgedAnswer drawn(QRandomGenerator &random, const QDateTime &now, int n)
+// A row count as typed, with or without separators: 100000, 100,000, 1_000_000.
+inline int rowsArgument(int argc, char *argv[], int fallback)
+{
+    if (argc < 2)
+        return fallback;
+    QByteArray digits(argv[1]);
+    digits.replace(',', "").replace('_', "").replace('.', "").replace('\'', "");
+    bool ok = false;
+    const int rows = digits.toInt(&ok);
+    return ok && rows > 0 ? rows : fallback;
+}
+
+// Answer n of `rows`, dated between a year ago and now, in order.
+inline record::JudgedAnswer drawn(QRandomGenerator &random, const QDateTime &now, qint64 n, qint64 rows)
 {
     using namespace record;
     static const QString exercises[] = {Conjugation, Conjugation, Declination, Pronouns, Quiz, Review};
@@ -26,7 +41,7 @@ inline record::JudgedAnswer drawn(QRandomGenerator &random, const QDateTime &now
                                               : QStringLiteral("laudaveramus");
     a.marks = true;
     a.language = QStringLiteral("English");
-    // Oldest first, about one year back to now.
-    a.at = now.addSecs(-qint64(365) * 86400 + qint64(n) * 315);
+    // Oldest first, one year back to now.
+    a.at = now.addMSecs(-qint64(365) * 86400 * 1000 * (rows - n) / std::max<qint64>(rows, 1));
     return a;
 }

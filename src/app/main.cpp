@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
     ClockRandom random;
     WavePlayer sound;
     ViewerLauncher help;
+    help.followLanguage(&state.UiLanguage);
     Pause pause;
     AppContext ctx{state, random, sound, help, pause};
     // The pupil's record, beside quintaro.ini; it outlives the windows and

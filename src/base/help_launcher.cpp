@@ -10,12 +10,14 @@
 
 namespace {
 const QString ViewerName = QStringLiteral("quintaro-help");
-const QString DocumentName = QStringLiteral("quintaro-help.html");
 } // namespace
 
-QStringList ViewerLauncher::arguments(int topic)
+QStringList ViewerLauncher::arguments(int topic, const QString &uiLanguage)
 {
-    return {QStringLiteral("--topic"), QString::number(topic)};
+    QStringList arguments{QStringLiteral("--topic"), QString::number(topic)};
+    if (const QString language = helpDocumentLanguage(uiLanguage); !language.isEmpty())
+        arguments << QStringLiteral("--language") << language;
+    return arguments;
 }
 
 void ViewerLauncher::showTopic(int topic, QWidget *from)
@@ -23,8 +25,9 @@ void ViewerLauncher::showTopic(int topic, QWidget *from)
     const QString viewer = viewer_.isEmpty()
                                ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName
                                : viewer_;
+    const QString language = uiLanguage_ ? *uiLanguage_ : QString();
     const QString document = document_.isEmpty()
-                                 ? datafiles::dataDirectory() + QLatin1Char('/') + DocumentName
+                                 ? datafiles::dataDirectory() + QLatin1Char('/') + helpDocumentName(language)
                                  : document_;
     const QFileInfo viewerFile(viewer);
     const QFileInfo documentFile(document);
@@ -37,7 +40,7 @@ void ViewerLauncher::showTopic(int topic, QWidget *from)
     } else {
         QProcess process;
         process.setProgram(viewerFile.absoluteFilePath());
-        process.setArguments(arguments(topic));
+        process.setArguments(arguments(topic, language));
         // The viewer must not hold on to our output streams (a caller reading them would wait for it).
         process.setStandardOutputFile(QProcess::nullDevice());
         process.setStandardErrorFile(QProcess::nullDevice());

@@ -2,6 +2,8 @@
 // Opens the help document at a topic number (0 is the contents) in the help
 // viewer program, which runs on its own.
 
+#include "base/help_document.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +31,15 @@ public:
 
     void showTopic(int topic, QWidget *from) override;
 
-    // The viewer's arguments for a topic.
-    static QStringList arguments(int topic);
+    // The help opens in the interface language `*uiLanguage` names (kept by
+    // the program, read at each F1); without it, in English.
+    void followLanguage(const QString *uiLanguage) { uiLanguage_ = uiLanguage; }
+
+    // The viewer's arguments for a topic, in the document of an interface language.
+    static QStringList arguments(int topic, const QString &uiLanguage = {});
 
 private:
     QString viewer_;
     QString document_;
+    const QString *uiLanguage_ = nullptr;
 };

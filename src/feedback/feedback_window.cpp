@@ -85,17 +85,18 @@ void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
 {
     exercise_ = exercise;
     exerciseWindow_ = exercise ? exercise->exerciseWindow() : nullptr;
+    QWidget *owner = nullptr;
     if (windowsystem::compositorPlaces()) {
-        QWidget *owner = exerciseWindow_.data();
+        owner = exerciseWindow_.data();
         windowsystem::setOwner(this, owner);
-        if (owner)
-            placeInside(owner);
     }
     draw();
     if (!note.isEmpty() && state.DelayFactor > 0)
         showNote(note);
     else
         hideNote();
+    if (owner) // placed at the size the note gives it
+        placeInside(owner);
     show();
     raise();
     QTimer::singleShot(0, this, &FeedbackWindow::judge);

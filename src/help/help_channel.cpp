@@ -28,13 +28,15 @@ QString displayName(const QByteArray &waylandDisplay, const QByteArray &x11Displ
     return QString::fromLatin1(name.toPercentEncoding(":,+=@"));
 }
 
-QString socketPath()
+QString socketPath(const QString &language)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty())
         return {};
     const QString user = QString::number(::geteuid());
-    const QString display = displayName(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    QString display = displayName(qgetenv("WAYLAND_DISPLAY"), qgetenv("DISPLAY"));
+    if (!language.isEmpty()) // a viewer of each document: a request carries only its topic
+        display += QLatin1Char('-') + language.left(2).toLower();
     QString path = folder + QStringLiteral("/quintaro-help-") + user + QLatin1Char('-') + display;
     if (path.toLocal8Bit().size() > MaxSocketPath) {
         const QByteArray digest = QCryptographicHash::hash(display.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);

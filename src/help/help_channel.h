@@ -23,9 +23,10 @@ constexpr qsizetype MaxLine = 256;
 // the session names (either may be empty).
 QString displayName(const QByteArray &waylandDisplay, const QByteArray &x11Display);
 
-// The socket of the viewer for this user and display; empty when the user
-// has no private runtime folder (then every start shows a viewer of its own).
-QString socketPath();
+// The socket of the viewer for this user, display and document language
+// (empty for English); empty when the user has no private runtime folder
+// (then every start shows a viewer of its own).
+QString socketPath(const QString &language = {});
 
 // The topic of one request line (its line end may be there), or nothing when
 // the line is not a topic number.

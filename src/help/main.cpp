@@ -8,10 +8,12 @@
 #include "help/help_channel.h"
 #include "help/help_viewer.h"
 #include "base/command_line.h"
+#include "base/help_document.h"
 #include "base/program_look.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -23,7 +25,7 @@ namespace {
 
 const commandline::Program Program{
     "quintaro-help",
-    "Usage: quintaro-help [--topic N]\n"
+    "Usage: quintaro-help [--topic N] [--language L]\n"
     "\n"
     "Shows the Quintaro help at topic N (0, the contents, when no topic is given\n"
     "or the help has no such topic). When a help viewer is already open for this\n"
@@ -34,6 +36,7 @@ const commandline::Program Program{
     "             chooser, 4 wrong-answer window, 5 conjugation drill, 6 conjugation\n"
     "             chooser, 7 tense and mood chooser, 8 pronoun drill, 9 pronoun\n"
     "             chooser, 14 delay dialog, 15 quiz, 20 about Quintaro\n"
+    "  --language L  German shows the German help; any other language the English\n"
     "  --help     show this text and end\n"
     "  --version  show the version and end\n"
     "\n"
@@ -54,7 +57,7 @@ int main(int argc, char *argv[])
     // --print-topic (print the topic at the top of the view and end) and
     // --report-topics (print every topic shown, and keep running) are for tests.
     if (const std::optional<int> status = commandline::read(
-            Program, argc, argv, 1, {{"--topic", "N"}, {"--print-topic", {}}, {"--report-topics", {}}}, given))
+            Program, argc, argv, 1, {{"--topic", "N"}, {"--language", "L"}, {"--print-topic", {}}, {"--report-topics", {}}}, given))
         return *status;
     int topic = 0;
     if (given.has("--topic")) {
@@ -74,12 +77,17 @@ int main(int argc, char *argv[])
     QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
     QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
 
-    const QString channel = helpchannel::socketPath();
+    // The document of the interface language, where it is installed.
+    const QString dataFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/" QUINTARO_BIN_TO_DATA "/");
+    QString language = helpDocumentLanguage(QString::fromStdString(given.value("--language")));
+    if (!QFileInfo(dataFolder + helpDocumentName(language)).isFile())
+        language.clear();
+    const QString document = QDir::cleanPath(dataFolder + helpDocumentName(language));
+
+    const QString channel = helpchannel::socketPath(language);
     if (!printOnce && helpchannel::send(channel, topic))
         return 0;
 
-    const QString document = QDir::cleanPath(QCoreApplication::applicationDirPath()
-                                             + QStringLiteral("/" QUINTARO_BIN_TO_DATA "/quintaro-help.html"));
     HelpViewer viewer(document);
     viewer.show();
     if (!viewer.showTopic(topic)) {

@@ -176,7 +176,7 @@ void Probatio::QuizCheckAnswer()
     record::JudgedAnswer answer = judgedAnswer(correctText());
     answer.correct = QuizJudge(state.quiz, selection()) == QuizVerdict::Right;
     feedbackPending_ = true;
-    emit judged(answer, QString());
+    emit judged(answer, answer.correct ? QString() : wrongParts());
     if (answer.correct) {
         QuizNewItem(state, ctx.random);
         showItem();
@@ -184,15 +184,25 @@ void Probatio::QuizCheckAnswer()
     // After a wrong answer the same item stays, and so do the selections.
 }
 
+// The entries of one of the window's lists, as it has them filled.
+static QStringList itemTexts(const QComboBox *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->itemText(i);
+    return texts;
+}
+
 // The identification of the current item in the interface language.
 QString Probatio::correctText() const
 {
-    QStringList tenses, conjugations;
-    for (int i = 0; i < tenseList_->count(); ++i)
-        tenses << tenseList_->itemText(i);
-    for (int i = 0; i < conjList_->count(); ++i)
-        conjugations << conjList_->itemText(i);
-    return QuizCorrectText(state.UiLanguage, state.quiz, tenses, conjugations);
+    return QuizCorrectText(state.UiLanguage, state.quiz, itemTexts(tenseList_), itemTexts(conjList_));
+}
+
+// What of the pupil's identification is wrong, for the Wrong window's line.
+QString Probatio::wrongParts() const
+{
+    return QuizWrongParts(state.UiLanguage, state.quiz, selection(), itemTexts(tenseList_), itemTexts(conjList_));
 }
 
 // The current item with the pupil's identification, not yet marked right or shown.

@@ -52,6 +52,7 @@ private:
     void setAnswerLabel(const QString &caption, qint64 bbggrr);
     record::JudgedAnswer judgedAnswer(const QString &expected) const;
     QString correctText() const;
+    QString wrongParts() const;
 
     DesignedLabel *item_;
     DesignedLabel *baseForm_;

@@ -104,6 +104,22 @@ constexpr Row CorrectPlural    = {u"Plur., ", u"Plur., ", u"Plur., "};
 constexpr Row Separator        = {u", ", u", ", u", "};
 // clang-format on
 
+// The Wrong window's line naming a part of the identification chosen wrong;
+// %1 is the wrong choice. The conjugation list's last two entries are verbs.
+// clang-format off
+constexpr Row WrongPersons[] = {
+    {u"The person is not the first.",  u"Es ist nicht die erste Person.",  u"Non est persona prima."},
+    {u"The person is not the second.", u"Es ist nicht die zweite Person.", u"Non est persona secunda."},
+    {u"The person is not the third.",  u"Es ist nicht die dritte Person.", u"Non est persona tertia."},
+};
+constexpr Row WrongSingular     = {u"The number is not singular.", u"Es ist nicht die Einzahl.",  u"Non est numerus singularis."};
+constexpr Row WrongPlural       = {u"The number is not plural.",   u"Es ist nicht die Mehrzahl.", u"Non est numerus pluralis."};
+constexpr Row WrongTense        = {u"The tense is not %1.",        u"Es ist nicht %1.",           u"Non est %1."};
+constexpr Row WrongConjugation  = {u"The conjugation is not the %1.", u"Es ist nicht die %1.",    u"Non est %1."};
+constexpr Row WrongVerb         = {u"The verb is not %1.",         u"Das Verb ist nicht %1.",     u"Non est %1."};
+// clang-format on
+constexpr int ConjugationClasses = 5; // entries before esse and velle
+
 template <std::size_t N>
 QStringList entries(const Row (&rows)[N], Column c)
 {
@@ -184,4 +200,26 @@ QString QuizCorrectText(const QString &uiLanguage, const QuizState &quiz,
     text += Separator.in(c);
     text += conjEntries.value(quiz.QuizConjugation - 1);
     return text;
+}
+
+QString QuizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
+                       const QStringList &tenseEntries, const QStringList &conjEntries)
+{
+    using namespace quiz;
+    const Column c = column(uiLanguage);
+    QStringList lines;
+    if (selection.person >= 1 && selection.person <= 3 && selection.person != quiz.QuizPerson)
+        lines << WrongPersons[selection.person - 1].in(c);
+    const bool plural = quiz.QuizNumber == QLatin1String("Plural");
+    if (selection.number == 1 && plural)
+        lines << WrongSingular.in(c);
+    else if (selection.number == 2 && !plural)
+        lines << WrongPlural.in(c);
+    if (selection.tensePosition >= 0 && selection.tensePosition != quiz.QuizTenseIndex)
+        lines << WrongTense.in(c).arg(tenseEntries.value(selection.tensePosition));
+    if (selection.conjPosition >= 0 && selection.conjPosition + 1 != quiz.QuizConjugation) {
+        const Row &row = selection.conjPosition < ConjugationClasses ? WrongConjugation : WrongVerb;
+        lines << row.in(c).arg(conjEntries.value(selection.conjPosition));
+    }
+    return lines.join(QLatin1Char('\n'));
 }

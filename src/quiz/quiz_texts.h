@@ -60,3 +60,9 @@ QString QuizComposeAnswer(const QString &uiLanguage, const QuizSelection &select
 // window has them filled.
 QString QuizCorrectText(const QString &uiLanguage, const QuizState &quiz,
                         const QStringList &tenseEntries, const QStringList &conjEntries);
+
+// The Wrong window's line after a wrong identification of the analysed item:
+// a sentence for each part chosen wrong (person, number, tense, conjugation,
+// one a line), naming the wrong choice; empty when every part is right.
+QString QuizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
+                       const QStringList &tenseEntries, const QStringList &conjEntries);

@@ -160,6 +160,13 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
         if (isVisible())
             refresh();
     });
+    connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
+        if (!record_.exporting())
+            return;
+        const QString text = progresstexts::progressTexts(state.UiLanguage).exporting.arg(done).arg(total);
+        showStatus(QString(), [&text](const QString &) { return text; });
+    });
+    connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
     applyTexts(); // the figures are read when the window is shown
 }
 
@@ -182,7 +189,7 @@ void Progress::applyTexts()
         b->setAccessibleName(layout::plainText(text));
     };
     button("ProgressReview", t.review);
-    button("ProgressExport", t.exportCsv);
+    button("ProgressExport", record_.exporting() ? t.cancel : t.exportCsv);
     button("ProgressClose", t.close);
     list_->setAccessibleName(t.listName);
     wrong_->setAccessibleName(t.wrongListName);
@@ -266,13 +273,23 @@ QString Progress::exportPath()
 
 void Progress::exportAnswers()
 {
+    if (record_.exporting()) {
+        record_.cancelExport();
+        return;
+    }
+    exportingTo_ = exportPath();
+    record_.startExport(exportingTo_);
+    applyTexts();
+}
+
+void Progress::exportEnded(bool saved, const QString &error)
+{
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
-    const QString path = exportPath();
-    QString error;
-    pointer::setBusy();
-    const bool saved = record_.exportCsv(path, &error);
-    pointer::setArrow();
-    if (saved)
+    const QString path = exportingTo_;
+    applyTexts();
+    if (!saved && error.isEmpty())
+        showStatus(QString(), [&t](const QString &) { return t.exportCancelled; });
+    else if (saved)
         showStatus(QDir::toNativeSeparators(path), [&t](const QString &shown) { return t.exported.arg(shown); });
     else
         showStatus(QDir::toNativeSeparators(path),
@@ -288,6 +305,7 @@ void Progress::showEvent(QShowEvent *event)
 
 void Progress::leaveCommand()
 {
+    record_.cancelExport();
     hide();
     emit closed();
 }

@@ -29,7 +29,10 @@ public:
     // Reads the figures again and shows them (also done every time the
     // window is shown, and when the record has been opened or was lost).
     void refresh();
-    // Writes every answer as CSV to exportPath() and says how it went.
+    // Writes every answer as CSV to exportPath() on the record's thread,
+    // counting the rows in the status line, and says how it went; while it
+    // runs the Export button cancels it (and so does closing the window),
+    // leaving no file.
     void exportAnswers();
     // quintaro-progress.csv beside the record, in the working directory.
     static QString exportPath();
@@ -46,8 +49,10 @@ private:
     void applyTexts();
     void showProblem(const QString &text);
     void showStatus(const QString &path, const std::function<QString(const QString &)> &compose);
+    void exportEnded(bool saved, const QString &error);
 
     record::ProgressRecord &record_;
+    QString exportingTo_; // the file of the export that runs or ran last
     QListWidget *list_;
     QListWidget *wrong_;
     const QFont statusFont_;  // the designed fonts: a long text is drawn smaller

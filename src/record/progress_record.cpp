@@ -9,6 +9,7 @@ namespace record {
 namespace {
 constexpr int RetryAfterMs = 1000;   // a write that met a lock is tried again after this
 constexpr int KeptBeforeOpen = 10000; // answers kept in memory until open()
+constexpr int ExportStepRows = 4000;  // rows of an export between other work (some 10 ms)
 
 RecordDatabase::Options withInterruption(RecordDatabase::Options options, Interruption *interruption)
 {
@@ -25,6 +26,7 @@ ProgressRecord::ProgressRecord(const QString &folder, QObject *parent)
 ProgressRecord::ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent)
     : QObject(parent), folder_(folder), options_(withInterruption(options, &interruption_)), worker_(new QObject)
 {
+    qRegisterMetaType<QList<record::ReviewForm>>();
     thread_.setObjectName(QStringLiteral("quintaro-record"));
     worker_->moveToThread(&thread_);
 }
@@ -32,6 +34,7 @@ ProgressRecord::ProgressRecord(const QString &folder, RecordDatabase::Options op
 ProgressRecord::~ProgressRecord()
 {
     interruption_.interrupt();
+    cancelExport_.storeRelaxed(1);
     if (thread_.isRunning()) {
         QMetaObject::invokeMethod(
             worker_,
@@ -202,6 +205,23 @@ QList<ReviewForm> ProgressRecord::dueForms(const QDate &today, int limit)
     return ask<QList<ReviewForm>>([&](RecordDatabase &db) { return db.dueForms(today, limit); });
 }
 
+quint64 ProgressRecord::requestDueForms(const QDate &today)
+{
+    const quint64 request = ++lastRequest_;
+    if (thread_.isRunning()) {
+        QMetaObject::invokeMethod(
+            worker_,
+            [this, today, request] {
+                emit dueFormsRead(request, db_ && db_->isOpen() ? db_->dueForms(today) : QList<ReviewForm>());
+            },
+            Qt::QueuedConnection);
+    } else {
+        QMetaObject::invokeMethod(
+            this, [this, request] { emit dueFormsRead(request, {}); }, Qt::QueuedConnection);
+    }
+    return request;
+}
+
 qint64 ProgressRecord::dueCount(const QDate &today)
 {
     return ask<qint64>([&](RecordDatabase &db) { return db.dueCount(today); });
@@ -215,6 +235,70 @@ bool ProgressRecord::exportCsv(const QString &file, QString *error)
         return false;
     }
     return ask<bool>([&](RecordDatabase &db) { return db.exportCsv(file, error); });
+}
+
+bool ProgressRecord::exporting() const
+{
+    return exporting_.loadRelaxed() != 0;
+}
+
+void ProgressRecord::startExport(const QString &file)
+{
+    if (exporting_.loadRelaxed() != 0)
+        return;
+    cancelExport_.storeRelaxed(0);
+    if (state() != State::Open) {
+        emit exportFinished(false, reason());
+        return;
+    }
+    exporting_.storeRelaxed(1);
+    QMetaObject::invokeMethod(
+        worker_,
+        [this, file] {
+            QString error = reason();
+            std::shared_ptr<RecordDatabase::CsvExport> job;
+            if (db_)
+                job = db_->beginExport(file, &error);
+            if (!job) {
+                exporting_.storeRelaxed(0);
+                emit exportFinished(false, error);
+                return;
+            }
+            emit exportProgress(0, job->total);
+            continueExport(job);
+        },
+        Qt::QueuedConnection);
+}
+
+void ProgressRecord::cancelExport()
+{
+    cancelExport_.storeRelaxed(1);
+}
+
+void ProgressRecord::continueExport(const std::shared_ptr<RecordDatabase::CsvExport> &job)
+{
+    const auto finish = [this, &job](bool saved, const QString &error) {
+        if (!saved)
+            job->out.cancelWriting();
+        exporting_.storeRelaxed(0);
+        emit exportFinished(saved, error);
+    };
+    if (cancelExport_.loadRelaxed() != 0)
+        return finish(false, QString());
+    if (!db_)
+        return finish(false, reason());
+    QString error;
+    switch (db_->exportStep(*job, ExportStepRows, &error)) {
+    case RecordDatabase::Step::More:
+        emit exportProgress(job->done, job->total);
+        // The next rows after whatever else is waiting (answers, queries).
+        QMetaObject::invokeMethod(worker_, [this, job] { continueExport(job); }, Qt::QueuedConnection);
+        return;
+    case RecordDatabase::Step::Done:
+        emit exportProgress(job->done, job->total);
+        return finish(true, QString());
+    case RecordDatabase::Step::Failed: return finish(false, error);
+    }
 }
 
 } // namespace record

@@ -13,10 +13,12 @@
 
 #include "record/record_database.h"
 
+#include <QAtomicInt>
 #include <QMutex>
 #include <QObject>
 #include <QThread>
 #include <deque>
+#include <memory>
 
 namespace record {
 
@@ -57,17 +59,33 @@ public:
     // They wait for the record's thread; empty when there is no record.
     ProgressFigures figures(const QDateTime &now = QDateTime::currentDateTime());
     QList<ReviewForm> dueForms(const QDate &today = QDate::currentDate(), int limit = -1);
+    // The same without waiting: dueFormsRead() brings them, with the
+    // number this returns.
+    quint64 requestDueForms(const QDate &today = QDate::currentDate());
     qint64 dueCount(const QDate &today = QDate::currentDate());
     bool exportCsv(const QString &file, QString *error = nullptr);
+
+    // The same without waiting: the rows are written on the record's thread
+    // a few thousand at a time, answers and queries going on between them;
+    // exportProgress() tells how far it is, exportFinished() the outcome.
+    // The file appears whole at the end, or not at all. One export at a time.
+    void startExport(const QString &file);
+    // Stops the export: no file is written, exportFinished(false, "") follows.
+    void cancelExport();
+    bool exporting() const;
 
 signals:
     void opened(bool kept);   // the opening is over; kept: answers are being recorded
     void recordLost();        // a write failed for good after opening (problem(), reason())
+    void exportProgress(qint64 done, qint64 total); // rows written of all
+    void dueFormsRead(quint64 request, const QList<record::ReviewForm> &forms);
+    void exportFinished(bool saved, const QString &error); // error empty when cancelled
 
 private:
     void setState(State state, Problem problem, const QString &reason);
     void markLost();
     void drain(); // on the record's thread
+    void continueExport(const std::shared_ptr<RecordDatabase::CsvExport> &job); // on the record's thread
     template <typename Result, typename Query>
     Result ask(Query query);
 
@@ -92,6 +110,9 @@ private:
     QString reason_;
     QString setAside_;
     bool lost_ = false;
+    QAtomicInt exporting_;
+    quint64 lastRequest_ = 0; // the caller's thread
+    QAtomicInt cancelExport_;
 };
 
 } // namespace record

@@ -61,6 +61,9 @@ const Text NoneWrong     = {{"No form has been answered wrong yet.",   "Noch kei
 const Text Due           = {{"Forms due for review today: %1",         "Heute zu wiederholende Formen: %1",            "Formae hodie repetendae: %1"}};
 const Text Exported      = {{"The answers were saved to %1.",          "Die Antworten wurden in %1 gespeichert.",      "Responsa in fasciculo %1 servata sunt."}};
 const Text ExportFailed  = {{"The answers could not be saved to %1: %2", "Die Antworten konnten nicht in %1 gespeichert werden: %2", "Responsa in fasciculo %1 servari non potuerunt: %2"}};
+const Text Exporting     = {{"Saving the answers: %1 of %2",          "Die Antworten werden gespeichert: %1 von %2",  "Responsa servantur: %1 ex %2"}};
+const Text CancelButton  = {{"C&ancel",                                "&Abbrechen",                                   "&Desiste!"}};
+const Text ExportCancelled = {{"The export was cancelled; no file was written.", "Der Export wurde abgebrochen; es wurde keine Datei geschrieben.", "Exportatio omissa est; nullus fasciculus scriptus est."}};
 const Text Opening       = {{"The record is being opened.",            "Die Aufzeichnung wird geöffnet.",              "Tabulae aperiuntur."}};
 const Text Lost          = {{"Answers are no longer recorded: %1",     "Antworten werden nicht mehr aufgezeichnet: %1", "Responsa non iam servantur: %1"}};
 const Text SetAside      = {{"The record was damaged; it was renamed %1 and a new record was started.",
@@ -123,7 +126,8 @@ ProgressTexts progressTexts(const QString &l)
     // clang-format off
     return {Title.of(l),     AreaHead.of(l),      AnswersHead.of(l), ShareHead.of(l),    DaysHead.of(l),
             MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
-            NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Opening.of(l),
+            NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Exporting.of(l),
+            CancelButton.of(l), ExportCancelled.of(l), Opening.of(l),
             Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l)};
     // clang-format on
 }

@@ -24,6 +24,9 @@ struct ProgressTexts {
     QString due;         // %1 the number of forms due today
     QString exported;    // %1 the file
     QString exportFailed; // %1 the file, %2 why
+    QString exporting;   // %1 rows written, %2 of all
+    QString cancel;      // ProgressExport while an export runs
+    QString exportCancelled;
     QString opening;     // the record is still being opened
     QString lost;        // %1 why: answers are no longer recorded
     QString setAside;    // %1 the file a damaged record was renamed to

@@ -40,6 +40,8 @@ const char *const LastRows[] = {
     "SELECT origin FROM review ORDER BY origin DESC, item DESC, form DESC LIMIT 1",
     "SELECT due FROM review INDEXED BY review_due WHERE box <= 5 ORDER BY due DESC LIMIT 1",
     "SELECT exercise FROM daily ORDER BY exercise DESC, area DESC, part DESC, day DESC LIMIT 1",
+    "SELECT day FROM daily INDEXED BY daily_day ORDER BY day DESC LIMIT 1",
+    "SELECT exercise FROM areas ORDER BY exercise DESC, area DESC, part DESC LIMIT 1",
     "SELECT origin FROM forms ORDER BY origin DESC, item DESC, form DESC LIMIT 1",
     "SELECT wrong FROM forms INDEXED BY forms_wrong WHERE wrong > 0 AND origin <> 'Quiz'"
     " ORDER BY wrong DESC, wrong_at DESC LIMIT 1",

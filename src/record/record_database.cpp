@@ -146,8 +146,19 @@ const char *const Schema[] = {
     " right_first INTEGER NOT NULL,"
     " last_at TEXT,"
     " PRIMARY KEY (exercise, area, part, day)) WITHOUT ROWID",
-    // Since version 2: the tallies of each form, and the forms due per area
-    // and day, so that no window counts rows of `answers` or `review`.
+    // Since version 2: the tallies of each area over all days, of each form,
+    // and the forms due per area and day, so that no window counts rows of
+    // `answers` or `review`, nor of `daily` beyond the last fourteen days.
+    "CREATE TABLE IF NOT EXISTS areas ("
+    " exercise TEXT NOT NULL,"
+    " area INTEGER NOT NULL,"
+    " part INTEGER NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " questions INTEGER NOT NULL,"
+    " right_first INTEGER NOT NULL,"
+    " last_at TEXT,"
+    " PRIMARY KEY (exercise, area, part)) WITHOUT ROWID",
+    "CREATE INDEX IF NOT EXISTS daily_day ON daily (day)",
     "CREATE TABLE IF NOT EXISTS forms ("
     " origin TEXT NOT NULL,"
     " item TEXT NOT NULL,"
@@ -172,6 +183,9 @@ const char *const Schema[] = {
 
 // The version 2 tallies of a version 1 record, counted once from its rows.
 const char *const FromVersion1[] = {
+    "INSERT INTO areas (exercise, area, part, answers, questions, right_first, last_at)"
+    " SELECT exercise, area, part, SUM(answers), SUM(questions), SUM(right_first), MAX(last_at) FROM daily"
+    " GROUP BY exercise, area, part",
     "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at)"
     " SELECT origin, item, form, COUNT(*), SUM(attempt = 1 AND correct = 1), SUM(correct = 0), MAX(at)"
     " FROM answers WHERE shown = 0 GROUP BY origin, item, form",
@@ -299,6 +313,7 @@ void RecordDatabase::close()
     putInBox_.reset();
     tally_.reset();
     formTally_.reset();
+    areaTally_.reset();
     dueTally_.reset();
     dueEmpty_.reset();
     if (QSqlDatabase::contains(connection_))
@@ -595,9 +610,16 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     putInBox_ = std::make_unique<QSqlQuery>(db);
     tally_ = std::make_unique<QSqlQuery>(db);
     formTally_ = std::make_unique<QSqlQuery>(db);
+    areaTally_ = std::make_unique<QSqlQuery>(db);
     dueTally_ = std::make_unique<QSqlQuery>(db);
     dueEmpty_ = std::make_unique<QSqlQuery>(db);
-    if (!formTally_->prepare(QStringLiteral(
+    if (!areaTally_->prepare(QStringLiteral(
+            "INSERT INTO areas (exercise, area, part, answers, questions, right_first, last_at)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, area, part) DO UPDATE SET"
+            " answers = answers + excluded.answers, questions = questions + excluded.questions,"
+            " right_first = right_first + excluded.right_first,"
+            " last_at = CASE WHEN excluded.last_at > ifnull(last_at, '') THEN excluded.last_at ELSE last_at END"))
+        || !formTally_->prepare(QStringLiteral(
             "INSERT INTO forms (origin, item, form, answers, right_first, wrong, last_at, wrong_at, lemma, expected)"
             " VALUES (?, ?, ?, 1, ?, ?, ?, ?, ?, ?) ON CONFLICT (origin, item, form) DO UPDATE SET"
             " answers = answers + 1, right_first = right_first + excluded.right_first,"
@@ -765,17 +787,19 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         return failed(insert);
 
     const auto [area, part] = areaOf(answer.exercise, answer.item, answer.form);
-    QSqlQuery &tally = *tally_;
-    tally.bindValue(0, text(answer.exercise));
-    tally.bindValue(1, area);
-    tally.bindValue(2, part);
-    tally.bindValue(3, at.date().toString(Qt::ISODate));
-    tally.bindValue(4, answer.shown ? 0 : 1);
-    tally.bindValue(5, attempt == 1 ? 1 : 0);
-    tally.bindValue(6, attempt == 1 && correct ? 1 : 0);
-    tally.bindValue(7, answer.shown ? QVariant() : QVariant(atText));
-    if (!tally.exec())
-        return failed(tally);
+    // The day's tally and the area's over all days: the same counts.
+    for (QSqlQuery *tally : {tally_.get(), areaTally_.get()}) {
+        const bool daily = tally == tally_.get();
+        QVariantList values{text(answer.exercise), area, part};
+        if (daily)
+            values << at.date().toString(Qt::ISODate);
+        values << (answer.shown ? 0 : 1) << (attempt == 1 ? 1 : 0) << (attempt == 1 && correct ? 1 : 0)
+               << (answer.shown ? QVariant() : QVariant(atText));
+        for (int i = 0; i < values.size(); ++i)
+            tally->bindValue(i, values.at(i));
+        if (!tally->exec())
+            return failed(*tally);
+    }
 
     if (!answer.shown) {
         QSqlQuery &form = *formTally_;
@@ -938,8 +962,12 @@ ProgressFigures RecordDatabase::figures(const QDateTime &now, bool withMostWrong
     const QDate firstDay = today.addDays(-13);
     QSqlQuery query(db);
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT exercise, area, part, SUM(answers), SUM(questions), SUM(right_first),"
-                                   " MAX(last_at) FROM daily GROUP BY exercise, area, part")))
+    // (a version 1 record, read-only, has only the daily tallies)
+    if (!query.exec(version_ >= 2 ? QStringLiteral("SELECT exercise, area, part, answers, questions, right_first,"
+                                                   " last_at FROM areas")
+                                  : QStringLiteral("SELECT exercise, area, part, SUM(answers), SUM(questions),"
+                                                   " SUM(right_first), MAX(last_at) FROM daily"
+                                                   " GROUP BY exercise, area, part")))
         return figures;
     while (query.next()) {
         const QString exercise = query.value(0).toString();
@@ -1034,10 +1062,24 @@ QList<WrongForm> RecordDatabase::mostWrong()
 
 bool RecordDatabase::exportCsv(const QString &file, QString *error)
 {
+    const std::unique_ptr<CsvExport> job = beginExport(file, error);
+    if (!job)
+        return false;
+    for (;;) {
+        switch (exportStep(*job, 50000, error)) {
+        case Step::More: continue;
+        case Step::Done: return true;
+        case Step::Failed: return false;
+        }
+    }
+}
+
+std::unique_ptr<RecordDatabase::CsvExport> RecordDatabase::beginExport(const QString &file, QString *error)
+{
     auto failed = [&](const QString &what) {
         if (error)
             *error = what;
-        return false;
+        return nullptr;
     };
     if (!open_)
         return failed(reason_);
@@ -1045,17 +1087,43 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
     if (target.exists() && !target.isFile())
         return failed(QStringLiteral("not a regular file"));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral("SELECT id, at, exercise, origin, lemma, item, form, expected, typed, correct,"
-                                   " shown, marks, language, attempt FROM answers ORDER BY id")))
+    // Rows are never deleted: the ids run from 1 to the last one.
+    if (!query.exec(QStringLiteral("SELECT ifnull(MAX(id), 0) FROM answers")) || !query.next())
         return failed(query.lastError().databaseText());
-    QSaveFile out(file);
-    out.setDirectWriteFallback(true);
+    auto job = std::make_unique<CsvExport>(file);
+    job->maxId = job->total = query.value(0).toLongLong();
+    // Written beside the file and renamed over it at the end: never half a file.
+    job->out.setDirectWriteFallback(false);
     // The caller names the file.
-    if (!out.open(QIODevice::WriteOnly))
-        return failed(out.errorString());
-    out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
-    const int columns = query.record().count();
+    if (!job->out.open(QIODevice::WriteOnly))
+        return failed(job->out.errorString());
+    job->out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
+    return job;
+}
+
+RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QString *error)
+{
+    auto failed = [&](const QString &what) {
+        job.out.cancelWriting();
+        if (error)
+            *error = what;
+        return Step::Failed;
+    };
+    if (!open_)
+        return failed(reason_);
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT id, at, exercise, origin, lemma, item, form, expected, typed, correct,"
+                                 " shown, marks, language, attempt FROM answers WHERE id > ? AND id <= ?"
+                                 " ORDER BY id LIMIT ?"));
+    query.bindValue(0, job.lastId);
+    query.bindValue(1, job.maxId);
+    query.bindValue(2, rows);
+    if (!query.exec())
+        return failed(query.lastError().databaseText());
+    const int columns = 14;
+    int written = 0;
+    QByteArray block;
     while (query.next()) {
         QString line;
         for (int c = 0; c < columns; ++c) {
@@ -1064,11 +1132,20 @@ bool RecordDatabase::exportCsv(const QString &file, QString *error)
             line += csvField(query.value(c).toString(), c == 7 || c == 8 || c == 4);
         }
         line += QLatin1String("\r\n");
-        out.write(line.toUtf8());
+        block += line.toUtf8();
+        job.lastId = query.value(0).toLongLong();
+        ++written;
     }
-    if (!out.commit())
-        return failed(out.errorString());
-    return true;
+    if (query.lastError().isValid())
+        return failed(query.lastError().databaseText());
+    if (job.out.write(block) != block.size())
+        return failed(job.out.errorString());
+    job.done += written;
+    if (written == rows && job.lastId < job.maxId)
+        return Step::More;
+    if (!job.out.commit())
+        return failed(job.out.errorString());
+    return Step::Done;
 }
 
 } // namespace record

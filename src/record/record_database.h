@@ -11,6 +11,7 @@
 #include "record/record_types.h"
 
 #include <QHash>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -86,6 +87,25 @@ public:
     // Every row of `answers` as CSV (RFC 4180, UTF-8, one header line).
     bool exportCsv(const QString &file, QString *error);
 
+    // The same in steps, so that other work can run between them: a job
+    // from beginExport(), then exportStep() until it is Done or Failed. The
+    // file appears whole when it is Done; a job let go before leaves none.
+    struct CsvExport {
+        explicit CsvExport(const QString &file) : out(file) {}
+        QSaveFile out;
+        qint64 lastId = 0; // the last row written
+        qint64 maxId = 0;  // the last row when the export began (later answers are left out)
+        qint64 done = 0;   // rows written
+        qint64 total = 0;  // rows to write
+    };
+    enum class Step {
+        More,
+        Done,
+        Failed
+    };
+    std::unique_ptr<CsvExport> beginExport(const QString &file, QString *error);
+    Step exportStep(CsvExport &job, int rows, QString *error);
+
 private:
     enum class Opened {
         Yes,
@@ -126,6 +146,7 @@ private:
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
     std::unique_ptr<QSqlQuery> formTally_;
+    std::unique_ptr<QSqlQuery> areaTally_;
     std::unique_ptr<QSqlQuery> dueTally_;
     std::unique_ptr<QSqlQuery> dueEmpty_;
     int version_ = 0; // the file's schema version

@@ -37,7 +37,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
     applyTexts();
     using State = record::ProgressRecord::State;
     if (record_.state() == State::Open) {
-        due_ = record_.dueForms(today);
+        readDue(today);
     } else if (record_.state() == State::Opening) {
         // The record opens a moment after the program starts (longer on a
         // network share, or while another copy holds the file): its forms
@@ -46,13 +46,65 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
             if (ended() || position_ > 0 || !due_.isEmpty())
                 return;
             if (kept)
-                due_ = record_.dueForms(today);
+                readDue(today);
             if (asking())
                 showQuestion();
             ask();
         });
     }
     ask();
+}
+
+namespace {
+
+// The forms read before the window is shown; the rest follow a moment later.
+constexpr int FirstForms = 20;
+
+QString keyOf(const record::ReviewForm &form)
+{
+    return form.origin + QLatin1Char('/') + form.item + QLatin1Char('/') + QString::number(form.form);
+}
+
+} // namespace
+
+// The first due forms from the head of the boxes' index at once, so that
+// the first is asked without waiting; the others on the record's thread.
+void ReviewDrill::readDue(const QDate &today)
+{
+    due_ = record_.dueForms(today, FirstForms);
+    if (due_.size() < FirstForms)
+        return;
+    complete_ = false;
+    dueCount_ = record_.dueCount(today);
+    for (const record::ReviewForm &form : std::as_const(due_))
+        first_.insert(keyOf(form));
+    const quint64 request = record_.requestDueForms(today);
+    connect(&record_, &record::ProgressRecord::dueFormsRead, this,
+            [this, request](quint64 read, const QList<record::ReviewForm> &all) {
+                if (read == request && !complete_)
+                    addTheRest(all);
+            });
+}
+
+// The whole list after the forms read first (which an answer may have moved
+// meanwhile), in the boxes' order.
+void ReviewDrill::addTheRest(const QList<record::ReviewForm> &all)
+{
+    complete_ = true;
+    const bool wasDone = !asking();
+    for (const record::ReviewForm &form : all) {
+        if (!first_.contains(keyOf(form)))
+            due_.append(form);
+    }
+    if (ended())
+        return;
+    if (wasDone && asking()) {
+        showQuestion();
+        ask();
+    } else if (asking()) {
+        control<DesignedLabel>(QStringLiteral("ReviewCounter"))
+            ->setCaption(progresstexts::reviewTexts(state.UiLanguage).counter.arg(position_ + 1).arg(due_.size()));
+    }
 }
 
 void ReviewDrill::applyTexts()
@@ -98,7 +150,7 @@ void ReviewDrill::ask()
     }
     const bool macrons = state.showsMacrons();
     control<DesignedLabel>(QStringLiteral("ReviewCounter"))
-        ->setCaption(texts.counter.arg(position_ + 1).arg(due_.size()));
+        ->setCaption(texts.counter.arg(position_ + 1).arg(complete_ ? due_.size() : std::max<qint64>(due_.size(), dueCount_)));
     control<DesignedLabel>(QStringLiteral("ReviewLemma"))->setCaption(answers::shown(asked_.lemmaLine, macrons));
     control<DesignedLabel>(QStringLiteral("ReviewFormName"))->setCaption(asked_.formName);
     box_->setToolTip(QString());

@@ -16,6 +16,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSet>
 
 class FeedbackWindow;
 class QLineEdit;
@@ -58,9 +59,14 @@ private:
     void showMessage(const QString &message);
     void showQuestion(); // undoes showMessage
     void focusBox();
+    void readDue(const QDate &today);
+    void addTheRest(const QList<record::ReviewForm> &all);
 
     record::ProgressRecord &record_;
     QList<record::ReviewForm> due_;
+    QSet<QString> first_; // the forms read at once, before the rest came
+    qint64 dueCount_ = 0; // as the record counts them, until the rest has come
+    bool complete_ = true; // every due form has been read
     int position_ = 0;
     reviewforms::AskedForm asked_;
     QString mark_;

@@ -38,9 +38,14 @@ QString viewer()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/quintaro-help");
 }
-QString document()
+QString document(const QString &uiLanguage = {})
 {
-    return datafiles::dataDirectory() + QStringLiteral("/quintaro-help.html");
+    return datafiles::dataDirectory() + QLatin1Char('/') + helpDocumentName(uiLanguage);
+}
+QString readDocument(const QString &uiLanguage = {})
+{
+    QFile file(document(uiLanguage));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 // A help document that is not the viewer's, with a topic the real one lacks.
@@ -129,49 +134,94 @@ private slots:
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("heading");
-        QTest::newRow("conjugation chooser") << "ConjugationChoose" << "Choosing a conjugation";
-        QTest::newRow("tense chooser") << "TenseMoodChooser" << "Choosing a tense or mood";
-        QTest::newRow("verb drill") << "Conjugation" << "The conjugation drill";
-        QTest::newRow("declension chooser") << "DeclinationChoose" << "Choosing a declension";
-        QTest::newRow("noun drill") << "Declination" << "The declension drill";
-        QTest::newRow("pronoun chooser") << "PronounChooser" << "Choosing a pronoun group";
-        QTest::newRow("pronoun drill") << "PronounSingular" << "The pronoun drill";
-        QTest::newRow("quiz") << "Probatio" << "The quiz";
-        QTest::newRow("wrong") << "Wrong" << "Right, Wrong and the score";
-        QTest::newRow("delay dialog") << "DelayInterval" << "The delay factor";
-        QTest::newRow("progress") << "Progress" << "Your progress";
-        QTest::newRow("review") << "ReviewDrill" << "The review";
+        QTest::addColumn<QString>("german");
+        QTest::newRow("conjugation chooser") << "ConjugationChoose" << "Choosing a conjugation" << QString::fromUtf8("Eine Konjugation wählen");
+        QTest::newRow("tense chooser") << "TenseMoodChooser" << "Choosing a tense or mood" << QString::fromUtf8("Ein Tempus oder einen Modus wählen");
+        QTest::newRow("verb drill") << "Conjugation" << "The conjugation drill" << QString::fromUtf8("Die Konjugationsübung");
+        QTest::newRow("declension chooser") << "DeclinationChoose" << "Choosing a declension" << QString::fromUtf8("Eine Deklination wählen");
+        QTest::newRow("noun drill") << "Declination" << "The declension drill" << QString::fromUtf8("Die Deklinationsübung");
+        QTest::newRow("pronoun chooser") << "PronounChooser" << "Choosing a pronoun group" << QString::fromUtf8("Eine Pronomengruppe wählen");
+        QTest::newRow("pronoun drill") << "PronounSingular" << "The pronoun drill" << QString::fromUtf8("Die Pronomenübung");
+        QTest::newRow("quiz") << "Probatio" << "The quiz" << QString::fromUtf8("Die Verbenprüfung");
+        QTest::newRow("wrong") << "Wrong" << "Right, Wrong and the score" << QString::fromUtf8("Richtig, Falsch und der Punktestand");
+        QTest::newRow("delay dialog") << "DelayInterval" << "The delay factor" << QString::fromUtf8("Der Verzögerungsfaktor");
+        QTest::newRow("progress") << "Progress" << "Your progress" << QString::fromUtf8("Ihr Fortschritt");
+        QTest::newRow("review") << "ReviewDrill" << "The review" << QString::fromUtf8("Die Wiederholung");
     }
     void everyWindowHasItsPage()
     {
         QFETCH(QString, window);
         QFETCH(QString, heading);
-        QFile file(document());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QString document = QString::fromUtf8(file.readAll());
+        QFETCH(QString, german);
         TestApp app;
         auto *w = qobject_cast<DialogWindow *>(app.navigator.window(window.toLatin1().constData()));
         QVERIFY(w);
         const QRegularExpression anchor(QStringLiteral("<a name=\"topic-%1\">([^<]*)</a>").arg(w->helpTopic()));
-        const QRegularExpressionMatch match = anchor.match(document);
+        const QRegularExpressionMatch match = anchor.match(readDocument());
         QVERIFY2(match.hasMatch(), qPrintable(QStringLiteral("no topic %1 in the help").arg(w->helpTopic())));
         QCOMPARE(match.captured(1), heading);
+        const QRegularExpressionMatch inGerman = anchor.match(readDocument(QStringLiteral("German")));
+        QVERIFY2(inGerman.hasMatch(), qPrintable(QStringLiteral("no topic %1 in the German help").arg(w->helpTopic())));
+        QCOMPARE(inGerman.captured(1), german);
+    }
+
+    // The German help has every page and place of the English one, in the
+    // same order, so every link and every F1 lands on its page.
+    void germanHelpHasEveryPage()
+    {
+        const QRegularExpression anchor(QStringLiteral("<a name=\"([^\"]+)\">"));
+        const auto anchorsOf = [&](const QString &text) {
+            QStringList names;
+            for (const QRegularExpressionMatch &m : anchor.globalMatch(text))
+                names << m.captured(1);
+            return names;
+        };
+        const QStringList english = anchorsOf(readDocument());
+        QVERIFY(english.size() > 10);
+        QCOMPARE(anchorsOf(readDocument(QStringLiteral("German"))), english);
+        QVERIFY(readDocument(QStringLiteral("German")).contains(QStringLiteral("<html lang=\"de\">")));
+    }
+
+    // F1 opens the help in the interface language: German in German, English
+    // in every other language (Latin included).
+    void helpFollowsTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("English") << "English" << QStringList{"--topic", "5"} << "quintaro-help.html";
+        QTest::newRow("German") << "German" << QStringList{"--topic", "5", "--language", "German"}
+                                << "quintaro-help-de.html";
+        QTest::newRow("Latin reads English") << "Latin" << QStringList{"--topic", "5"} << "quintaro-help.html";
+        QTest::newRow("French reads English") << "French" << QStringList{"--topic", "5"} << "quintaro-help.html";
+    }
+    void helpFollowsTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, document);
+        QCOMPARE(ViewerLauncher::arguments(5, language), arguments);
+        QCOMPARE(helpDocumentName(language), document);
     }
 
     void viewerShowsTheTopic_data()
     {
         QTest::addColumn<int>("topic");
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("shown");
-        for (int topic : {0, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 20})
-            QTest::addRow("topic %d", topic) << topic << QStringLiteral("topic-%1").arg(topic);
-        QTest::newRow("a topic the document lacks: the contents") << 11 << "topic-0";
+        for (int topic : {0, 2, 3, 4, 5, 6, 7, 8, 9, 14, 15, 16, 17, 20}) {
+            QTest::addRow("topic %d", topic) << topic << "English" << QStringLiteral("topic-%1").arg(topic);
+            QTest::addRow("German topic %d", topic) << topic << "German" << QStringLiteral("topic-%1").arg(topic);
+        }
+        QTest::newRow("a topic the document lacks: the contents") << 11 << "English" << "topic-0";
     }
     void viewerShowsTheTopic()
     {
         QFETCH(int, topic);
+        QFETCH(QString, language);
         QFETCH(QString, shown);
         QProcess process;
-        process.start(viewer(), ViewerLauncher::arguments(topic) << QStringLiteral("--print-topic"));
+        process.start(viewer(), ViewerLauncher::arguments(topic, language) << QStringLiteral("--print-topic"));
         QVERIFY2(process.waitForFinished(20000), qPrintable(process.errorString()));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), shown);

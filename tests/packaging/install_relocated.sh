@@ -15,6 +15,7 @@ prefix=$work/moved
 
 "$prefix/bin/quintaro-tables" infinitives | head -n 2 | grep -q $'^conjugation\tentry\ttext$'
 test -f "$prefix/share/quintaro/quintaro-help.html"
+test -f "$prefix/share/quintaro/quintaro-help-de.html"
 
 mkdir "$work/pupil"
 cd "$work/pupil"

@@ -180,7 +180,10 @@ private slots:
         quiz.select(3, false, 0, 4);
         const QString composed = quiz.panel();
         const int drawn = app.random.drawn;
+        QSignalSpy judged(quiz.window(), &Probatio::judged);
         quiz.check();
+        QCOMPARE(judged.count(), 1); // the Wrong window's line names the wrong part
+        QCOMPARE(judged.at(0).at(1).toString(), QStringLiteral("The tense is not Pluperfect Indicative."));
 
         QCOMPARE(app.state.AnswersGiven, 1);
         QCOMPARE(app.state.RightAnswers, 0);

@@ -143,6 +143,53 @@ private slots:
         QCOMPARE(QuizCorrectText(language, quiz, quiz::tenseEntries(language), quiz::conjugationEntries(language)),
                  expected);
     }
+
+    // The Wrong window's line names each part chosen wrong, and only those.
+    void wrongParts_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QuizSelection>("selection");
+        QTest::addColumn<QString>("expected");
+        // Form 8 of esse is the 2nd person singular imperfect indicative (eras).
+        QTest::newRow("all right") << "English" << 6 << 8 << QuizSelection{2, 1, 5, 1} << "";
+        QTest::newRow("tense") << "English" << 1 << 20 << QuizSelection{2, 1, 0, 0}
+                               << "The tense is not Present Indicative.";
+        QTest::newRow("every part")
+            << "English" << 6 << 8 << QuizSelection{3, 2, 2, 3}
+            << "The person is not the third.\nThe number is not plural.\nThe tense is not Perfect Indicative.\n"
+               "The conjugation is not the Third Conjugation.";
+        QTest::newRow("a verb chosen") << "English" << 1 << 1 << QuizSelection{1, 1, 6, 0}
+                                       << "The verb is not Velle (wish, want).";
+        QTest::newRow("German")
+            << "German" << 6 << 8 << QuizSelection{1, 2, 0, 2}
+            << QString::fromUtf8("Es ist nicht die erste Person.\nEs ist nicht die Mehrzahl.\n"
+                                 "Es ist nicht Futur Indikativ.\nEs ist nicht die 1. Konjugation.");
+        QTest::newRow("German verb") << "German" << 1 << 1 << QuizSelection{1, 1, 5, 0}
+                                     << "Das Verb ist nicht Esse (sein).";
+        QTest::newRow("Latin") << "Latin" << 6 << 8 << QuizSelection{3, 1, 1, 10}
+                               << "Non est persona tertia.\nNon est Imperativus Modus.\nNon est Conjugatio II.";
+        QTest::newRow("French gives English") << "French" << 6 << 8 << QuizSelection{2, 2, 5, 1}
+                                              << "The number is not plural.";
+    }
+
+    void wrongParts()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, conjugation);
+        QFETCH(int, form);
+        QFETCH(QuizSelection, selection);
+        QFETCH(QString, expected);
+        QuizState quiz;
+        quiz.QuizConjugation = static_cast<qint16>(conjugation);
+        quiz.QuizFormNumber = static_cast<qint16>(form);
+        QuizAnalyseItem(quiz);
+        const QString line = QuizWrongParts(language, quiz, selection, quiz::tenseEntries(language),
+                                            quiz::conjugationEntries(language));
+        QCOMPARE(line, expected);
+        QCOMPARE(line.isEmpty(), QuizJudge(quiz, selection) == QuizVerdict::Right);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestQuizTexts)

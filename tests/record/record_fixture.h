@@ -132,6 +132,22 @@ inline record::JudgedAnswer mixed(QRandomGenerator &random, int n)
 // difference ("forms: <tally> | <count>"); empty when they agree.
 inline QStringList tallyDifferences(const class Peek &peek);
 
+// Years of answers: the record's rows copied over `doublings` times (a
+// record of 2^doublings times the rows), for the cases that need a long file.
+inline bool doubleRows(const QString &folder, int doublings)
+{
+    Peek peek(folder);
+    QSqlQuery grow(peek.db());
+    for (int i = 0; i < doublings; ++i) {
+        if (!grow.exec(QStringLiteral(
+                "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown,"
+                " marks, language, attempt) SELECT at, exercise, origin, lemma, item, form, expected, typed,"
+                " correct, shown, marks, language, attempt FROM answers")))
+            return false;
+    }
+    return true;
+}
+
 inline QByteArray bytes(const QString &path)
 {
     QFile file(path);
@@ -174,6 +190,11 @@ inline QStringList tallyDifferences(const Peek &peek)
          "SELECT exercise, date(at, 'localtime') AS day, SUM(shown = 0), SUM(attempt = 1),"
          " SUM(attempt = 1 AND correct = 1), MAX(iif(shown = 0, at, NULL)) FROM answers"
          " GROUP BY exercise, day ORDER BY 1, 2"},
+        {"areas",
+         "SELECT exercise, SUM(answers), SUM(questions), SUM(right_first), MAX(last_at) FROM areas"
+         " GROUP BY exercise HAVING SUM(answers) + SUM(questions) > 0 ORDER BY 1",
+         "SELECT exercise, SUM(shown = 0), SUM(attempt = 1), SUM(attempt = 1 AND correct = 1),"
+         " MAX(iif(shown = 0, at, NULL)) FROM answers GROUP BY exercise ORDER BY 1"},
         {"forms",
          "SELECT origin, item, form, answers, right_first, wrong, last_at, ifnull(wrong_at, '') FROM forms"
          " ORDER BY 1, 2, 3",

@@ -247,16 +247,7 @@ private slots:
             for (int i = 0; i < 500; ++i)
                 db.record(answer(Conjugation, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 126, i % 5 != 0));
         }
-        {
-            // Years of answers: the program's rows, copied over and over.
-            fixture::Peek peek(dir.path());
-            QSqlQuery grow(peek.db());
-            for (int i = 0; i < 9; ++i)
-                QVERIFY(grow.exec(QStringLiteral(
-                    "INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed, correct, shown,"
-                    " marks, language, attempt) SELECT at, exercise, origin, lemma, item, form, expected, typed,"
-                    " correct, shown, marks, language, attempt FROM answers")));
-        }
+        QVERIFY(fixture::doubleRows(dir.path(), 9));
         const QString rows = fixture::Peek(dir.path()).value(QStringLiteral("SELECT count(*) FROM answers"));
         const auto leaveMarker = [&] {
             QFile marker(runningMarkerPath(path));

@@ -121,6 +121,8 @@ private slots:
     void refusedRecordSaysWhy();
     void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
+    void exportCancelledHalfWay();
+    void reviewAsksWhileTheRestLoads();
     void pathsInTheStatus_data();
     void pathsInTheStatus();
     void reviewAsksExactlyTheMissedForms();
@@ -342,7 +344,9 @@ void TestProgressWindows::exportAndSignals()
 
     Progress window(app.ctx, *r.progress);
     window.show();
+    QSignalSpy finished(r.progress.get(), &ProgressRecord::exportFinished);
     QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
     const QByteArray csv = fixture::bytes(Progress::exportPath());
     QVERIFY(csv.startsWith("id,at,exercise,"));
     QVERIFY(csv.contains(",'=lauda:,"));
@@ -356,6 +360,78 @@ void TestProgressWindows::exportAndSignals()
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window.isVisible());
     QFile::remove(Progress::exportPath());
+}
+
+// The export runs on the record's thread while the window goes on: the
+// status counts the rows, the Export button cancels, and a cancelled export
+// leaves no file (nor a half-written one beside it).
+void TestProgressWindows::exportCancelledHalfWay()
+{
+    TestApp app;
+    Record r;
+    {
+        record::RecordDatabase db(r.dir.path());
+        QVERIFY(db.open());
+        for (int i = 0; i < 500; ++i)
+            db.record(drillAnswer(record::Conjugation, record::itemKey(1, 1 + i % 30), 1 + i % 126, "lauda:s", i % 3 != 0));
+        QVERIFY(fixture::doubleRows(r.dir.path(), 7));
+    }
+    const QString folder = QDir::currentPath();
+    const auto files = [&folder] {
+        return QDir(folder).entryList({QStringLiteral("quintaro-progress.csv*")}, QDir::Files | QDir::Hidden);
+    };
+    QFile::remove(Progress::exportPath());
+    const QStringList before = files();
+
+    Progress window(app.ctx, *r.progress);
+    window.show();
+    QSignalSpy progressed(r.progress.get(), &ProgressRecord::exportProgress);
+    QSignalSpy finished(r.progress.get(), &ProgressRecord::exportFinished);
+    QPushButton *exportButton = button(&window, "ProgressExport");
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QCOMPARE(exportButton->text(), QStringLiteral("C&ancel"));
+    // Some rows written, the window's own events handled meanwhile.
+    QTRY_VERIFY_WITH_TIMEOUT(progressed.count() >= 2 && progressed.last().at(0).toLongLong() > 0, 10000);
+    QVERIFY(finished.isEmpty());
+    QVERIFY2(caption(&window, "ProgressStatus").startsWith(QStringLiteral("Saving the answers: ")),
+             qPrintable(caption(&window, "ProgressStatus")));
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QVERIFY(finished.wait(10000));
+    QCOMPARE(finished.first().at(0).toBool(), false);
+    QVERIFY(progressed.last().at(0).toLongLong() < progressed.last().at(1).toLongLong());
+    QCOMPARE(files(), before);
+    QCOMPARE(caption(&window, "ProgressStatus"), QStringLiteral("The export was cancelled; no file was written."));
+    QCOMPARE(exportButton->text(), QStringLiteral("E&xport"));
+
+    // Done to the end, the file holds every row.
+    finished.clear();
+    QTest::mouseClick(exportButton, Qt::LeftButton);
+    QVERIFY(finished.wait(20000));
+    QCOMPARE(finished.first().at(0).toBool(), true);
+    QCOMPARE(fixture::bytes(Progress::exportPath()).count('\n'), 500 * 128 + 1);
+    QFile::remove(Progress::exportPath());
+}
+
+// The review asks its first form from the head of the boxes while the rest
+// of the due forms are read on the record's thread; they follow in the
+// boxes' order.
+void TestProgressWindows::reviewAsksWhileTheRestLoads()
+{
+    TestApp app;
+    Record r;
+    for (int i = 0; i < 60; ++i)
+        r.add(drillAnswer(record::Conjugation, record::itemKey(1, 1 + i / 6), 1 + i, "lauda:s", false));
+    r.progress->flush();
+    const QList<ReviewForm> due = r.progress->dueForms();
+    QCOMPARE(due.size(), 60);
+
+    ReviewDrill drill(app.ctx, *r.progress);
+    QVERIFY(drill.forms().size() < 60);
+    QCOMPARE(drill.forms().first().form, due.first().form);
+    QCOMPARE(caption(&drill, "ReviewCounter"), QStringLiteral("Form 1 of 60"));
+    QTRY_COMPARE(drill.forms().size(), 60);
+    for (int i = 0; i < 60; ++i)
+        QCOMPARE(drill.forms().at(i).form, due.at(i).form);
 }
 
 // The status beside the buttons names a file in the pupil's folder, whose
@@ -398,8 +474,13 @@ void TestProgressWindows::pathsInTheStatus()
     QSignalSpy review(&window, &Progress::reviewRequested);
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
-    if (!damaged)
+    if (!damaged) {
+        QSignalSpy finished(&progress, &ProgressRecord::exportFinished);
         QTest::keyClick(&window, Qt::Key_X, Qt::AltModifier);
+        // The file was named when the export began.
+        QDir::setCurrent(previous);
+        QVERIFY(finished.wait(10000));
+    }
     QDir::setCurrent(previous);
 
     auto *status = window.control<QLabel>(QStringLiteral("ProgressStatus"));

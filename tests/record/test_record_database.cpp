@@ -103,7 +103,7 @@ private slots:
                  QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
                               "correct", "shown", "marks", "language", "attempt"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
-                 QStringList({"answers", "daily", "due_days", "forms", "review"}));
+                 QStringList({"answers", "areas", "daily", "due_days", "forms", "review"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
                  QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
                               "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",

@@ -172,7 +172,8 @@ private slots:
         {
             fixture::Peek peek(dir.path());
             QSqlQuery strip(peek.db());
-            for (const char *sql : {"DROP TABLE forms", "DROP TABLE due_days", "DROP INDEX review_order",
+            for (const char *sql : {"DROP TABLE areas", "DROP INDEX daily_day", "DROP TABLE forms",
+                                    "DROP TABLE due_days", "DROP INDEX review_order",
                                     "PRAGMA user_version = 1", "VACUUM"})
                 QVERIFY2(strip.exec(QString::fromLatin1(sql)), qPrintable(strip.lastError().text()));
         }
