@@ -10,6 +10,7 @@
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "base/settings_file.h"
+#include "worksheets/worksheet_texts.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -19,6 +20,13 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTimer>
+
+namespace {
+
+// The File menu's entry for worksheets (not part of the designed menus).
+constexpr const char *WorksheetEntry = "FileWorksheet";
+
+} // namespace
 
 auto MainMenu::command(void (MainMenu::*run)())
 {
@@ -91,6 +99,9 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
     connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
     connect(entry(file, "FileAdj", "&Adjectives"), &QAction::triggered, this, command(&MainMenu::openAdjectives));
+    QAction *worksheet = file->addAction(worksheets::menuEntryText(QString()));
+    worksheet->setObjectName(QString::fromLatin1(WorksheetEntry));
+    connect(worksheet, &QAction::triggered, this, command(&MainMenu::openWorksheet));
     separator(file, "Line1");
     connect(entry(file, "FileExit", "E&xit"), &QAction::triggered, this, command(&MainMenu::exitAtOnce));
 
@@ -174,6 +185,7 @@ void MainMenu::ApplyInterfaceTexts()
         setCaption(mainmenutexts::MacronEntry, *text);
     if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.UiLanguage))
         setCaption(mainmenutexts::ProgressEntry, *text);
+    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.UiLanguage));
 }
 
 void MainMenu::updateOptionMarks()
@@ -288,6 +300,12 @@ void MainMenu::openProgress()
 {
     pointer::setBusy();
     emit progressRequested();
+}
+
+void MainMenu::openWorksheet()
+{
+    pointer::setBusy();
+    emit worksheetRequested();
 }
 
 void MainMenu::openAbout(bool busyPointer)

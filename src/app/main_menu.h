@@ -34,6 +34,7 @@ public:
     void openQuiz();
     void openDelayDialog();
     void openProgress();
+    void openWorksheet();
     void openAbout(bool busyPointer);
     void toggleVowelLength();
     void toggleMacronLetters();
@@ -60,6 +61,7 @@ signals:
     void delayDialogRequested();
     void aboutRequested();
     void progressRequested(); // the pupil's record
+    void worksheetRequested(); // File > Print Worksheet…
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -26,7 +26,7 @@ const Row Table[] = {
     {"FileDecl",           "&Nouns",                 "&Declensiones",                          "&Substantive",                          "&Declensions"},
     {"FileConj",           "&Verbs",                 "&Conjugationes",                         "&Verben",                               "&Conjugations"},
     {"FilePron",           "&Pronouns",              "&Pronomina",                             "&Pronomen",                             "&Pronouns"},
-    {"FileAdj",            "&Adjectives",            "&Adiectiva",                             "&Adjektive",                            "&Adjectives"},
+    {"FileAdj",            "&Adjectives",            "&Adiectiva",                             "Ad&jektive",                            "&Adjectives"},
     {"FileExit",           "Ex&it",                  "E&xitus",                                "Be&enden",                              "E&xit"},
     {"MainOptions",        "&Options",               "&Optiones",                              "&Optionen",                             "&Options"},
     {"VowelLengthVal",     "Show &Vowel Length",     "&Quantitatem vocalium ostende!",         "&Vokallänge anzeigen",                  "Show &Vowel Length"},
@@ -48,6 +48,7 @@ const Row Table[] = {
 
 struct MessageTexts {
     const char *sentence;    // %1 the file, %2 why
+    const char *systemWords; // the same with the system's own (English) words: %1 the file, %2 those words
     const char *unchanged;   // the old file is as it was
     const char *mayBeDamaged; // a rewrite in place stopped half-way
     const char *notRegular;
@@ -60,6 +61,7 @@ struct MessageTexts {
 // clang-format off
 const MessageTexts EnglishMessage{
     "The settings could not be saved to %1: %2.",
+    "The settings could not be saved to %1: %2.",
     "The options of this session are lost; the previous file is unchanged.",
     "The options of this session are lost; the file may be incomplete.",
     "it is not a regular file",
@@ -70,16 +72,18 @@ const MessageTexts EnglishMessage{
 };
 const MessageTexts GermanMessage{
     "Die Einstellungen konnten nicht in %1 gespeichert werden: %2.",
-    "Die Optionen dieser Sitzung sind verloren; die bisherige Datei ist unverändert.",
-    "Die Optionen dieser Sitzung sind verloren; die Datei ist möglicherweise unvollständig.",
-    "es ist keine gewöhnliche Datei",
-    "es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört",
+    "Die Einstellungen konnten nicht in %1 gespeichert werden (%2).",
+    "Die in dieser Sitzung geänderten Optionen gehen verloren; die bisherige Datei ist unverändert.",
+    "Die in dieser Sitzung geänderten Optionen gehen verloren; die Datei ist möglicherweise unvollständig.",
+    "Es ist keine gewöhnliche Datei",
+    "Es ist eine symbolische Verknüpfung, die einem anderen Benutzer gehört",
     "Schreiben ist nicht erlaubt",
-    "auf dem Datenträger ist kein Platz mehr",
-    "der Ordner existiert nicht",
+    "Auf dem Datenträger ist kein Platz mehr",
+    "Der Ordner existiert nicht",
 };
 const MessageTexts LatinMessage{
     "Optiones in fasciculo %1 servari non potuerunt: %2.",
+    "Optiones in fasciculo %1 servari non potuerunt (%2).",
     "Optiones huius sessionis amissae sunt; fasciculus prior non mutatus est.",
     "Optiones huius sessionis amissae sunt; fasciculus fortasse mancus est.",
     "non est fasciculus usitatus",
@@ -116,6 +120,7 @@ QString saveFailureMessage(const QString &language, const QString &path, const s
                             : language == QLatin1String("Latin") ? LatinMessage
                                                                  : EnglishMessage;
     QString why;
+    const char *sentence = t.sentence;
     switch (result.failure) {
     case safefile::Failure::NotRegular: why = QString::fromUtf8(t.notRegular); break;
     case safefile::Failure::ForeignLink: why = QString::fromUtf8(t.foreignLink); break;
@@ -124,9 +129,12 @@ QString saveFailureMessage(const QString &language, const QString &path, const s
     case safefile::Failure::Missing: why = QString::fromUtf8(t.noFolder); break;
     case safefile::Failure::None:
     case safefile::Failure::ForeignFile: // not among the rules of the settings files
-    case safefile::Failure::Other: why = result.error; break; // the system's own words
+    case safefile::Failure::Other:
+        why = result.error; // the system's own words
+        sentence = t.systemWords;
+        break;
     }
-    return QString::fromUtf8(t.sentence).arg(path, why) + QLatin1Char('\n')
+    return QString::fromUtf8(sentence).arg(path, why) + QLatin1Char('\n')
            + QString::fromUtf8(result.fileUnchanged ? t.unchanged : t.mayBeDamaged);
 }
 

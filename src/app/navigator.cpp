@@ -19,6 +19,7 @@
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/review_drill.h"
+#include "worksheets/worksheet_dialog.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
@@ -101,6 +102,7 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
+    connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
     return main;
 }
 
@@ -154,7 +156,7 @@ ReviewDrill *Navigator::newReviewDrill()
     prepare(reviewDrill_.data());
     ReviewDrill *drill = reviewDrill_.data();
     reportAnswers(drill);
-    connect(drill, &ReviewDrill::finished, this, [this] { progress()->bringToFront(); });
+    whenEnded(drill, [this] { progress()->bringToFront(); });
     return drill;
 }
 
@@ -166,6 +168,19 @@ void Navigator::leaveProgress()
 {
     if (progress_ && progress_->isVisible())
         progress_->hide();
+}
+
+// Every drill's end: the answers of the drill are copied from the record's
+// write-ahead log into its file, so that a copy of the file alone taken now
+// holds them; then the drill's route.
+void Navigator::whenEnded(DrillWindow *drill, std::function<void()> route)
+{
+    connect(drill, &DrillWindow::finished, this, [this, route = std::move(route)] {
+        handOverAnswer();
+        if (record_)
+            record_->checkpoint();
+        route();
+    });
 }
 
 // The verb drills: a class leads to its drill and back to the conjugation
@@ -212,7 +227,8 @@ void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
 Conjugation *Navigator::newConjugation()
 {
     Conjugation *drill = fresh(conjugation_);
-    connect(drill, &Conjugation::finished, this, [this, drill] {
+    // Told before the window goes (deleteLater).
+    whenEnded(drill, [this, drill] {
         if (drill->endedInTenseDrill())
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -241,7 +257,7 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    connect(drill, &Declination::finished, this, [this] { declinationChoose()->bringToFront(); });
+    whenEnded(drill, [this] { declinationChoose()->bringToFront(); });
     reportAnswers(drill);
     return drill;
 }
@@ -282,7 +298,7 @@ PronounSingular *Navigator::newPronounSingular()
     // Reached through the chooser the main window is hidden already.
     if (mainMenu_)
         mainMenu_->hide();
-    connect(drill, &PronounSingular::finished, this, [this] { pronounChooser()->bringToFrontWithListFocus(); });
+    whenEnded(drill, [this] { pronounChooser()->bringToFrontWithListFocus(); });
     reportAnswers(drill);
     return drill;
 }
@@ -339,6 +355,17 @@ DelayInterval *Navigator::delayInterval()
 }
 
 Dummy *Navigator::dummy() { return once(dummy_); }
+
+// The worksheet dialog stays beside the main window and keeps its choices;
+// a sheet from the record reads the one the program keeps.
+WorksheetDialog *Navigator::worksheetDialog()
+{
+    if (worksheetDialog_)
+        return worksheetDialog_.get();
+    WorksheetDialog *dialog = once(worksheetDialog_, record_);
+    connect(dialog, &WorksheetDialog::closed, this, &Navigator::backToMainMenu);
+    return dialog;
+}
 
 // Every judged answer is told on (answerJudged); one that was not merely
 // shown gets its feedback window, which calls the running exercise back.
@@ -428,6 +455,7 @@ QWidget *Navigator::window(const char *design)
     if (is("DelayInterval")) return delayInterval();
     if (is("Dummy")) return dummy();
     if (is("Progress")) return progress();
+    if (is("WorksheetDialog")) return worksheetDialog();
     if (is("ReviewDrill")) return newReviewDrill();
     return nullptr;
 }

@@ -13,6 +13,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,11 +32,13 @@ class AdjectiveDrill;
 class Bravo;
 class Wrong;
 class DelayInterval;
+class WorksheetDialog;
 class Dummy;
 class Exercise;
 class FeedbackWindow;
 class QWidget;
 class DialogWindow;
+class DrillWindow;
 class Progress;
 class ReviewDrill;
 namespace record {
@@ -62,6 +65,7 @@ public:
     Bravo *bravo();
     Wrong *wrong();
     DelayInterval *delayInterval();
+    WorksheetDialog *worksheetDialog();
     Dummy *dummy();
 
     // A fresh drill window; one that is still open is deleted first.
@@ -119,6 +123,8 @@ private:
     void showFeedback(Exercise *exercise, const record::JudgedAnswer &answer, const QString &note);
     void handOverAnswer(); // the judged answer whose feedback is over
     void leaveProgress();
+    // A drill that has ended (finished() or quit) leads on to `route`.
+    void whenEnded(DrillWindow *drill, std::function<void()> route);
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;
@@ -133,6 +139,7 @@ private:
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
     std::unique_ptr<DelayInterval> delayInterval_;
+    std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;

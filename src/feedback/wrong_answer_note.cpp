@@ -13,6 +13,7 @@ struct Words {
     const char *both;
     const char *article;    // before a case, where the language has one
     const char *cases[5];   // nominative .. ablative
+    const char *caseNames[5]; // the same as the name of a row
     const char *singular;
     const char *plural;
 };
@@ -22,13 +23,15 @@ const Words English = {
     "That is ", " or ",
     "Check the long vowels.", "Check the capitals.", "Check the long vowels and the capitals.",
     "the ", {"nominative", "genitive", "dative", "accusative", "ablative"},
+    {"Nominative", "Genitive", "Dative", "Accusative", "Ablative"},
     "singular", "plural",
 };
 const Words German = {
     "Das ist ", " oder ",
-    "Prüfen Sie die langen Vokale.", "Prüfen Sie die Großbuchstaben.",
-    "Prüfen Sie die langen Vokale und die Großbuchstaben.",
+    "Prüfen Sie die langen Vokale.", "Prüfen Sie die Groß- und Kleinschreibung.",
+    "Prüfen Sie die langen Vokale und die Groß- und Kleinschreibung.",
     "der ", {"Nominativ", "Genitiv", "Dativ", "Akkusativ", "Ablativ"},
+    {"Nominativ", "Genitiv", "Dativ", "Akkusativ", "Ablativ"},
     "Singular", "Plural",
 };
 const Words Latin = {
@@ -36,6 +39,7 @@ const Words Latin = {
     "Quantitatem vocalium inspice!", "Litteras maiusculas inspice!",
     "Quantitatem vocalium et litteras maiusculas inspice!",
     "", {"nominativus", "genetivus", "dativus", "accusativus", "ablativus"},
+    {"Nominativus", "Genetivus", "Dativus", "Accusativus", "Ablativus"},
     "singularis", "pluralis",
 };
 // clang-format on
@@ -97,10 +101,19 @@ QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural)
            + QString::fromUtf8(plural ? w.plural : w.singular);
 }
 
-QString caseAndNumber(Language language, int grammaticalCase, bool plural)
+QString caseAndNumber(Language language, int grammaticalCase, bool plural, Article article)
 {
     const QString name = bareCaseAndNumber(language, grammaticalCase, plural);
-    return name.isEmpty() ? name : QString::fromUtf8(words(language).article) + name;
+    if (name.isEmpty() || article == Article::Without)
+        return name;
+    return QString::fromUtf8(words(language).article) + name;
+}
+
+QString caseName(Language language, int grammaticalCase)
+{
+    if (grammaticalCase < 1 || grammaticalCase > 5)
+        return {};
+    return QString::fromUtf8(words(language).caseNames[grammaticalCase - 1]);
 }
 
 QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,

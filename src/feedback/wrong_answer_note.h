@@ -32,13 +32,23 @@ QString thatIs(Language language, const QStringList &names);
 // for NearMiss::None.
 QString checkHint(Language language, answers::NearMiss miss);
 
+// How a form is named: inside the wrong-answer sentence with its article
+// ("That is the genitive singular."), or as a heading or a row of a list
+// without one ("Genitiv Plural").
+enum class Article {
+    With,
+    Without
+};
+
 // Case 1..5 (nominative .. ablative) and number, with the article where the
 // language has one: "the genitive singular", "der Genitiv Singular",
 // "genetivus singularis".
-QString caseAndNumber(Language language, int grammaticalCase, bool plural);
+QString caseAndNumber(Language language, int grammaticalCase, bool plural, Article article = Article::With);
 // The same without the article, as a grammar heads a form: "genitive
 // singular", "Genitiv Singular", "genetivus singularis".
 QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural);
+// Case 1..5 alone as the name of a row: "Genitive", "Genitiv", "Genetivus".
+QString caseName(Language language, int grammaticalCase);
 
 // Names the cells of a table (in the order the index gives them).
 using CellNamer = std::function<QStringList(const QList<int> &cells, Language language)>;

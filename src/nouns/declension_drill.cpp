@@ -45,13 +45,13 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &Len
     return judgement;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
+QStringList boxNames(const QList<int> &boxes, wrongnote::Language language, wrongnote::Article article)
 {
     QStringList names;
     for (const int box : boxes) {
         if (box < 0 || box >= BoxCount)
             continue;
-        names << wrongnote::caseAndNumber(language, box % 5 + 1, box >= 5);
+        names << wrongnote::caseAndNumber(language, box % 5 + 1, box >= 5, article);
         if (names.size() == wrongnote::MaxNames)
             break;
     }
@@ -67,7 +67,8 @@ QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const
     const auto &forms = nouns.Paradigms.NounForms[c];
     return wrongnote::note(
         UiLanguage, typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
-        [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); }, &boxNames);
+        [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); },
+        [](const QList<int> &boxes, wrongnote::Language language) { return boxNames(boxes, language); });
 }
 
 bool advance(NounState &nouns)

@@ -39,8 +39,10 @@ enum class Judgement {
 // vowel counts as the vowel followed by `LengthMark` (answers::typedAnswer).
 Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &LengthMark);
 
-// The names of boxes 0..9 of a noun ("the genitive singular").
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language);
+// The names of boxes 0..9 of a noun ("the genitive singular"; "genitive
+// singular" without the article).
+QStringList boxNames(const QList<int> &boxes, wrongnote::Language language,
+                     wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked box: the forms
 // of the drawn noun it is, or a hint for a near miss; empty otherwise.

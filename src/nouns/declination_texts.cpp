@@ -34,7 +34,7 @@ struct DrillRow {
 // clang-format off
 constexpr DrillRow DrillRows[] = {
     {"Help = F1",   "&OK",  "&Quit",     "Nouns",           "Singular",           "Plural"},
-    {"Hilfe = F1",  "&OK",  "&Abbruch",  "Substantive",     "Einzahl",            "Mehrzahl"},
+    {"Hilfe = F1",  "&OK",  "&Abbrechen", "Substantive",    "Einzahl",            "Mehrzahl"},
     {"Auxilium=F1", "&Ita", "&Reverte!", "Nomina",          "numerus singularis", "numerus pluralis"},
     {"Help = F1",   "&Ok",  "&Quit",     "Noun Declension", "Singular",           "Plural"},
 };
@@ -48,7 +48,7 @@ struct ChooserButtons {
 // clang-format off
 constexpr ChooserButtons ChooserRows[] = {
     {"Choose a Declension",        "&OK",  "&Cancel"},
-    {"Eine Deklination Auswählen", "&OK",  "&Abbruch"},
+    {"Eine Deklination auswählen", "&OK",  "&Abbrechen"},
     {"Declinationem elige!",       "&Ita", "&Reverte!"},
 };
 // clang-format on

@@ -23,7 +23,7 @@ constexpr Row Table[] = {
     {"French",  "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
     {"Spanish", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
     {"Italian", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
-    {"German",  "Verzögerungsintervall",      "&Probe",    "&OK",  "&Abbruch",  "Verzögerung"},
+    {"German",  "Verzögerungsintervall",      "&Probe",    "&OK",  "&Abbrechen", "Verzögerung"},
     {"Latin",   "Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!", "Mora"},
 };
 // clang-format on

@@ -91,10 +91,14 @@ int PronounFirstRow(const PronounState &p)
 
 std::array<QString, 3> PronounHeadings(int pass, int firstRow)
 {
+    // The personal pronouns' columns are persons, the others' genders.
+    if (firstRow == 1) {
+        if (pass == 0)
+            return {QStringLiteral("1 Person Sing."), QStringLiteral("2 Person Sing."), QStringLiteral("3 Person Sing.")};
+        return {QStringLiteral("1 Person Pl."), QStringLiteral("2 Person Pl."), QStringLiteral("3 Person Pl.")};
+    }
     if (pass == 0)
         return {QStringLiteral("Masc. Sing."), QStringLiteral("Fem. Sing."), QStringLiteral("Neut. Sing.")};
-    if (firstRow == 1)
-        return {QStringLiteral("1 Person Pl."), QStringLiteral("2 Person Pl."), QStringLiteral("3 Person Pl.")};
     return {QStringLiteral("Masc. Pl."), QStringLiteral("Fem. Pl."), QStringLiteral("Neut. Pl.")};
 }
 
@@ -141,7 +145,8 @@ QString PronounFieldDescription(int field, int pass, int firstRow, const QString
     return caseNumber + QLatin1Char(' ') + QString::fromUtf8(columnWord);
 }
 
-QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language)
+QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+                             wrongnote::Article article)
 {
     const bool personal = firstRow == 1;
     const ColumnWords &words = columnWords(language);
@@ -152,7 +157,7 @@ QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::L
             continue;
         const int form = cell / 3 + 1;
         const int column = cell % 3;
-        const QString caseNumber = wrongnote::caseAndNumber(language, (form - 1) % 5 + 1, form > 5);
+        const QString caseNumber = wrongnote::caseAndNumber(language, (form - 1) % 5 + 1, form > 5, article);
         // The cells come in table order, so the three genders of one form
         // number follow each other.
         const bool allGenders = !personal && column == 0 && i + 2 < cells.size() && cells.at(i + 1) == cell + 1

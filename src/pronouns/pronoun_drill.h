@@ -56,8 +56,8 @@ PronounNext PronounAfterRight(PronounState &pronouns);
 int PronounFirstRow(const PronounState &pronouns);
 
 // The column headings (Frame1, Frame2, Frame3) of a pass for a group: the
-// singular pass always shows the genders, the plural pass of the personal
-// pronouns (r0 = 1) the persons.
+// persons for the personal pronouns (r0 = 1) in both passes ("1 Person
+// Sing.", "1 Person Pl."), the genders for every other group.
 std::array<QString, 3> PronounHeadings(int pass, int firstRow);
 
 // What a field asks, for screen readers: "nominative singular masculine",
@@ -70,8 +70,9 @@ QString PronounFieldDescription(int field, int pass, int firstRow, const QString
 // (form number - 1) + column): "the genitive singular masculine", or for the
 // personal pronouns "the genitive singular of the 1st person". A case and
 // number whose three genders all hold the form is named once, without a
-// gender.
-QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language);
+// gender. Without the article for a heading or a list.
+QStringList PronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+                             wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked field: the cells
 // of the group it is, or a hint for a near miss; empty otherwise.

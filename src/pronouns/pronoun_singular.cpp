@@ -51,6 +51,9 @@ void PronounSingular::createDrill()
     quitButton->setText(texts.quit);
     quitButton->setAccessibleName(layout::plainText(texts.quit));
     parkingBox()->setAccessibleName(texts.parkingBox);
+    auto *help = control<DesignedLabel>(QStringLiteral("Label16"));
+    help->setCaption(texts.helpLabel);
+    help->setAccessibleName(texts.helpLabel);
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
     question->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
     question->setAccessibleDescription(texts.questionDescription);

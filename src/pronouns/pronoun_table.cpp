@@ -14,7 +14,7 @@ using Row = const char *const[PronounCells<QString>::Forms];
 const Row Pronouns[PronounCells<QString>::Rows] = {
     //                   nom. sg.  gen. sg.   dat. sg.  acc. sg.  abl. sg.  nom. pl.  gen. pl.    dat. pl.   acc. pl.  abl. pl.
     /*  1 ego      */ {"ego",    "mei:",    "mihi",   "me:",    "me:",    "no:s",   "nostri:",  "no:bi:s", "no:s",   "no:bi:s"},
-    /*  2 tu       */ {"tu:",    "tui:",    "tibi",   "te:",    "te:",    "vo:s",   "vestri",   "vo:bi:s", "vo:s",   "vo:bi:s"},
+    /*  2 tu       */ {"tu:",    "tui:",    "tibi",   "te:",    "te:",    "vo:s",   "vestri:",  "vo:bi:s", "vo:s",   "vo:bi:s"},
     /*  3 reflexive*/ {"",       "sui:",    "sibi",   "se:",    "se:",    "",       "sui:",     "sibi",    "se:",    "se:"},
     /*  4 is       */ {"is",     "eius",    "ei:",    "eum",    "eo:",    "ii:",    "eo:rum",   "ii:s",    "eo:s",   "ii:s"},
     /*  5 ea       */ {"ea",     "eius",    "ei:",    "eam",    "ea:",    "eae",    "ea:rum",   "ii:s",    "ea:s",   "ii:s"},

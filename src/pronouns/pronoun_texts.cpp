@@ -23,13 +23,13 @@ struct Text {
 
 // clang-format off
 const Text ChooserTitle  = {"Select a Pronoun:", "Ein Pronomen auswählen:", "Pronomen elige!"};
-const Text ChooserCancel = {"&Cancel",           "&Abbruch",                "&Reverte!"};
+const Text ChooserCancel = {"&Cancel",           "&Abbrechen",              "&Reverte!"};
 const Text ChooserOK     = {"&OK",               "&OK",                     "&Ita"};
 
 // Entries of the chooser's list, in list order.
 const Text Groups[PronounGroupCount] = {
     //  English                                   German                               Latin
-    {"ego-tu-* (he, she, [it])",               "ego-tu-* (er, sie, [es])",            "ego-tu-*"},
+    {"ego-tu-* (he, she, [it])",               "ego-tu-* (ich, du, sich)",            "ego-tu-*"},
     {"is-ea-id (this/that [person/thing])",    "is-ea-id (dieser/jener)",             "is-ea-id"},
     {"hic-haec-hoc (this [person/thing])",     "hic-haec-hoc (dieser)",               "hic-haec-hoc"},
     {"ille-illa-illud (that [person/thing])",  "ille-illa-illud (jener)",             "ille-illa-illud"},
@@ -43,12 +43,13 @@ const Text GroupTitles[PronounGroupCount] = {
     {"Demonstratives: is-ea-id (this/that)",   "Demonstrative Pronomen: is-ea-id (dieser/jener)",    "Pronomina Demonstrativa: is-ea-id"},
     {"Demonstratives: hic-haec-hoc (this)",    "Demonstrative Pronomen: hic-haec-hoc (dieser)",      "Pronomina Demonstrativa: hic-haec-hoc"},
     {"Demonstratives: ille-illa-illud (that)", "Demonstrative Pronomen: ille-illa-illud (jener)",    "Pronomina Demonstrativa: ille-illa-illud"},
-    {"Relatives: qui-quae-quod (who/which)",   "Relative Pronomen: qui-quae-quod (derjeniger)",      "Pronomina Relative: qui-quae-quod"},
+    {"Relatives: qui-quae-quod (who/which)",   "Relative Pronomen: qui-quae-quod (derjenige)",       "Pronomina Relativa: qui-quae-quod"},
 };
 
 const Text DrillTitle = {"Pronouns", "Pronomen", "Pronomina"};
 const Text DrillOK    = {"&OK",      "&OK",      "&Ita"};
-const Text DrillQuit  = {"&Quit",    "&Abbruch", "&Reverte!"};
+const Text DrillQuit  = {"&Quit",    "&Abbrechen", "&Reverte!"};
+const Text DrillHelp  = {"Help = F1", "Hilfe = F1", "Auxilium=F1"};
 
 const Text DrillParkingBox = {"expected form shown",     "gezeigte Form",            "forma monstrata"};
 const Text DrillQuestion   = {"shows the expected form", "zeigt die erwartete Form", "formam exspectatam monstrat"};
@@ -66,8 +67,8 @@ ChooserTexts chooser(const QString &language)
 
 DrillTexts drill(const QString &language)
 {
-    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language), DrillParkingBox.in(language),
-            DrillQuestion.in(language)};
+    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language),
+            DrillParkingBox.in(language), DrillQuestion.in(language), DrillHelp.in(language)};
 }
 
 QString groupTitle(int group, const QString &language)

@@ -23,6 +23,7 @@ struct DrillTexts {
     // while the expected form is shown, and adds for the question mark.
     QString parkingBox;          // Pdummy
     QString questionDescription; // PQuestion
+    QString helpLabel;           // Label16
 };
 
 ChooserTexts chooser(const QString &language);

@@ -37,7 +37,7 @@ constexpr Row IdentifyLabel = {u"Identify the grammar of this form:",
                                u"Dona singula grammaticalia verbi sequentis:"};
 // clang-format off
 constexpr Row OkButton      = {u"&OK", u"&OK", u"&Ita"};
-constexpr Row CancelButton  = {u"&Cancel", u"&Abbruch", u"&Reverte!"};
+constexpr Row CancelButton  = {u"&Cancel", u"&Abbrechen", u"&Reverte!"};
 constexpr Row FirstOption   = {u"&First Person", u"&Erste Person", u"Persona &prima"};
 constexpr Row SecondOption  = {u"&Second Person", u"&Zweite Person", u"Persona se&cunda"};
 constexpr Row ThirdOption   = {u"&Third Person", u"&Dritte Person", u"Persona &tertia"};
@@ -53,7 +53,7 @@ constexpr Row QuestionName = {u"Show the correct answer", u"Korrekte Antwort zei
 // QuizConjList, in list order (conjugation 1, 2, 3, 4, 3 -io, esse, velle).
 // clang-format off
 constexpr Row ConjugationEntries[] = {
-    {u"First Conjugation",       u"1. Konjugation",       u"Conjugation I"},
+    {u"First Conjugation",       u"1. Konjugation",       u"Conjugatio I"},
     {u"Second Conjugation",      u"2. Konjugation",       u"Conjugatio II"},
     {u"Third Conjugation",       u"3. Konjugation",       u"Conjugatio III"},
     {u"Fourth Conjugation",      u"4. Konjugation",       u"Conjugatio IV"},

@@ -40,6 +40,8 @@ ProgressRecord::~ProgressRecord()
             worker_,
             [this] {
                 drain();
+                if (db_)
+                    db_->checkpoint(RecordDatabase::Checkpoint::Truncate);
                 db_.reset();
             },
             Qt::BlockingQueuedConnection);
@@ -177,6 +179,21 @@ void ProgressRecord::flush()
 {
     if (thread_.isRunning())
         QMetaObject::invokeMethod(worker_, [] {}, Qt::BlockingQueuedConnection);
+}
+
+void ProgressRecord::checkpoint()
+{
+    if (!thread_.isRunning())
+        return;
+    QMetaObject::invokeMethod(
+        worker_,
+        [this] {
+            // Answers waiting for another copy's lock come first; the
+            // checkpoint of the next drill takes them too.
+            if (db_ && pending_.empty())
+                db_->checkpoint(RecordDatabase::Checkpoint::Passive);
+        },
+        Qt::QueuedConnection);
 }
 
 template <typename Result, typename Query>

@@ -35,7 +35,9 @@ public:
     explicit ProgressRecord(const QString &folder, QObject *parent = nullptr);
     ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent = nullptr);
     // Stops a full check of the file that is running (it runs again at the
-    // next start), writes what is still queued, then closes.
+    // next start), writes what is still queued, copies the write-ahead log
+    // into the file and empties it (RecordDatabase::Checkpoint::Truncate),
+    // then closes.
     ~ProgressRecord() override;
 
     // Starts the record's thread and opens (or creates) the file there;
@@ -54,6 +56,12 @@ public:
     // Waits until everything recorded so far has been handled (written, or
     // waiting for a lock to be retried).
     void flush();
+
+    // After the answers recorded so far, on the record's thread: copies the
+    // write-ahead log into the file without waiting for anyone
+    // (RecordDatabase::Checkpoint::Passive), so that the file alone holds
+    // them. Never blocks; done at the end of every drill.
+    void checkpoint();
 
     // Queries, answered after the answers recorded before them are written.
     // They wait for the record's thread; empty when there is no record.

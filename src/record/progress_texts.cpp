@@ -1,8 +1,8 @@
 #include "record/progress_texts.h"
 
-#include "base/exercise_table.h"
 #include "adjectives/adjective_texts.h"
-
+#include "base/exercise_table.h"
+#include "feedback/wrong_answer_note.h"
 #include "nouns/declination_texts.h"
 #include "pronouns/pronoun_texts.h"
 #include "verbs/grammar_labels.h"
@@ -50,42 +50,42 @@ struct Text {
 const Text Title         = {{"Progress",                               "Fortschritt",                                  "Progressus"}};
 const Text AreaHead      = {{"Exercise",                               "Bereich",                                      "Exercitatio"}};
 const Text AnswersHead   = {{"Answers",                                "Antworten",                                    "Responsa"}};
-const Text ShareHead     = {{"Right at first try",                     "Gleich richtig",                               "Primo recte"}};
-const Text DaysHead      = {{"Last 14 days",                           "Letzte 14 Tage",                               "Dies XIV ultimi"}};
-const Text MostWrongHead = {{"Most often wrong",                       "Am häufigsten falsch",                         "Saepissime errata"}};
+const Text ShareHead     = {{"Right at first try",                     "Auf Anhieb richtig",                           "Primo conatu recte"}};
+const Text DaysHead      = {{"Last 14 days",                           "Die letzten 14 Tage",                          "Dies XIV proximi"}};
+const Text MostWrongHead = {{"Most often wrong",                       "Am häufigsten falsch",                         "In quibus saepissime erratum est"}};
 const Text ReviewButton  = {{"&Review",                                "&Wiederholen",                                 "&Repete!"}};
 const Text ExportButton  = {{"E&xport",                                "E&xportieren",                                 "E&xporta!"}};
 const Text CloseButton   = {{"&Close",                                 "&Schließen",                                   "Re&verte!"}};
 const Text NoAnswers     = {{"No answers have been recorded yet.",     "Noch keine Antworten aufgezeichnet.",          "Nulla responsa adhuc servata sunt."}};
-const Text NoneWrong     = {{"No form has been answered wrong yet.",   "Noch keine Form falsch beantwortet.",          "Nulla forma adhuc errata est."}};
+const Text NoneWrong     = {{"No form has been answered wrong yet.",   "Noch keine Form falsch beantwortet.",          "In nulla adhuc forma erratum est."}};
 const Text Due           = {{"Forms due for review today: %1",         "Heute zu wiederholende Formen: %1",            "Formae hodie repetendae: %1"}};
 const Text Exported      = {{"The answers were saved to %1.",          "Die Antworten wurden in %1 gespeichert.",      "Responsa in fasciculo %1 servata sunt."}};
-const Text ExportFailed  = {{"The answers could not be saved to %1: %2", "Die Antworten konnten nicht in %1 gespeichert werden: %2", "Responsa in fasciculo %1 servari non potuerunt: %2"}};
+const Text ExportFailed  = {{"The answers could not be saved to %1: %2", "Die Antworten konnten nicht in %1 gespeichert werden (%2).", "Responsa in fasciculo %1 servari non potuerunt (%2)."}};
 const Text Exporting     = {{"Saving the answers: %1 of %2",          "Die Antworten werden gespeichert: %1 von %2",  "Responsa servantur: %1 ex %2"}};
 const Text CancelButton  = {{"C&ancel",                                "&Abbrechen",                                   "&Desiste!"}};
 const Text ExportCancelled = {{"The export was cancelled; no file was written.", "Der Export wurde abgebrochen; es wurde keine Datei geschrieben.", "Exportatio omissa est; nullus fasciculus scriptus est."}};
 const Text Opening       = {{"The record is being opened.",            "Die Aufzeichnung wird geöffnet.",              "Tabulae aperiuntur."}};
-const Text Lost          = {{"Answers are no longer recorded: %1",     "Antworten werden nicht mehr aufgezeichnet: %1", "Responsa non iam servantur: %1"}};
+const Text Lost          = {{"Answers are no longer recorded: %1",     "Antworten werden nicht mehr aufgezeichnet (%1).", "Responsa non iam servantur (%1)."}};
 const Text SetAside      = {{"The record was damaged; it was renamed %1 and a new record was started.",
                              "Die Aufzeichnung war beschädigt; sie wurde in %1 umbenannt und eine neue begonnen.",
                              "Tabulae corruptae erant; nomen %1 acceperunt et novae inceptae sunt."}};
 const Text ListName      = {{"progress by exercise",                   "Fortschritt nach Übungen",                     "progressus exercitationum"}};
-const Text WrongListName = {{"forms most often wrong",                 "am häufigsten falsche Formen",                 "formae saepissime erratae"}};
+const Text WrongListName = {{"forms most often wrong",                 "am häufigsten falsche Formen",                 "formae in quibus saepissime erratum est"}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
     /* None      */ {{"",                                                     "",                                                           ""}},
-    /* NotOpened */ {{"the record has not been opened.",                      "die Aufzeichnung wurde nicht geöffnet.",                     "tabulae apertae non sunt."}},
-    /* NoDriver  */ {{"Qt's SQLite driver (libqt6sql6-sqlite) is not installed.", "der SQLite-Treiber von Qt (libqt6sql6-sqlite) ist nicht installiert.", "instrumentum SQLite (libqt6sql6-sqlite) deest."}},
-    /* NoFolder  */ {{"the folder does not exist.",                           "der Ordner existiert nicht.",                                "directorium non exstat."}},
+    /* NotOpened */ {{"the record has not been opened.",                      "Die Aufzeichnung wurde nicht geöffnet.",                     "tabulae apertae non sunt."}},
+    /* NoDriver  */ {{"Qt's SQLite driver (libqt6sql6-sqlite) is not installed.", "Der SQLite-Treiber von Qt (libqt6sql6-sqlite) ist nicht installiert.", "instrumentum SQLite (libqt6sql6-sqlite) deest."}},
+    /* NoFolder  */ {{"the folder does not exist.",                           "Der Ordner existiert nicht.",                                "directorium non exstat."}},
     /* NotAFile  */ {{"quintaro-progress.sqlite in this folder is not a file.", "quintaro-progress.sqlite in diesem Ordner ist keine Datei.", "quintaro-progress.sqlite in hoc directorio fasciculus non est."}},
-    /* ReadOnly  */ {{"this folder or the record cannot be written.",         "dieser Ordner oder die Aufzeichnung ist schreibgeschützt.",  "in hoc directorio scribere non licet."}},
-    /* DiskFull  */ {{"the disk is full.",                                    "der Datenträger ist voll.",                                  "in disco spatium non iam est."}},
-    /* Locked    */ {{"another program holds the record locked.",             "ein anderes Programm hält die Aufzeichnung gesperrt.",       "aliud programma tabulas tenet."}},
-    /* NewerFile */ {{"the record was written by a newer Quintaro and is left as it is.", "die Aufzeichnung stammt von einem neueren Quintaro und bleibt unverändert.", "tabulae a Quintarone recentiore scriptae sunt; non mutantur."}},
-    /* Damaged   */ {{"the record is damaged and could not be set aside.",    "die Aufzeichnung ist beschädigt und konnte nicht beiseitegelegt werden.", "tabulae corruptae sunt neque seponi potuerunt."}},
-    /* Failed    */ {{"the record could not be opened.",                      "die Aufzeichnung konnte nicht geöffnet werden.",             "tabulae aperiri non potuerunt."}},
-    /* NoRecord  */ {{"there is no record in this folder.",                   "in diesem Ordner gibt es keine Aufzeichnung.",               "in hoc directorio tabulae non sunt."}},
+    /* ReadOnly  */ {{"this folder or the record cannot be written.",         "Dieser Ordner oder die Aufzeichnung ist schreibgeschützt.",  "in hoc directorio scribere non licet."}},
+    /* DiskFull  */ {{"the disk is full.",                                    "Der Datenträger ist voll.",                                  "in disco spatium non iam est."}},
+    /* Locked    */ {{"another program holds the record locked.",             "Ein anderes Programm hält die Aufzeichnung gesperrt.",       "aliud programma tabulas tenet."}},
+    /* NewerFile */ {{"the record was written by a newer Quintaro and is left as it is.", "Die Aufzeichnung stammt von einem neueren Quintaro und bleibt unverändert.", "tabulae a Quintarone recentiore scriptae sunt; non mutantur."}},
+    /* Damaged   */ {{"the record is damaged and could not be set aside.",    "Die Aufzeichnung ist beschädigt und konnte nicht beiseitegelegt werden.", "tabulae corruptae sunt neque seponi potuerunt."}},
+    /* Failed    */ {{"the record could not be opened.",                      "Die Aufzeichnung konnte nicht geöffnet werden.",             "tabulae aperiri non potuerunt."}},
+    /* NoRecord  */ {{"there is no record in this folder.",                   "In diesem Ordner gibt es keine Aufzeichnung.",               "in hoc directorio tabulae non sunt."}},
     /* ForeignFile */ {{"quintaro-progress.sqlite or a file beside it is a link or a file of another user and is left alone.",
                         "quintaro-progress.sqlite oder eine Datei daneben ist eine Verknüpfung oder Datei eines anderen Benutzers und bleibt unberührt.",
                         "quintaro-progress.sqlite aut fasciculus iuxta alterius usoris est; non tangitur."}},
@@ -104,18 +104,15 @@ const std::array<Text, exercises::Count> Exercises{{
     {{"Review",   "Wiederholung", "Repetitio"}},
 }};
 
-// The row captions of the declension drill, nominative .. ablative.
-const char *const CaseCaptions[] = {"N", "G", "D", "A", "Ab"};
-
 const Text ReviewTitle   = {{"Review",                                 "Wiederholung",                                 "Repetitio"}};
 const Text ReviewOK      = {{"&OK",                                    "&OK",                                          "&Ita"}};
-const Text ReviewQuit    = {{"&Quit",                                  "&Abbruch",                                     "&Reverte!"}};
+const Text ReviewQuit    = {{"&Quit",                                  "&Abbrechen",                                   "&Reverte!"}};
 const Text ReviewBack    = {{"&Back",                                  "&Zurück",                                      "&Reverte!"}};
 const Text ReviewHelp    = {{"Help = F1",                              "Hilfe = F1",                                   "Auxilium=F1"}};
 const Text ReviewCounter = {{"Form %1 of %2",                          "Form %1 von %2",                               "Forma %1 ex %2"}};
 const Text NothingDue    = {{"Nothing is due for review today.",       "Heute ist nichts zu wiederholen.",             "Hodie nihil repetendum est."}};
-const Text AllDone       = {{"That was every form due today.",         "Das waren alle heute fälligen Formen.",        "Omnes formae hodie repetendae responsae sunt."}};
-const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Tabulae repetendae non sunt."}};
+const Text AllDone       = {{"That was every form due today.",         "Das waren alle heute fälligen Formen.",        "Hae fuerunt omnes formae hodie repetendae."}};
+const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Nullae sunt tabulae ex quibus repetatur."}};
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
 // clang-format on
 
@@ -155,7 +152,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
     case exercises::Areas::Tenses: return TenseTitle(names, area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
-            return QString::fromLatin1(CaseCaptions[part - 1]);
+            return wrongnote::caseName(wrongnote::language(l), part);
         const nouns::ChooserTexts texts = nouns::chooserTexts(names);
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)

@@ -21,6 +21,7 @@
 #include <QThread>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <map>
 #include <sqlite3.h>
 
@@ -38,6 +39,9 @@ constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
 constexpr int SqliteAuth = 23;
 constexpr int SqliteNotADb = 26;
+// How long the checkpoint at the end of the program waits for another
+// copy's reader: the program ends soon whatever happens.
+constexpr int EndCheckpointWaitMs = 1000;
 
 bool isDamage(int code)
 {
@@ -1146,6 +1150,26 @@ RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QStrin
     if (!job.out.commit())
         return failed(job.out.errorString());
     return Step::Done;
+}
+
+bool RecordDatabase::checkpoint(Checkpoint kind)
+{
+    if (!open_ || mode_ != Mode::ReadWrite || journalMode_ != QLatin1String("wal"))
+        return false;
+    const bool truncate = kind == Checkpoint::Truncate;
+    if (truncate)
+        exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(std::min(options_.busyTimeoutMs, EndCheckpointWaitMs)));
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    // One row: busy (1 when a reader or writer stopped it), the log's frames,
+    // the frames now in the file.
+    const bool done = query.exec(truncate ? QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")
+                                          : QStringLiteral("PRAGMA wal_checkpoint(PASSIVE)"))
+                      && query.next() && query.value(0).toInt() == 0
+                      && query.value(1).toInt() == query.value(2).toInt();
+    query.finish();
+    if (truncate)
+        exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(options_.busyTimeoutMs));
+    return done;
 }
 
 } // namespace record

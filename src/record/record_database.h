@@ -106,6 +106,18 @@ public:
     std::unique_ptr<CsvExport> beginExport(const QString &file, QString *error);
     Step exportStep(CsvExport &job, int rows, QString *error);
 
+    // Copies the answers waiting in the write-ahead log into the file
+    // itself, so that a copy of the file alone holds them. Passive copies
+    // what no reader stands in the way of, without waiting; Truncate (at the
+    // end of the program) waits a moment for readers and empties the log.
+    // True when the log was copied whole; false as well for a record
+    // without a log (rollback journal, read-only).
+    enum class Checkpoint {
+        Passive,
+        Truncate
+    };
+    bool checkpoint(Checkpoint kind);
+
 private:
     enum class Opened {
         Yes,

@@ -20,7 +20,7 @@
 namespace reviewforms {
 namespace {
 
-// The names of the drills' wrong-answer line, as the first words of a line.
+// A form's name as the first words of a line.
 QString capitalised(QString text)
 {
     if (!text.isEmpty())
@@ -75,7 +75,9 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->Paradigm(conjugation, f);
-    asked.names = &verbs::formNames;
+    asked.names = [conjugation](const QList<int> &forms, wrongnote::Language language) {
+        return verbs::formNames(forms, language, conjugation);
+    };
     return true;
 }
 
@@ -94,7 +96,9 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
     for (const QString &f : noun.forms)
         asked.cells << f;
-    asked.names = &nouns::boxNames;
+    asked.names = [](const QList<int> &boxes, wrongnote::Language language) {
+        return nouns::boxNames(boxes, language);
+    };
     return !asked.expected.isEmpty();
 }
 
@@ -189,7 +193,7 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(e->forms, first, form)}, wrongnote::language(UiLanguage)).value(0));
+    asked.formName = capitalised(formName(origin, first, form, UiLanguage));
     index(asked);
     return asked;
 }
@@ -207,18 +211,19 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
 {
     const wrongnote::Language language = wrongnote::language(UiLanguage);
+    constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {
-    case exercises::Forms::VerbForms: return verbs::formNames({form}, language).value(0);
-    case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language).value(0);
+    case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
+    case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language, Bare).value(0);
     case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int firstRow = PronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language).value(0);
+        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
     }
-    case exercises::Forms::AdjectiveForms: return adjectives::boxNames({cellOf(forms, first, form)}, language).value(0);
+    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), UiLanguage);
     case exercises::Forms::None: break;
     }
     return {};

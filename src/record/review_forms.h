@@ -16,7 +16,7 @@ struct AskedForm {
     bool known = false;   // the numbers name a form of the lexicons
     QString lemma;        // as the drills record it: infinitive, nominative, pronoun group
     QString lemmaLine;    // with its gloss where the language has one ("lauda:re = to praise")
-    QString formName;     // "The 2nd person singular, Present Indicative"
+    QString formName;     // "2nd person singular, Present Indicative", "Genitiv Plural"
     QString expected;     // in colon notation, with the given length mark
     QStringList cells;    // every form of the word's table by cell, for naming a wrong answer
     answers::FormIndex index;
@@ -35,8 +35,9 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
 QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const QString &LengthMark,
                         const QString &typed);
 
-// The name of a form as a line of a list ("the 2nd person singular, Present
-// Indicative"); empty when the numbers name no form.
+// The name of a form as a line of a list, without an article ("2nd person
+// singular, Present Indicative", "Genitiv Plural"); empty when the numbers
+// name no form.
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage);
 
 } // namespace reviewforms

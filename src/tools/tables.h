@@ -25,6 +25,10 @@ int nouns(const Options &options, QTextStream &out);
 int pronouns(const Options &options, QTextStream &out);
 int adjectives(const Options &options, QTextStream &out);
 
+// quintaro-tables worksheet ...: reads its own command line (a kind and its
+// numbers before the options) and writes the PDF file; returns the status.
+int worksheet(const commandline::Program &program, int argc, char *argv[]);
+
 // Prints one line about a wrong command line on standard error and returns 2.
 int fail(std::string_view problem);
 

@@ -31,12 +31,26 @@ const commandline::Program Program{
     "  progress FOLDER...              the class report: per pupil folder and area the\n"
     "                                  answers, the share right at the first try, the\n"
     "                                  forms due and the last answer's date\n"
+    "  worksheet KIND [NUMBER...] --pdf FILE [--key|--key-only] [--blanks B]\n"
+    "            [--seed N] [--marks [--macrons]] [--language L]\n"
+    "                                  a worksheet to fill in, as a PDF file; KIND is\n"
+    "                                  verb CONJUGATION [ENTRY], tense TENSE,\n"
+    "                                  noun CLASS [ENTRY], nouns (one of every class),\n"
+    "                                  pronouns GROUP, or mixed [--count N] [--from FOLDER]\n"
+    "                                  [--exercises verbs,nouns,pronouns] (single forms;\n"
+    "                                  --from: a pupil's due and most-missed forms first)\n"
     "\n"
     "Options:\n"
     "  --marks       write long vowels with the length mark, a colon (lauda:re)\n"
     "  --macrons     with --marks: write long vowels as macron letters (laudāre)\n"
     "  --language L  the interface language the texts are in: English, German or\n"
     "                Latin (nouns: English when not given)\n"
+    "  --pdf FILE    the worksheet's file (written whole, or not at all)\n"
+    "  --key         the answer key on pages of its own after the sheet\n"
+    "  --key-only    the answer key alone (with the sheet's --seed: a second file)\n"
+    "  --blanks B    which forms are left blank: all (the default), alternate, or a\n"
+    "                percentage; the first form of every column stays given\n"
+    "  --seed N      the same seed gives the same sheet (it is on the sheet's footer)\n"
     "  --help        show this text and end\n"
     "  --version     show the version and end\n"
     "\n"
@@ -87,6 +101,8 @@ int main(int argc, char *argv[])
     if (argc < 2)
         return tables::fail("no command given");
     const std::string_view command = argv[1];
+    if (command == "worksheet")
+        return tables::worksheet(tables::Program, argc, argv);
     if (command == "progress") {
         // Takes folders rather than options; --help and --version as everywhere.
         for (int i = 2; i < argc; ++i) {

@@ -20,10 +20,14 @@ GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill)
     return ApplyGrammarLabels(state);
 }
 
-QStringList formNames(const QList<int> &forms, wrongnote::Language language)
+QStringList formNames(const QList<int> &forms, wrongnote::Language language, int conjugation,
+                      wrongnote::Article article)
 {
     static const char *const English[] = {"1st", "2nd", "3rd"};
     static const char *const Latin[] = {"prima", "secunda", "tertia"};
+    const bool with = article == wrongnote::Article::With;
+    // esse and velle have no passive: their forms name no voice.
+    const bool hasVoice = conjugation != 6 && conjugation != 7;
     QStringList names;
     for (const int form : forms) {
         if (form < 1 || form > VerbParadigm::Forms)
@@ -32,22 +36,22 @@ QStringList formNames(const QList<int> &forms, wrongnote::Language language)
         const int person = position % 3;
         const bool plural = position >= 3;
         const int tense = (form - 1) / VerbState::Persons + 1;
+        const QString tenseName = TenseOfFormName(language, tense, hasVoice);
         switch (language) {
         case wrongnote::Language::English:
-            names << QStringLiteral("the %1 person %2, %3")
-                         .arg(QLatin1String(English[person]), plural ? QLatin1String("plural") : QLatin1String("singular"),
-                              TenseTitle(QStringLiteral("English"), tense));
+            names << QStringLiteral("%1%2 person %3, %4")
+                         .arg(with ? QStringLiteral("the ") : QString(), QLatin1String(English[person]),
+                              plural ? QLatin1String("plural") : QLatin1String("singular"), tenseName);
             break;
         case wrongnote::Language::German:
-            names << QStringLiteral("die %1. Person %2, %3")
-                         .arg(QString::number(person + 1), plural ? QLatin1String("Plural") : QLatin1String("Singular"),
-                              TenseTitle(QStringLiteral("German"), tense));
+            names << QStringLiteral("%1%2. Person %3, %4")
+                         .arg(with ? QStringLiteral("die ") : QString(), QString::number(person + 1),
+                              plural ? QLatin1String("Plural") : QLatin1String("Singular"), tenseName);
             break;
         case wrongnote::Language::Latin:
-            names << QStringLiteral("persona %1 %2, %3")
+            names << QStringLiteral("%1 persona %2 %3")
                          .arg(QLatin1String(Latin[person]),
-                              plural ? QLatin1String("pluralis") : QLatin1String("singularis"),
-                              TenseTitle(QStringLiteral("Latin"), tense));
+                              plural ? QLatin1String("pluralis") : QLatin1String("singularis"), tenseName);
             break;
         }
         if (names.size() == wrongnote::MaxNames)
@@ -63,7 +67,10 @@ QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill
         return {};
     return wrongnote::note(
         state.UiLanguage, typed, drill.ExpectedAnswer, state.LengthMark, state.verbs.NamedForms[conjugation],
-        [&state, conjugation](int form) { return state.Paradigm(conjugation, form); }, &formNames);
+        [&state, conjugation](int form) { return state.Paradigm(conjugation, form); },
+        [conjugation](const QList<int> &forms, wrongnote::Language language) {
+            return formNames(forms, language, conjugation);
+        });
 }
 
 int lastForm(int conjugation)

@@ -35,9 +35,12 @@ QString expectedForm(const ProgramState &state);
 // for it (title, tense label, base form).
 GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill);
 
-// The names of form numbers 1..126 ("the 2nd person singular, Present
-// Indicative"), with the tense titles of the drill window.
-QStringList formNames(const QList<int> &forms, wrongnote::Language language);
+// The names of form numbers 1..126 of a verb of `conjugation` (1..7): "the
+// 2nd person singular, Present Indicative", "die 2. Person Singular, Futur I
+// Passiv", "secunda persona singularis praesentis indicativi activi"; without
+// the article for a heading or a list.
+QStringList formNames(const QList<int> &forms, wrongnote::Language language, int conjugation,
+                      wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed`: the forms of the drawn verb
 // of ChosenConjugation it is, or a hint for a near miss; empty otherwise.

@@ -14,7 +14,7 @@ struct TitleRow {
 // clang-format off
 constexpr TitleRow ConjugationTitles[] = {
     // English group               German                    Latin
-    {u"First Conjugation",         u"1. Konjugation",        u"Conjugation I"},        // 1
+    {u"First Conjugation",         u"1. Konjugation",        u"Conjugatio I"},         // 1
     {u"Second Conjugation",        u"2. Konjugation",        u"Conjugatio II"},        // 2
     {u"Third Conjugation",         u"3. Konjugation",        u"Conjugatio III"},       // 3
     {u"Fourth Conjugation",        u"4. Konjugation",        u"Conjugatio IV"},        // 4
@@ -46,6 +46,42 @@ constexpr TitleRow TenseTitles[] = {
     {u"Passive Imperfect Subjunctive",     u"Passiv Imperfekt Konjunktiv",       u"Tempus Passivum Imperfectum Subjunctivum"},       // 19
     {u"Passive Perfect Subjunctive",       u"Passiv Perfekt Konjunktiv",         u"Tempus Passivum Perfectum Subjunctivum"},         // 20
     {u"Passive Pluperfect Subjunctive",    u"Passiv Plusquamperfekt Konjunktiv", u"Tempus Passivum Plusquamperfectum Subjunctivum"}, // 21
+};
+// clang-format on
+
+// Tense, mood and voice as a form's name in a sentence or a list: German in
+// the school grammar's names, Latin in the genitive (secunda persona
+// singularis praesentis indicativi activi). The imperative names no voice.
+struct FormNameRow {
+    const char16_t *german;
+    const char16_t *latin;
+    const char16_t *latinVoice;
+};
+
+// clang-format off
+constexpr FormNameRow FormNameTenses[] = {
+    // German                              Latin                                   voice
+    {u"Präsens Indikativ",                 u"praesentis indicativi",               u" activi"},  // 1
+    {u"Imperfekt Indikativ",               u"imperfecti indicativi",               u" activi"},  // 2
+    {u"Futur I",                           u"futuri indicativi",                   u" activi"},  // 3
+    {u"Perfekt Indikativ",                 u"perfecti indicativi",                 u" activi"},  // 4
+    {u"Plusquamperfekt Indikativ",         u"plusquamperfecti indicativi",         u" activi"},  // 5
+    {u"Futur II",                          u"futuri perfecti indicativi",          u" activi"},  // 6
+    {u"Präsens Konjunktiv",                u"praesentis subjunctivi",              u" activi"},  // 7
+    {u"Imperfekt Konjunktiv",              u"imperfecti subjunctivi",              u" activi"},  // 8
+    {u"Perfekt Konjunktiv",                u"perfecti subjunctivi",                u" activi"},  // 9
+    {u"Plusquamperfekt Konjunktiv",        u"plusquamperfecti subjunctivi",        u" activi"},  // 10
+    {u"Imperativ",                         u"imperativi",                          u""},         // 11
+    {u"Präsens Indikativ Passiv",          u"praesentis indicativi",               u" passivi"}, // 12
+    {u"Imperfekt Indikativ Passiv",        u"imperfecti indicativi",               u" passivi"}, // 13
+    {u"Futur I Passiv",                    u"futuri indicativi",                   u" passivi"}, // 14
+    {u"Perfekt Indikativ Passiv",          u"perfecti indicativi",                 u" passivi"}, // 15
+    {u"Plusquamperfekt Indikativ Passiv",  u"plusquamperfecti indicativi",         u" passivi"}, // 16
+    {u"Futur II Passiv",                   u"futuri perfecti indicativi",          u" passivi"}, // 17
+    {u"Präsens Konjunktiv Passiv",         u"praesentis subjunctivi",              u" passivi"}, // 18
+    {u"Imperfekt Konjunktiv Passiv",       u"imperfecti subjunctivi",              u" passivi"}, // 19
+    {u"Perfekt Konjunktiv Passiv",         u"perfecti subjunctivi",                u" passivi"}, // 20
+    {u"Plusquamperfekt Konjunktiv Passiv", u"plusquamperfecti subjunctivi",        u" passivi"}, // 21
 };
 // clang-format on
 
@@ -88,6 +124,20 @@ QString TenseTitle(const QString &uiLanguage, int tense)
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
     return verbs::titleText(verbs::TenseTitles[tense - 1], verbs::labelGroup(uiLanguage));
+}
+
+QString TenseOfFormName(wrongnote::Language language, int tense, bool hasVoice)
+{
+    if (tense < 1 || tense > VerbState::Tenses)
+        return {};
+    const verbs::FormNameRow &row = verbs::FormNameTenses[tense - 1];
+    switch (language) {
+    case wrongnote::Language::German: return QString::fromUtf16(row.german);
+    case wrongnote::Language::Latin:
+        return QString::fromUtf16(row.latin) + (hasVoice ? QString::fromUtf16(row.latinVoice) : QString());
+    case wrongnote::Language::English: break;
+    }
+    return TenseTitle(QStringLiteral("English"), tense);
 }
 
 GrammarLabels ApplyGrammarLabels(ProgramState &state)

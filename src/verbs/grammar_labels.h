@@ -3,6 +3,8 @@
 // conjugation drill, and the texts its title, tense label and base-form label
 // get from them.
 
+#include "feedback/wrong_answer_note.h"
+
 #include <QString>
 
 struct ProgramState;
@@ -28,6 +30,14 @@ QString ConjugationTitle(const QString &uiLanguage, int conjugation);
 // Title of tense 1..21 in the group of `uiLanguage`; numbers outside 1..21
 // and a language without texts read as empty.
 QString TenseTitle(const QString &uiLanguage, int tense);
+
+// Tense, mood and voice as they follow the person in a form's name (the
+// wrong-answer line, the review, the record's lists): English the drill's
+// title ("Present Indicative"), German the school names ("Futur I Passiv",
+// "Futur II"), Latin in the genitive ("praesentis indicativi activi",
+// "imperativi"; without the voice when `hasVoice` is false, for esse and
+// velle). Empty outside 1..21.
+QString TenseOfFormName(wrongnote::Language language, int tense, bool hasVoice = true);
 
 // What the drill window shows: its window title, the TenseName label and the
 // BaseForm label.

@@ -44,12 +44,12 @@ std::optional<Column> ownColumn(const QString &uiLanguage)
 constexpr TextRow DrillCaptionRows[] = {
     // English      German        Latin
     {u"&OK",       u"&OK",       u"&Ita"},               // Ccontinue
-    {u"&Quit",     u"&Abbruch",  u"&Reverte!"},          // Cquit
+    {u"&Quit",     u"&Abbrechen", u"&Reverte!"},         // Cquit
     {u"1st",       u"1.",        u"i"},                  // FirstPerson
     {u"2nd",       u"2.",        u"ii"},                 // SecondPerson
     {u"3rd",       u"3.",        u"iii"},                // ThirdPerson
     {u"Singular",  u"Einzahl",   u"Numerus Singularis"}, // Singular
-    {u"Plural",    u"Merhzahl",  u"Numerus Pluralis"},   // Plural
+    {u"Plural",    u"Mehrzahl",  u"Numerus Pluralis"},   // Plural
     {u"Help=F1",   u"Hilfe=F1",  u"Auxilium=F1"},        // HelpLabel
 };
 // clang-format on
@@ -84,7 +84,7 @@ constexpr TextRow ConjugationChooserCaptions[] = {
     // English                 German                          Latin
     {u"Choose a Conjugation", u"Eine Konjugation Auswählen",  u"Conjugationem elige!"}, // window title
     {u"&OK",                  u"&OK",                         u"&Ita"},                 // cchok
-    {u"&Cancel",              u"&Abbruch",                    u"&Reverte!"},            // Command2
+    {u"&Cancel",              u"&Abbrechen",                  u"&Reverte!"},            // Command2
 };
 // clang-format on
 
@@ -92,14 +92,14 @@ constexpr TextRow ConjugationChooserCaptions[] = {
 // clang-format off
 constexpr TextRow ConjugationChooserRows[ConjugationRows] = {
     // English                                 German                                  Latin
-    {u"1st Conjugation (amo - ama:re)",       u"1. Konjugation (amo - ama:re)",       u"Prima Conjugatio (amo - ama:re)"},         // 0
-    {u"2nd Conjugation (moneo - mone:re)",    u"2. Konjugation (moneo - mone:re)",    u"Secunda Conjugation (moneo - mone:re)"},   // 1
-    {u"3rd Conjugation (tendo -tendere)",     u"3. Konjugation (tendo -tendere)",     u"Tertia Conjugation (tendo -tendere)"},     // 2
-    {u"4th Conjugation (audio - audi:re)",    u"4. Konjugation (audio - audi:re)",    u"Quarta Conjugation (audio - audi:re)"},    // 3
-    {u"3rd Conjugation -io (jacio - jacere)", u"3. Konjugation -io (jacio - jacere)", u"Tertia Conjugation -io (jacio - jacere)"}, // 4
-    {u"Esse (to be)",                         u"Esse (sein)",                         u"Esse"},                                    // 5
-    {u"Velle (wish, want)",                   u"Velle (wollen)",                      u"Velle"},                                   // 6
-    {u"A PARTICULAR TENSE or MOOD",           u"EINE BESONDERE ZEITFORM",             u"Tempus et Modum elige!"},                  // 7
+    {u"1st Conjugation (amo - ama:re)",       u"1. Konjugation (amo - ama:re)",       u"Prima Conjugatio (amo - ama:re)"},        // 0
+    {u"2nd Conjugation (moneo - mone:re)",    u"2. Konjugation (moneo - mone:re)",    u"Secunda Conjugatio (moneo - mone:re)"},   // 1
+    {u"3rd Conjugation (tendo -tendere)",     u"3. Konjugation (tendo -tendere)",     u"Tertia Conjugatio (tendo -tendere)"},     // 2
+    {u"4th Conjugation (audio - audi:re)",    u"4. Konjugation (audio - audi:re)",    u"Quarta Conjugatio (audio - audi:re)"},    // 3
+    {u"3rd Conjugation -io (jacio - jacere)", u"3. Konjugation -io (jacio - jacere)", u"Tertia Conjugatio -io (jacio - jacere)"}, // 4
+    {u"Esse (to be)",                         u"Esse (sein)",                         u"Esse"},                                   // 5
+    {u"Velle (wish, want)",                   u"Velle (wollen)",                      u"Velle"},                                  // 6
+    {u"A PARTICULAR TENSE or MOOD",           u"EINE BESONDERE ZEITFORM",             u"Tempus et Modum elige!"},                 // 7
 };
 // clang-format on
 
@@ -110,7 +110,7 @@ constexpr TextRow TenseMoodChooserCaptions[] = {
     // English                German                      Latin
     {u"Select a Tense/Mood", u"Eine Zeitform Auswählen", u"Tempus et Modum elige!"}, // TenseMoodLabel
     {u"&OK",                 u"&OK",                     u"&Ita"},                   // TenseMoodOK
-    {u"&Cancel",             u"&Abbruch",                u"&Reverte!"},              // TenseMoodCancel
+    {u"&Cancel",             u"&Abbrechen",              u"&Reverte!"},              // TenseMoodCancel
 };
 // clang-format on
 

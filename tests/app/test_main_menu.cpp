@@ -437,14 +437,14 @@ private slots:
         QTest::newRow("English") << QByteArray("English") << QStringList() << english
                                  << QStringLiteral("it is not a regular file");
         QTest::newRow("German from the file") << QByteArray("German") << QStringList() << german
-                                              << QStringLiteral("es ist keine gewöhnliche Datei");
+                                              << QStringLiteral("Es ist keine gewöhnliche Datei");
         QTest::newRow("Latin chosen") << QByteArray("English") << QStringList{QStringLiteral("Latin")} << latin
                                       << QStringLiteral("non est fasciculus usitatus");
         QTest::newRow("French from the file: as designed") << QByteArray("French") << QStringList() << english
                                                            << QStringLiteral("it is not a regular file");
         QTest::newRow("German, then French: stays German")
             << QByteArray("English") << QStringList{QStringLiteral("German"), QStringLiteral("French")} << german
-            << QStringLiteral("es ist keine gewöhnliche Datei");
+            << QStringLiteral("Es ist keine gewöhnliche Datei");
     }
 
     void failedSaveIsReportedInTheInterfaceLanguage()
@@ -471,6 +471,48 @@ private slots:
         struct stat st{};
         QCOMPARE(::lstat("quintaro.ini", &st), 0);
         QVERIFY(S_ISFIFO(st.st_mode));
+    }
+
+    // The report as a sentence of its language: German begins the sentence
+    // after the colon with a capital, and the system's own (English) words
+    // stand in parentheses inside a German or Latin sentence.
+    void saveFailureMessages_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<bool>("unchanged");
+        QTest::addColumn<QString>("message");
+        const int notRegular = int(safefile::Failure::NotRegular);
+        const int other = int(safefile::Failure::Other);
+        const int missing = int(safefile::Failure::Missing);
+        // clang-format off
+        QTest::newRow("German, not a file") << "German" << notRegular << true
+            << u"Die Einstellungen konnten nicht in q.ini gespeichert werden: Es ist keine gewöhnliche Datei.\n"
+               u"Die in dieser Sitzung geänderten Optionen gehen verloren; die bisherige Datei ist unverändert."_qs;
+        QTest::newRow("German, no folder") << "German" << missing << false
+            << u"Die Einstellungen konnten nicht in q.ini gespeichert werden: Der Ordner existiert nicht.\n"
+               u"Die in dieser Sitzung geänderten Optionen gehen verloren; die Datei ist möglicherweise unvollständig."_qs;
+        QTest::newRow("German, the system's words") << "German" << other << true
+            << u"Die Einstellungen konnten nicht in q.ini gespeichert werden (Input/output error).\n"
+               u"Die in dieser Sitzung geänderten Optionen gehen verloren; die bisherige Datei ist unverändert."_qs;
+        QTest::newRow("Latin, the system's words") << "Latin" << other << true
+            << u"Optiones in fasciculo q.ini servari non potuerunt (Input/output error).\n"
+               u"Optiones huius sessionis amissae sunt; fasciculus prior non mutatus est."_qs;
+        QTest::newRow("English, the system's words") << "English" << other << true
+            << u"The settings could not be saved to q.ini: Input/output error.\n"
+               u"The options of this session are lost; the previous file is unchanged."_qs;
+        // clang-format on
+    }
+    void saveFailureMessages()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, failure);
+        QFETCH(bool, unchanged);
+        safefile::Result result;
+        result.failure = safefile::Failure(failure);
+        result.error = QStringLiteral("Input/output error");
+        result.fileUnchanged = unchanged;
+        QTEST(mainmenutexts::saveFailureMessage(language, QStringLiteral("q.ini"), result), "message");
     }
 };
 

@@ -36,7 +36,8 @@ private slots:
                                                     << QStringList();
 
         QTest::newRow("quintaro-help --help") << help << QStringList{"--help"} << 0
-                                              << QStringList{"Usage: quintaro-help ", "--topic N", "--version"};
+                                              << QStringList{"Usage: quintaro-help ", "--topic N", "--version",
+                                                             "show this text and exit\n"};
         QTest::newRow("quintaro-help --version") << help << QStringList{"--version"} << 0 << version;
         QTest::newRow("quintaro-help, unknown option") << help << QStringList{"--frob"} << 2 << QStringList();
         QTest::newRow("quintaro-help, topic without its number") << help << QStringList{"--topic"} << 2
@@ -109,6 +110,47 @@ private slots:
         QVERIFY(text.contains(QLatin1String(".SH EXIT STATUS")));
         QVERIFY(text.contains(QLatin1String(".SH FILES")));
         QVERIFY(text.contains(QLatin1String("quintaro.ini")));
+    }
+
+    // quintaro-help --help and its manual page name every topic a window of
+    // the program opens with F1.
+    void helpNamesEveryTopic_data()
+    {
+        QTest::addColumn<QString>("usage");  // in quintaro-help --help
+        QTest::addColumn<QString>("manual"); // in its manual page
+        // clang-format off
+        QTest::newRow("0")  << "0 contents"                  << "0 the contents";
+        QTest::newRow("2")  << "2 declension drill"          << "2 the declension drill";
+        QTest::newRow("3")  << "3 declension chooser"        << "3 the declension chooser";
+        QTest::newRow("4")  << "4 wrong-answer window"       << "4 the wrong-answer window";
+        QTest::newRow("5")  << "5 conjugation drill"         << "5 the conjugation drill";
+        QTest::newRow("6")  << "6 conjugation chooser"       << "6 the conjugation chooser";
+        QTest::newRow("7")  << "7 tense and mood chooser"    << "7 the tense and mood chooser";
+        QTest::newRow("8")  << "8 pronoun drill"             << "8 the pronoun drill";
+        QTest::newRow("9")  << "9 pronoun chooser"           << "9 the pronoun chooser";
+        QTest::newRow("14") << "14 delay dialog"             << "14 the delay dialog";
+        QTest::newRow("15") << "15 quiz"                     << "15 the quiz";
+        QTest::newRow("16") << "16 progress window"          << "16 the progress window";
+        QTest::newRow("17") << "17 review"                   << "17 the review";
+        QTest::newRow("20") << "20 about Quintaro"           << "20 about Quintaro";
+        // clang-format on
+    }
+    void helpNamesEveryTopic()
+    {
+        QFETCH(QString, usage);
+        QFETCH(QString, manual);
+        // Line breaks and the indentation of the usage text read as one blank.
+        const auto flat = [](QString text) {
+            return text.replace(QLatin1String("\\-"), QLatin1String("-")).simplified();
+        };
+        QProcess process;
+        process.start(QStringLiteral(QUINTARO_HELP_BIN), {QStringLiteral("--help")});
+        QVERIFY(process.waitForFinished(20000));
+        const QString text = flat(QString::fromUtf8(process.readAllStandardOutput()));
+        QVERIFY2(text.contains(usage), qPrintable(text));
+        QFile page(QStringLiteral(QUINTARO_MAN_DIR "/quintaro-help.1"));
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY2(flat(QString::fromUtf8(page.readAll())).contains(manual), qPrintable(manual));
     }
 };
 

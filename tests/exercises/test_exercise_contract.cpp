@@ -333,7 +333,7 @@ private slots:
         // clang-format off
         // The third conjugation; the scripted draw takes du:c.
         const QStringList verbKeys{"window:", "window:Ccontinue", "window:Cquit", "window:FirstPerson",
-                                   "window:Plural", "window:HelpLabel", "window:Ctransl"};
+                                   "window:Plural", "window:Plural/accessible", "window:HelpLabel", "window:Ctransl"};
         const auto zip = [](const QStringList &keys, const QStringList &values) {
             QStringList out;
             for (int i = 0; i < keys.size(); ++i)
@@ -341,14 +341,14 @@ private slots:
             return out;
         };
         QTest::newRow("verbs: English") << verbs << "English" << 2
-            << zip(verbKeys, {"Third Conjugation", "&OK", "&Quit", "1st", "Plural", "Help=F1", "I lead"});
+            << zip(verbKeys, {"Third Conjugation", "&OK", "&Quit", "1st", "Plural", "Plural", "Help=F1", "I lead"});
         QTest::newRow("verbs: German") << verbs << "German" << 2
-            << zip(verbKeys, {"3. Konjugation", "&OK", "&Abbruch", "1.", "Merhzahl", "Hilfe=F1", "ich leite"});
+            << zip(verbKeys, {"3. Konjugation", "&OK", "&Abbrechen", "1.", "Mehrzahl", "Mehrzahl", "Hilfe=F1", "ich leite"});
         QTest::newRow("verbs: Latin") << verbs << "Latin" << 2
-            << zip(verbKeys, {"Conjugatio III", "&Ita", "&Reverte!", "i", "Numerus Pluralis", "Auxilium=F1", ""});
+            << zip(verbKeys, {"Conjugatio III", "&Ita", "&Reverte!", "i", "Numerus Pluralis", "Numerus Pluralis", "Auxilium=F1", ""});
         // No captions of its own: the designed ones stay; English titles, no translation.
         QTest::newRow("verbs: Italian") << verbs << "Italian" << 2
-            << zip(verbKeys, {"Third Conjugation", "&Ok", "&Quit", "1st", "Plural", "Help = F1", ""});
+            << zip(verbKeys, {"Third Conjugation", "&Ok", "&Quit", "1st", "Plural", "", "Help = F1", ""});
 
         const QStringList nounKeys{"chooser:", "chooser:SdeclOK", "chooser:Command2", "chooser:DeclinationList[0]",
                                    "window:", "window:HelpLabel", "window:Continue", "window:DeclQuitButton",
@@ -357,8 +357,8 @@ private slots:
                                        "Nouns", "Help = F1", "&OK", "&Quit", "Singular", "Plural", "First Declension:", "puella (f) = girl"};
         QTest::newRow("nouns: English") << nouns << "English" << 0 << zip(nounKeys, englishNouns);
         QTest::newRow("nouns: German") << nouns << "German" << 0
-            << zip(nounKeys, {"Eine Deklination Auswählen", "&OK", "&Abbruch", "1. Deklination (f., puella -ae)",
-                              "Substantive", "Hilfe = F1", "&OK", "&Abbruch", "Einzahl", "Mehrzahl", "1. Deklination:", "puella (f) = Mädchen"});
+            << zip(nounKeys, {"Eine Deklination auswählen", "&OK", "&Abbrechen", "1. Deklination (f., puella -ae)",
+                              "Substantive", "Hilfe = F1", "&OK", "&Abbrechen", "Einzahl", "Mehrzahl", "1. Deklination:", "puella (f) = Mädchen"});
         QTest::newRow("nouns: Latin") << nouns << "Latin" << 0
             << zip(nounKeys, {"Declinationem elige!", "&Ita", "&Reverte!", "Prima Declensio (fem., puella -ae)",
                               "Nomina", "Auxilium=F1", "&Ita", "&Reverte!", "numerus singularis", "numerus pluralis", "Declinatio Prima:", "puella (f)"});
@@ -369,16 +369,20 @@ private slots:
 
         const QStringList pronounKeys{"chooser:", "chooser:PronounChooseOK", "chooser:PronounChooseCancel",
                                       "chooser:PronounChooseList[0]", "chooser:PronounChooseList[]",
-                                      "window:", "window:Pcontinue", "window:PronounQuit", "window:PronounSingLabel"};
+                                      "window:", "window:Pcontinue", "window:PronounQuit", "window:PronounSingLabel",
+                                      "window:Label16", "window:Frame1"};
         const QStringList englishPronouns{"Select a Pronoun:", "&OK", "&Cancel", "ego-tu-* (he, she, [it])", "5",
-                                          "Pronouns", "&OK", "&Quit", "Personal Pronouns: ego, tu, ***"};
+                                          "Pronouns", "&OK", "&Quit", "Personal Pronouns: ego, tu, ***", "Help = F1",
+                                          "1 Person Sing."};
         QTest::newRow("pronouns: English") << pronouns << "English" << 0 << zip(pronounKeys, englishPronouns);
         QTest::newRow("pronouns: German") << pronouns << "German" << 0
-            << zip(pronounKeys, {"Ein Pronomen auswählen:", "&OK", "&Abbruch", "ego-tu-* (er, sie, [es])", "5",
-                                 "Pronomen", "&OK", "&Abbruch", "Persönliche Pronomen: ego, tu, ***"});
+            << zip(pronounKeys, {"Ein Pronomen auswählen:", "&OK", "&Abbrechen", "ego-tu-* (ich, du, sich)", "5",
+                                 "Pronomen", "&OK", "&Abbrechen", "Persönliche Pronomen: ego, tu, ***", "Hilfe = F1",
+                                 "1 Person Sing."});
         QTest::newRow("pronouns: Latin") << pronouns << "Latin" << 0
             << zip(pronounKeys, {"Pronomen elige!", "&Ita", "&Reverte!", "ego-tu-*", "5",
-                                 "Pronomina", "&Ita", "&Reverte!", "Pronomina Personalia: ego, tu, ***"});
+                                 "Pronomina", "&Ita", "&Reverte!", "Pronomina Personalia: ego, tu, ***", "Auxilium=F1",
+                                 "1 Person Sing."});
         QTest::newRow("pronouns: Spanish") << pronouns << "Spanish" << 0 << zip(pronounKeys, englishPronouns);
 
         const QStringList quizKeys{"window:", "window:QuizOK", "window:QuizFirst", "window:QuizPlural",
@@ -394,7 +398,7 @@ private slots:
                               "1. Person Sing., Präsens Indikativ, 1. Konjugation", "Erste Person"});
         QTest::newRow("quiz: Latin") << quiz << "Latin" << 0
             << zip(quizKeys, {"Probatio", "&Ita", "Persona &prima", "&Pluralis", "Dona singula grammaticalia verbi sequentis:",
-                              "Auxilium=F1", "Conjugation I", "Persona i Sing., Praesens Indicativum, Conjugation I", "Persona prima"});
+                              "Auxilium=F1", "Conjugatio I", "Persona i Sing., Praesens Indicativum, Conjugatio I", "Persona prima"});
         QTest::newRow("quiz: Spanish") << quiz << "Spanish" << 0 << zip(quizKeys, englishQuiz);
         // clang-format on
     }
@@ -443,7 +447,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("title");
         QTest::newRow("verbs") << ExerciseDriver::Verbs << "Eine Konjugation Auswählen";
-        QTest::newRow("nouns") << ExerciseDriver::Nouns << "Eine Deklination Auswählen";
+        QTest::newRow("nouns") << ExerciseDriver::Nouns << "Eine Deklination auswählen";
         QTest::newRow("pronouns") << ExerciseDriver::Pronouns << "Select a Pronoun:";
     }
 

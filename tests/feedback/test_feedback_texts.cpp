@@ -43,7 +43,7 @@ private slots:
         QTest::newRow("Spanish") << "Spanish" << english;
         QTest::newRow("Italian") << "Italian" << english;
         QTest::newRow("German") << "German"
-                                << QStringList{"Verzögerungsintervall", "&Probe", "&OK", "&Abbruch", "Verzögerung"};
+                                << QStringList{"Verzögerungsintervall", "&Probe", "&OK", "&Abbrechen", "Verzögerung"};
         QTest::newRow("Latin") << "Latin"
                                << QStringList{"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!", "Mora"};
         QTest::newRow("Norwegian") << "Norwegian" << QStringList{};

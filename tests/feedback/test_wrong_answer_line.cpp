@@ -256,7 +256,7 @@ private slots:
         rows("English", k, "English", u"laudās"_qs, u"That is the 2nd person singular, Present Indicative."_qs);
         rows("German", k, "German", u"laudās"_qs, u"Das ist die 2. Person Singular, Präsens Indikativ."_qs);
         rows("Latin", k, "Latin", u"lauda:s"_qs,
-             u"Haec forma est persona secunda singularis, Tempus Praesens Indicativum."_qs);
+             u"Haec forma est secunda persona singularis praesentis indicativi activi."_qs);
         rows("long vowels", k, "English", u"laudo"_qs, u"Check the long vowels."_qs);
         rows("not a form: no line", k, "English", u"amo:"_qs, QString());
     }

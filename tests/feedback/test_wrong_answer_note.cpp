@@ -58,23 +58,27 @@ private slots:
         QTest::newRow("German") << "German" << ":" << 1 << u"laudās"_qs
             << u"Das ist die 2. Person Singular, Präsens Indikativ."_qs;
         QTest::newRow("Latin") << "Latin" << ":" << 1 << u"laudās"_qs
-            << "Haec forma est persona secunda singularis, Tempus Praesens Indicativum.";
+            << "Haec forma est secunda persona singularis praesentis indicativi activi.";
         QTest::newRow("plural, passive") << "English" << ":" << 1 << "lauda:bimini:"
             << "That is the 2nd person plural, Passive Future.";
         QTest::newRow("two forms share the text") << "English" << "" << 1 << "laudaveris"
             << "That is the 2nd person singular, Future Perfect Indicative or the 2nd person singular, Perfect Subjunctive.";
         QTest::newRow("two forms, German") << "German" << "" << 1 << "laudaverimus"
-            << "Das ist die 1. Person Plural, Futur Perfekt Indikativ oder die 1. Person Plural, Perfekt Konjunktiv.";
+            << "Das ist die 1. Person Plural, Futur II oder die 1. Person Plural, Perfekt Konjunktiv.";
         QTest::newRow("two forms, Latin") << "Latin" << "" << 1 << "laudaverit"
-            << "Haec forma est persona tertia singularis, Tempus Futurum Perfectum Indicativum vel persona tertia "
-               "singularis, Tempus Perfectum Subjunctivum.";
+            << "Haec forma est tertia persona singularis futuri perfecti indicativi activi vel tertia persona "
+               "singularis perfecti subjunctivi activi.";
         QTest::newRow("long vowels") << "English" << ":" << 2 << "laudas" << "Check the long vowels.";
         QTest::newRow("long vowels, German") << "German" << ":" << 2 << "laudas" << u"Prüfen Sie die langen Vokale."_qs;
         QTest::newRow("long vowels, Latin") << "Latin" << ":" << 2 << "laudas" << "Quantitatem vocalium inspice!";
         QTest::newRow("capitals") << "English" << ":" << 1 << u"Laudō"_qs << "Check the capitals.";
-        QTest::newRow("capitals, German") << "German" << "" << 1 << "LAUDO" << u"Prüfen Sie die Großbuchstaben."_qs;
+        QTest::newRow("capitals, German") << "German" << "" << 1 << "LAUDO" << u"Prüfen Sie die Groß- und Kleinschreibung."_qs;
         QTest::newRow("capitals, Latin") << "Latin" << "" << 1 << "Laudo" << "Litteras maiusculas inspice!";
         QTest::newRow("both") << "English" << ":" << 2 << "Laudas" << "Check the long vowels and the capitals.";
+        QTest::newRow("a capital where none belongs, German") << "German" << "" << 2 << "Laudas"
+            << u"Prüfen Sie die Groß- und Kleinschreibung."_qs;
+        QTest::newRow("both, German") << "German" << ":" << 2 << "Laudas"
+            << u"Prüfen Sie die langen Vokale und die Groß- und Kleinschreibung."_qs;
         QTest::newRow("another form with marks off is not named with them on") << "English" << ":" << 1 << "laudas"
             << "";
         QTest::newRow("not a form") << "English" << ":" << 1 << "amo:" << "";

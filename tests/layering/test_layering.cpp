@@ -26,10 +26,11 @@ const QHash<QString, int> &ranks()
         {QStringLiteral("adjectives"), 3},
         {QStringLiteral("quiz"), 4},
         {QStringLiteral("record"), 5},
-        {QStringLiteral("app"), 6},
+        {QStringLiteral("worksheets"), 6},
+        {QStringLiteral("app"), 7},
         // The separate programs stand on top.
-        {QStringLiteral("help"), 7},
-        {QStringLiteral("tools"), 7},
+        {QStringLiteral("help"), 8},
+        {QStringLiteral("tools"), 8},
     };
     return r;
 }

@@ -35,7 +35,7 @@ private slots:
         QTest::newRow("French")  << "French"  << english;
         QTest::newRow("Italian") << "Italian" << english;
         QTest::newRow("Spanish") << "Spanish" << english;
-        QTest::newRow("German")  << "German"  << QStringList{"Hilfe = F1", "&OK", "&Abbruch", "Substantive", "Einzahl", "Mehrzahl"};
+        QTest::newRow("German")  << "German"  << QStringList{"Hilfe = F1", "&OK", "&Abbrechen", "Substantive", "Einzahl", "Mehrzahl"};
         QTest::newRow("Latin")   << "Latin"   << QStringList{"Auxilium=F1", "&Ita", "&Reverte!", "Nomina", "numerus singularis", "numerus pluralis"};
         const QString other = "Help = F1|&Ok|&Quit|Noun Declension|Singular|Plural";
         QTest::newRow("Norwegian")           << "Norwegian" << other.split('|');
@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("English") << "English" << englishButtons << englishEntries;
         QTest::newRow("French")  << "French"  << englishButtons << englishEntries;
         QTest::newRow("Spanish") << "Spanish" << englishButtons << englishEntries;
-        QTest::newRow("German")  << "German"  << QStringList{"Eine Deklination Auswählen", "&OK", "&Abbruch"}
+        QTest::newRow("German")  << "German"  << QStringList{"Eine Deklination auswählen", "&OK", "&Abbrechen"}
                                  << QStringList{"1. Deklination (f., puella -ae)", "2. Deklination (n. donum -i)",
                                                 "3. Deklination (n., corpus- corporis)", "5. Deklination (f., res-rei)"};
         QTest::newRow("Latin")   << "Latin"   << QStringList{"Declinationem elige!", "&Ita", "&Reverte!"}

@@ -130,7 +130,7 @@ private slots:
         QTest::newRow("English") << QStringList{"English"} << english;
         QTest::newRow("French") << QStringList{"French"} << english;
         QTest::newRow("German") << QStringList{"German"}
-                                << QStringList{"Verzögerungsintervall", "&Probe", "&OK", "&Abbruch", "Verzögerung"};
+                                << QStringList{"Verzögerungsintervall", "&Probe", "&OK", "&Abbrechen", "Verzögerung"};
         QTest::newRow("Latin") << QStringList{"Latin"}
                                << QStringList{"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!", "Mora"};
         QTest::newRow("unknown first: the designed texts")

@@ -175,7 +175,8 @@ private slots:
         QTest::addColumn<QStringList>("headings");
         const QStringList singular{"Masc. Sing.", "Fem. Sing.", "Neut. Sing."};
         const QStringList gender{"Masc. Pl.", "Fem. Pl.", "Neut. Pl."};
-        QTest::newRow("personal singular") << 0 << 1 << singular;
+        QTest::newRow("personal singular") << 0 << 1 << QStringList{"1 Person Sing.", "2 Person Sing.", "3 Person Sing."};
+        QTest::newRow("is singular") << 0 << 4 << singular;
         QTest::newRow("qui singular") << 0 << 13 << singular;
         QTest::newRow("personal plural") << 1 << 1 << QStringList{"1 Person Pl.", "2 Person Pl.", "3 Person Pl."};
         QTest::newRow("is plural") << 1 << 4 << gender;
@@ -234,14 +235,14 @@ private slots:
         QTest::newRow("English") << "English" << englishChooser << englishDrill;
         QTest::newRow("German")
             << "German"
-            << QStringList{"Ein Pronomen auswählen:", "&Abbruch", "&OK", "ego-tu-* (er, sie, [es])",
+            << QStringList{"Ein Pronomen auswählen:", "&Abbrechen", "&OK", "ego-tu-* (ich, du, sich)",
                            "qui-quae-quod (Relativpronomen)"}
-            << QStringList{"Pronomen", "&OK", "&Abbruch", "Persönliche Pronomen: ego, tu, ***",
-                           "Relative Pronomen: qui-quae-quod (derjeniger)"};
+            << QStringList{"Pronomen", "&OK", "&Abbrechen", "Persönliche Pronomen: ego, tu, ***",
+                           "Relative Pronomen: qui-quae-quod (derjenige)"};
         QTest::newRow("Latin") << "Latin"
                                << QStringList{"Pronomen elige!", "&Reverte!", "&Ita", "ego-tu-*", "qui-quae-quod"}
                                << QStringList{"Pronomina", "&Ita", "&Reverte!", "Pronomina Personalia: ego, tu, ***",
-                                              "Pronomina Relative: qui-quae-quod"};
+                                              "Pronomina Relativa: qui-quae-quod"};
         QTest::newRow("Spanish") << "Spanish" << englishChooser << englishDrill;
         QTest::newRow("French") << "French" << englishChooser << englishDrill;
         QTest::newRow("lower-case german") << "german" << englishChooser << englishDrill;

@@ -37,7 +37,8 @@ private slots:
         QTest::newRow("me: accusative")          << Marks   << 1  << 4  << "me:";
         QTest::newRow("me: ablative")            << Marks   << 1  << 5  << "me:";
         QTest::newRow("nostri: with a mark")     << Marks   << 1  << 7  << "nostri:";
-        QTest::newRow("vestri without")          << Marks   << 2  << 7  << "vestri";
+        QTest::newRow("vestri: as nostri:")      << Marks   << 2  << 7  << "vestri:";
+        QTest::newRow("vestri, no marks")        << NoMarks << 2  << 7  << "vestri";
         QTest::newRow("tu:")                     << Marks   << 2  << 1  << "tu:";
         QTest::newRow("tu")                      << NoMarks << 2  << 1  << "tu";
         QTest::newRow("sui: genitive singular")  << Marks   << 3  << 2  << "sui:";
@@ -116,7 +117,7 @@ private slots:
             }
         }
         QCOMPARE(state.PronounMissing(3, 1), qint16(1));
-        QCOMPARE(marks, 90); // every mark of the grammar table
+        QCOMPARE(marks, 91); // every mark of the grammar table
     }
 };
 

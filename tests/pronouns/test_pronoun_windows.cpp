@@ -141,7 +141,7 @@ private slots:
         QVERIFY(!pointer::isBusy());
         QCOMPARE(drill->control<QLabel>(QStringLiteral("PronounSingLabel"))->text(),
                  QStringLiteral("Personal Pronouns: ego, tu, ***"));
-        QCOMPARE(headings(drill), (QStringList{"Masc. Sing.", "Fem. Sing.", "Neut. Sing."}));
+        QCOMPARE(headings(drill), (QStringList{"1 Person Sing.", "2 Person Sing.", "3 Person Sing."}));
         QCOMPARE(decoration(drill), (QList<bool>{true, false, false}));
         QCOMPARE(drill->field(1)->accessibleName(), QStringLiteral("nominative singular first person"));
         QCOMPARE(pupil.expected(0, 2), QStringLiteral("tu:"));

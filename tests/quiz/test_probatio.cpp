@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(quiz.shown(), (Quiz::Shown{2, true, 2, 5}));
         QCOMPARE(w->windowTitle(), QString::fromUtf8("Verbenprüfung"));
         QCOMPARE(quiz.conjList()->currentText(), QStringLiteral("3. Konjugation"));
-        QCOMPARE(quiz.get<QPushButton>("QuizCancel")->text(), QStringLiteral("&Abbruch"));
+        QCOMPARE(quiz.get<QPushButton>("QuizCancel")->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(quiz.panel(), QStringLiteral("2. Person Plur., Futur Perfekt Indikativ, 3. Konjugation"));
         QCOMPARE(app.state.AnswersGiven, 1);
     }

@@ -22,7 +22,7 @@ private slots:
         QTest::addColumn<QString>("singular");
         QTest::addColumn<QString>("correctAnswer");
         QTest::newRow("English") << "English" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
-        QTest::newRow("German") << "German" << QString::fromUtf8("Verbenprüfung") << "&Abbruch" << "&Zweite Person" << "Ein&zahl" << "Korrekte Antwort";
+        QTest::newRow("German") << "German" << QString::fromUtf8("Verbenprüfung") << "&Abbrechen" << "&Zweite Person" << "Ein&zahl" << "Korrekte Antwort";
         QTest::newRow("Latin") << "Latin" << "Probatio" << "&Reverte!" << "Persona se&cunda" << "Sin&gularis" << "Responsum rectum";
         QTest::newRow("Spanish gives English") << "Spanish" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
         QTest::newRow("French gives English") << "French" << "Verb Quiz" << "&Cancel" << "&Second Person" << "Sin&gular" << "Correct Answer";
@@ -58,7 +58,7 @@ private slots:
         QTest::newRow("German") << "German" << "1. Konjugation" << "3. Konjugation (-io)" << "Velle (wollen)"
                                 << "Imperativ" << "Passiv Plusquamperfekt Konjunktiv";
         // The first Latin entry is spelled unlike the other six.
-        QTest::newRow("Latin") << "Latin" << "Conjugation I" << "Conjugatio III (-io)" << "Velle"
+        QTest::newRow("Latin") << "Latin" << "Conjugatio I" << "Conjugatio III (-io)" << "Velle"
                                << "Imperativus Modus" << "Passivum Plusquam Perfectum Subjunctivum";
         QTest::newRow("Italian gives English") << "Italian" << "First Conjugation" << "Third Conjugation (-io)"
                                                << "Velle (wish, want)" << "Imperative" << "Passive Pluperfect Subjunctive";
@@ -95,7 +95,7 @@ private slots:
         QTest::newRow("German third plural")
             << "German" << QuizSelection{3, 2, 4, 13} << "3. Person Plur., Passiv Futur Indikativ, 3. Konjugation (-io)";
         QTest::newRow("Latin")
-            << "Latin" << QuizSelection{2, 1, 0, 10} << "Persona ii Sing., Imperativus Modus, Conjugation I";
+            << "Latin" << QuizSelection{2, 1, 0, 10} << "Persona ii Sing., Imperativus Modus, Conjugatio I";
         QTest::newRow("Spanish gives English")
             << "Spanish" << QuizSelection{3, 1, 6, 1} << "3rd Person Sing, Imperfect Indicative, Velle (wish, want)";
         QTest::newRow("lists without a selection")

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace record;
@@ -282,6 +283,47 @@ private slots:
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers WHERE exercise = 'Pronouns'")),
                  QStringLiteral("1"));
         QCOMPARE(peek.value(QStringLiteral("SELECT count(*) - 1 FROM answers")), rows);
+    }
+
+    // A teacher copying only quintaro-progress.sqlite while the program runs:
+    // the answers still in its -wal are missing until the end of the drill
+    // copies them over, and Exit empties the -wal even while another
+    // program has the file open (which keeps SQLite from removing it).
+    void aCopyOfTheFileAloneHoldsTheAnswers()
+    {
+        QTemporaryDir dir;
+        QTemporaryDir copies;
+        const QString path = dir.filePath(FileName);
+        int copy = 0;
+        const auto answersInACopy = [&] {
+            const QString folder = copies.filePath(QString::number(++copy));
+            QDir().mkpath(folder);
+            QFile::copy(path, QDir(folder).filePath(FileName));
+            return fixture::Peek(folder).value(QStringLiteral("SELECT count(*) FROM answers"));
+        };
+        std::optional<fixture::Peek> reader;
+        {
+            ProgressRecord progress(dir.path());
+            progress.open();
+            for (int form = 1; form <= 3; ++form)
+                progress.record(answer(Conjugation, itemKey(1, 1), form, true));
+            progress.flush();
+            QVERIFY(QFileInfo(path + QStringLiteral("-wal")).size() > 0);
+            QVERIFY(answersInACopy() != QStringLiteral("3"));
+
+            progress.checkpoint();
+            progress.flush();
+            QCOMPARE(answersInACopy(), QStringLiteral("3"));
+
+            progress.record(answer(Declination, itemKey(2, 1), 4, false));
+            progress.flush();
+            reader.emplace(dir.path());
+            QCOMPARE(reader->value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("4"));
+            QCOMPARE(answersInACopy(), QStringLiteral("3"));
+        }
+        QVERIFY(QFileInfo::exists(path + QStringLiteral("-wal")));
+        QCOMPARE(QFileInfo(path + QStringLiteral("-wal")).size(), 0);
+        QCOMPARE(answersInACopy(), QStringLiteral("4"));
     }
 };
 

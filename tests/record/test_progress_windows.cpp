@@ -150,11 +150,11 @@ void TestProgressWindows::figuresOfASmallRecord()
     window.show();
     auto *list = window.control<QListWidget>(QStringLiteral("ProgressList"));
     QCOMPARE(rows(list),
-             (QStringList{"Verbs", "Present Indicative", "Nouns", "1st Declension (fem., puella -ae)", "Ab"}));
+             (QStringList{"Verbs", "Present Indicative", "Nouns", "1st Declension (fem., puella -ae)", "Ablative"}));
     QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Verbs: 4 Answers, 67 % Right at first try"));
     QCOMPARE(list->item(4)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Ab: 1 Answers, 0 % Right at first try"));
+             QStringLiteral("Ablative: 1 Answers, 0 % Right at first try"));
     // Today's bar holds every answer.
     const auto days = list->item(1)->data(Qt::UserRole + 3).value<QList<qint64>>();
     QCOMPARE(days.size(), 14);
@@ -164,8 +164,8 @@ void TestProgressWindows::figuresOfASmallRecord()
     auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
     QStringList wrongRows = rows(wrong);
     wrongRows.sort();
-    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re: the 2nd person singular, Present Indicative",
-                                     "1 × puella: the ablative singular"}));
+    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re: 2nd person singular, Present Indicative",
+                                     "1 × puella: ablative singular"}));
     QCOMPARE(caption(&window, "DueLabel"), QStringLiteral("Forms due for review today: 2"));
     QVERIFY(!window.control<QLabel>(QStringLiteral("ProgressMessage"))->isVisible());
 
@@ -173,7 +173,7 @@ void TestProgressWindows::figuresOfASmallRecord()
     app.state.VowelLengthFlag = 1;
     app.state.MacronLetters = true;
     window.refresh();
-    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: the 2nd person singular, Present Indicative")));
+    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: 2nd person singular, Present Indicative")));
 }
 
 // The declensions are listed as the chooser lists them: both third ones
@@ -190,9 +190,10 @@ void TestProgressWindows::declensionsInTheChoosersOrder()
     Progress window(app.ctx, *r.progress);
     window.show();
     QCOMPARE(rows(window.control<QListWidget>(QStringLiteral("ProgressList"))),
-             (QStringList{"Nouns", "1st Declension (fem., puella -ae)", "N", "3rd Declension (fem./masc., sermo -onis)",
-                          "N", "3rd Declension (neut., corpus-corporis)", "N",
-                          "4th Declension (fem./masc., fructus -us)", "N", "Pronouns",
+             (QStringList{"Nouns", "1st Declension (fem., puella -ae)", "Nominative",
+                          "3rd Declension (fem./masc., sermo -onis)", "Nominative",
+                          "3rd Declension (neut., corpus-corporis)", "Nominative",
+                          "4th Declension (fem./masc., fructus -us)", "Nominative", "Pronouns",
                           "is-ea-id (this/that [person/thing])"}));
 }
 
@@ -227,13 +228,13 @@ void TestProgressWindows::texts_data()
     QTest::addColumn<QString>("reviewTitle");
     QTest::addColumn<QString>("formName");
     QTest::newRow("English") << "English" << "Progress" << "&Close" << "Forms due for review today: 1" << "Review"
-                             << "The 2nd person singular, Present Indicative";
+                             << "2nd person singular, Present Indicative";
     QTest::newRow("German") << "German" << "Fortschritt" << "&Schließen" << "Heute zu wiederholende Formen: 1"
-                            << "Wiederholung" << "Die 2. Person Singular, Präsens Indikativ";
+                            << "Wiederholung" << "2. Person Singular, Präsens Indikativ";
     QTest::newRow("Latin") << "Latin" << "Progressus" << "Re&verte!" << "Formae hodie repetendae: 1" << "Repetitio"
-                           << "Persona secunda singularis, Tempus Praesens Indicativum";
+                           << "Secunda persona singularis praesentis indicativi activi";
     QTest::newRow("Spanish reads English") << "Spanish" << "Progress" << "&Close" << "Forms due for review today: 1"
-                                           << "Review" << "The 2nd person singular, Present Indicative";
+                                           << "Review" << "2nd person singular, Present Indicative";
 }
 
 void TestProgressWindows::texts()
@@ -594,7 +595,7 @@ void TestProgressWindows::reviewShowsTheAnswer()
     ReviewDrill &drill = openReview(navigator, *r.progress);
     drill.show();
     QVERIFY(QTest::qWaitForWindowActive(&drill));
-    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The ablative singular"));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("Ablative singular"));
     // "?" shows the form for the pause, then the box is empty again for the
     // same form.
     QString during;
@@ -667,7 +668,7 @@ void TestProgressWindows::reviewWhileTheRecordOpens()
     other.reset(); // the other program lets the file go
     QVERIFY(opened.wait(10000));
     QTRY_VERIFY(drill.asking());
-    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("The ablative singular"));
+    QCOMPARE(caption(&drill, "ReviewFormName"), QStringLiteral("Ablative singular"));
     QVERIFY(drill.answerBox()->isVisible());
     QCOMPARE(button(&drill, "ReviewQuit")->text(), QStringLiteral("&Quit"));
     QTRY_COMPARE(QApplication::focusWidget(), drill.answerBox());

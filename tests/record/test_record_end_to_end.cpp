@@ -51,6 +51,11 @@ private slots:
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Declination'")),
                  QStringLiteral("12"));
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE correct = 0")), QStringLiteral("2"));
+        // The drill's end copied its answers from the -wal into the file
+        // itself: a copy of the file alone holds them.
+        QTemporaryDir copy;
+        QVERIFY(QFile::copy(dir.filePath(record::FileName), copy.filePath(record::FileName)));
+        QCOMPARE(fixture::Peek(copy.path()).value(QStringLiteral("SELECT COUNT(*) FROM answers")), QStringLiteral("12"));
 
         // The menu bar's entry, then the progress window's Review button.
         MainMenu *main = app.navigator.mainMenu();

@@ -5,6 +5,7 @@
 #include "record/progress_texts.h"
 #include "record/review_forms.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace reviewforms;
@@ -18,6 +19,8 @@ private slots:
     void wrongAnswerNamesTheForm();
     void texts_data();
     void texts();
+    void mendedTexts_data();
+    void mendedTexts();
     void areaNames();
 };
 
@@ -34,21 +37,27 @@ void TestReviewForms::rebuiltForms_data()
     QTest::addColumn<QString>("formName");
 
     QTest::newRow("verb, marks on") << "Conjugation" << 1 << 1 << 2 << "English" << ":" << "lauda:s"
-                                    << "lauda:re = to praise" << "The 2nd person singular, Present Indicative";
+                                    << "lauda:re = to praise" << "2nd person singular, Present Indicative";
     QTest::newRow("verb, marks off") << "Conjugation" << 1 << 1 << 2 << "English" << "" << "laudas"
-                                     << "laudare = to praise" << "The 2nd person singular, Present Indicative";
+                                     << "laudare = to praise" << "2nd person singular, Present Indicative";
     QTest::newRow("verb, German") << "Conjugation" << 1 << 1 << 9 << "German" << "" << "laudabat"
-                                  << "laudare = loben" << "Die 3. Person Singular, Imperfekt Indikativ";
+                                  << "laudare = loben" << "3. Person Singular, Imperfekt Indikativ";
     QTest::newRow("verb, German stem in -er") << "Conjugation" << 1 << 4 << 1 << "German" << "" << "supero"
-                                              << "superare = erobern" << "Die 1. Person Singular, Präsens Indikativ";
+                                              << "superare = erobern" << "1. Person Singular, Präsens Indikativ";
     QTest::newRow("esse, Latin: no gloss") << "Conjugation" << 6 << 1 << 1 << "Latin" << "" << "sum"
-                                           << "esse" << "Persona prima singularis, Tempus Praesens Indicativum";
+                                           << "esse" << "Prima persona singularis praesentis indicativi";
     QTest::newRow("noun") << "Declination" << 1 << 1 << 5 << "English" << ":" << "puella:"
-                          << "puella (f) = girl" << "The ablative singular";
+                          << "puella (f) = girl" << "Ablative singular";
     QTest::newRow("noun, Italian reads English") << "Declination" << 1 << 1 << 6 << "Italian" << "" << "puellae"
-                                                 << "puella (f) = girl" << "The nominative plural";
+                                                 << "puella (f) = girl" << "Nominative plural";
+    QTest::newRow("noun, German: no article") << "Declination" << 1 << 1 << 7 << "German" << "" << "puellarum"
+                                              << "puella (f) = Mädchen" << "Genitiv Plural";
+    QTest::newRow("verb, Latin: the genitive") << "Conjugation" << 1 << 1 << 98 << "Latin" << "" << "laudatus eris"
+                                               << "laudare" << "Secunda persona singularis futuri perfecti indicativi passivi";
     QTest::newRow("pronoun") << "Pronouns" << 3 << 0 << 65 << "English" << ":" << "ho:c"
-                             << "hic-haec-hoc (this [person/thing])" << "The ablative singular masculine";
+                             << "hic-haec-hoc (this [person/thing])" << "Ablative singular masculine";
+    QTest::newRow("pronoun, German") << "Pronouns" << 3 << 0 << 66 << "German" << "" << "hi"
+                                     << "hic-haec-hoc (dieser)" << "Nominativ Plural Maskulinum";
 }
 
 void TestReviewForms::rebuiltForms()
@@ -97,7 +106,7 @@ void TestReviewForms::texts_data()
     QTest::newRow("English") << "English" << "Progress" << "&Review" << "Nothing is due for review today."
                              << "There is no record of your answers: Qt's SQLite driver (libqt6sql6-sqlite) is not installed.";
     QTest::newRow("German") << "German" << "Fortschritt" << "&Wiederholen" << "Heute ist nichts zu wiederholen."
-                            << "Ihre Antworten werden nicht aufgezeichnet: der SQLite-Treiber von Qt (libqt6sql6-sqlite) ist nicht installiert.";
+                            << "Ihre Antworten werden nicht aufgezeichnet: Der SQLite-Treiber von Qt (libqt6sql6-sqlite) ist nicht installiert.";
     QTest::newRow("Latin") << "Latin" << "Progressus" << "&Repete!" << "Hodie nihil repetendum est."
                            << "Responsa tua non servantur: instrumentum SQLite (libqt6sql6-sqlite) deest.";
     QTest::newRow("French reads English") << "French" << "Progress" << "&Review" << "Nothing is due for review today."
@@ -115,6 +124,61 @@ void TestReviewForms::texts()
     QTEST(progresstexts::problemText(record::Problem::NoDriver, QStringLiteral("detail"), language), "noDriver");
 }
 
+// The texts of the progress window and the review as a pupil reads them:
+// Latin that says what it means, German as German writes it (a sentence after
+// a colon begins with a capital, the system's own words stand in
+// parentheses).
+void TestReviewForms::mendedTexts_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    // clang-format off
+    QTest::newRow("Latin share")          << "Latin"  << "shareHead"     << "Primo conatu recte";
+    QTest::newRow("Latin days")           << "Latin"  << "daysHead"      << "Dies XIV proximi";
+    QTest::newRow("Latin most wrong")     << "Latin"  << "mostWrongHead" << "In quibus saepissime erratum est";
+    QTest::newRow("Latin its list")       << "Latin"  << "wrongListName" << "formae in quibus saepissime erratum est";
+    QTest::newRow("Latin none wrong")     << "Latin"  << "noneWrong"     << "In nulla adhuc forma erratum est.";
+    QTest::newRow("Latin all done")       << "Latin"  << "allDone"       << "Hae fuerunt omnes formae hodie repetendae.";
+    QTest::newRow("Latin no record")      << "Latin"  << "noRecord"      << "Nullae sunt tabulae ex quibus repetatur.";
+    QTest::newRow("Latin lost")           << "Latin"  << "lost"          << "Responsa non iam servantur (disk I/O error).";
+    QTest::newRow("German share")         << "German" << "shareHead"     << "Auf Anhieb richtig";
+    QTest::newRow("German days")          << "German" << "daysHead"      << "Die letzten 14 Tage";
+    QTest::newRow("German quit")          << "German" << "quit"          << "&Abbrechen";
+    QTest::newRow("German not opened")    << "German" << "notOpened"     << "Ihre Antworten werden nicht aufgezeichnet: Die Aufzeichnung wurde nicht geöffnet.";
+    QTest::newRow("German no record")     << "German" << "noRecord file" << "Ihre Antworten werden nicht aufgezeichnet: In diesem Ordner gibt es keine Aufzeichnung.";
+    QTest::newRow("German lost")          << "German" << "lost"          << "Antworten werden nicht mehr aufgezeichnet (disk I/O error).";
+    QTest::newRow("German export failed") << "German" << "exportFailed"  << "Die Antworten konnten nicht in a.csv gespeichert werden (disk I/O error).";
+    QTest::newRow("English lost")         << "English" << "lost"         << "Answers are no longer recorded: disk I/O error";
+    QTest::newRow("English share")        << "English" << "shareHead"    << "Right at first try";
+    // clang-format on
+}
+
+void TestReviewForms::mendedTexts()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, text);
+    const progresstexts::ProgressTexts p = progresstexts::progressTexts(language);
+    const progresstexts::ReviewTexts r = progresstexts::reviewTexts(language);
+    const QString sqlite = QStringLiteral("disk I/O error");
+    const QMap<QString, QString> texts{
+        {QStringLiteral("shareHead"), p.shareHead},
+        {QStringLiteral("daysHead"), p.daysHead},
+        {QStringLiteral("mostWrongHead"), p.mostWrongHead},
+        {QStringLiteral("wrongListName"), p.wrongListName},
+        {QStringLiteral("noneWrong"), p.noneWrong},
+        {QStringLiteral("lost"), p.lost.arg(sqlite)},
+        {QStringLiteral("exportFailed"), p.exportFailed.arg(QStringLiteral("a.csv"), sqlite)},
+        {QStringLiteral("allDone"), r.allDone},
+        {QStringLiteral("noRecord"), r.noRecord},
+        {QStringLiteral("quit"), r.quit},
+        {QStringLiteral("notOpened"), progresstexts::problemText(record::Problem::NotOpened, QString(), language)},
+        {QStringLiteral("noRecord file"), progresstexts::problemText(record::Problem::NoRecord, QString(), language)},
+    };
+    QVERIFY(texts.contains(text));
+    QTEST(texts.value(text), "expected");
+}
+
 void TestReviewForms::areaNames()
 {
     using progresstexts::areaName;
@@ -128,7 +192,11 @@ void TestReviewForms::areaNames()
     QCOMPARE(areaName(QStringLiteral("Quiz"), 12, 0, QStringLiteral("Spanish")), QStringLiteral("Passive Present"));
     QCOMPARE(areaName(QStringLiteral("Declination"), 8, 0, QStringLiteral("Latin")),
              QStringLiteral("Tertia Declensio (fem./masc., sermo -onis)"));
-    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 5, QStringLiteral("Latin")), QStringLiteral("Ab"));
+    // A case row names its case in full.
+    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 5, QStringLiteral("Latin")), QStringLiteral("Ablativus"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 2, QStringLiteral("German")), QStringLiteral("Genitiv"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 1, QStringLiteral("English")), QStringLiteral("Nominative"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 4, QStringLiteral("French")), QStringLiteral("Accusative"));
     QCOMPARE(areaName(QStringLiteral("Pronouns"), 2, 0, QStringLiteral("German")), QStringLiteral("is-ea-id (dieser/jener)"));
     QCOMPARE(areaName(QStringLiteral("Review"), 0, 0, QStringLiteral("Latin")), QStringLiteral("Repetitio"));
     QCOMPARE(progresstexts::shareText(-1), QStringLiteral("–"));

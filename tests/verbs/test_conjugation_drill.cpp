@@ -333,7 +333,7 @@ private slots:
         QTest::addColumn<QString>("plural");
         QTest::addColumn<QString>("help");
         QTest::newRow("English") << "English" << true << "&OK" << "&Quit" << "1st" << "Plural" << "Help=F1";
-        QTest::newRow("German") << "German" << true << "&OK" << "&Abbruch" << "1." << "Merhzahl" << "Hilfe=F1";
+        QTest::newRow("German") << "German" << true << "&OK" << "&Abbrechen" << "1." << "Mehrzahl" << "Hilfe=F1";
         QTest::newRow("Latin") << "Latin" << true << "&Ita" << "&Reverte!" << "i" << "Numerus Pluralis" << "Auxilium=F1";
         // No texts of their own: the window keeps what it shows.
         QTest::newRow("French") << "French" << false << "" << "" << "" << "" << "";
@@ -366,10 +366,10 @@ private slots:
         QTest::addColumn<QString>("row7");
         QTest::newRow("English") << "English" << "Choose a Conjugation" << "&Cancel"
                                  << "2nd Conjugation (moneo - mone:re)" << "A PARTICULAR TENSE or MOOD";
-        QTest::newRow("German") << "German" << QString::fromUtf8("Eine Konjugation Auswählen") << "&Abbruch"
+        QTest::newRow("German") << "German" << QString::fromUtf8("Eine Konjugation Auswählen") << "&Abbrechen"
                                 << "2. Konjugation (moneo - mone:re)" << "EINE BESONDERE ZEITFORM";
         QTest::newRow("Latin") << "Latin" << "Conjugationem elige!" << "&Reverte!"
-                               << "Secunda Conjugation (moneo - mone:re)" << "Tempus et Modum elige!";
+                               << "Secunda Conjugatio (moneo - mone:re)" << "Tempus et Modum elige!";
         // Every other language reads the English texts.
         QTest::newRow("French") << "French" << "Choose a Conjugation" << "&Cancel"
                                 << "2nd Conjugation (moneo - mone:re)" << "A PARTICULAR TENSE or MOOD";

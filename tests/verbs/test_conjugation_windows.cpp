@@ -606,7 +606,7 @@ private slots:
         chooser->bringToFront();
         QVERIFY(activeNow(chooser));
         QCOMPARE(chooser->windowTitle(), QString::fromUtf8("Eine Konjugation Auswählen"));
-        QCOMPARE(caption(chooser, "Command2"), QStringLiteral("&Abbruch"));
+        QCOMPARE(caption(chooser, "Command2"), QStringLiteral("&Abbrechen"));
         QCOMPARE(conjugationList(app)->currentRow(), 4);
         QCOMPARE(conjugationList(app)->currentItem()->text(), QStringLiteral("3. Konjugation -io (jacio - jacere)"));
         QVERIFY(layout::control<QPushButton>(chooser, QStringLiteral("cchok"))->isEnabled());

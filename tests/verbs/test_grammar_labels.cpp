@@ -43,8 +43,8 @@ private slots:
                                             << GrammarLabels{"3. Konjugation (-io)", "Imperativ", "capere"};
         QTest::newRow("German 4, tense 18") << "German" << 4 << 18
                                             << GrammarLabels{"4. Konjugation", "Passiv Präsens Konjunktiv", "audi:re"};
-        QTest::newRow("Latin 1 ends in n") << "Latin" << 1 << 4
-                                           << GrammarLabels{"Conjugation I", "Tempus Praeteritum Perfectum Indicativum", "lauda:re"};
+        QTest::newRow("Latin 1") << "Latin" << 1 << 4
+                                 << GrammarLabels{"Conjugatio I", "Tempus Praeteritum Perfectum Indicativum", "lauda:re"};
         QTest::newRow("Latin 2") << "Latin" << 2 << 16
                                  << GrammarLabels{"Conjugatio II", "Tempus Passivum Plusquamperfectum Indicativum", "mone:re"};
         QTest::newRow("esse, English") << "English" << 6 << 2 << GrammarLabels{"", "Imperfect Indicative", "Esse"};

@@ -154,22 +154,45 @@ private slots:
 
     // Tense 7 is the present subjunctive, tense 17 the passive future perfect
     // (laudātus erit): the drill's label, the tense chooser's row and the
-    // wrong-answer line's name of a form all say so.
+    // wrong-answer line's name of a form all say so. The line names tense,
+    // mood and voice with the German school names and in the Latin genitive.
     void tenseNames_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("tense");
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("chooserRow");
+        QTest::addColumn<QString>("named"); // the 2nd person singular in the wrong-answer line
 
         // clang-format off
-        QTest::newRow("tense 7, English")  << "English" << 7  << "Present Subjunctive"                           << "Present Subjunctive";
-        QTest::newRow("tense 7, French")   << "French"  << 7  << "Present Subjunctive"                           << "Present Subjunctive";
-        QTest::newRow("tense 17, English") << "English" << 17 << "Passive Future Perfect Indicative"             << "Passive Future Perfect";
-        QTest::newRow("tense 17, German")  << "German"  << 17 << "Passiv Futur Perfekt Indikativ"                << "Passiv Futur Perfekt";
-        QTest::newRow("tense 17, Latin")   << "Latin"   << 17 << "Tempus Passivum Futurum Perfectum Indicativum" << "Tempus Passivum Futurum Perfectum";
-        QTest::newRow("tense 14 stays")    << "English" << 14 << "Passive Future"                                << "Passive Future Indicative";
-        QTest::newRow("tense 14, Latin")   << "Latin"   << 14 << "Tempus Passivum Futurum"                       << "Tempus Passivum Futurum";
+        QTest::newRow("tense 7, English")  << "English" << 7  << "Present Subjunctive"                           << "Present Subjunctive"
+                                           << "That is the 2nd person singular, Present Subjunctive.";
+        QTest::newRow("tense 7, French")   << "French"  << 7  << "Present Subjunctive"                           << "Present Subjunctive"
+                                           << "That is the 2nd person singular, Present Subjunctive.";
+        QTest::newRow("tense 7, Latin")    << "Latin"   << 7  << "Tempus Praesens Subjunctivum"                  << "Tempus Praesens Subjunctivum"
+                                           << "Haec forma est secunda persona singularis praesentis subjunctivi activi.";
+        QTest::newRow("tense 17, English") << "English" << 17 << "Passive Future Perfect Indicative"             << "Passive Future Perfect"
+                                           << "That is the 2nd person singular, Passive Future Perfect Indicative.";
+        QTest::newRow("tense 17, German")  << "German"  << 17 << "Passiv Futur Perfekt Indikativ"                << "Passiv Futur Perfekt"
+                                           << "Das ist die 2. Person Singular, Futur II Passiv.";
+        QTest::newRow("tense 17, Latin")   << "Latin"   << 17 << "Tempus Passivum Futurum Perfectum Indicativum" << "Tempus Passivum Futurum Perfectum"
+                                           << "Haec forma est secunda persona singularis futuri perfecti indicativi passivi.";
+        QTest::newRow("tense 14, English") << "English" << 14 << "Passive Future"                                << "Passive Future Indicative"
+                                           << "That is the 2nd person singular, Passive Future.";
+        QTest::newRow("tense 14, German")  << "German"  << 14 << "Passiv Futur"                                  << "Passiv Futur Indikativ"
+                                           << "Das ist die 2. Person Singular, Futur I Passiv.";
+        QTest::newRow("tense 14, Latin")   << "Latin"   << 14 << "Tempus Passivum Futurum"                       << "Tempus Passivum Futurum"
+                                           << "Haec forma est secunda persona singularis futuri indicativi passivi.";
+        QTest::newRow("tense 1, Latin")    << "Latin"   << 1  << "Tempus Praesens Indicativum"                   << "Tempus Praesens Indicativum"
+                                           << "Haec forma est secunda persona singularis praesentis indicativi activi.";
+        QTest::newRow("tense 6, German")   << "German"  << 6  << "Futur Perfekt Indikativ"                       << "Futur Perfekt Indikativ"
+                                           << "Das ist die 2. Person Singular, Futur II.";
+        QTest::newRow("tense 3, German")   << "German"  << 3  << "Futur Indikativ"                               << "Futur Indikativ"
+                                           << "Das ist die 2. Person Singular, Futur I.";
+        QTest::newRow("tense 11, Latin")   << "Latin"   << 11 << "Imperativus Modus"                             << "Imperativus Modus"
+                                           << "Haec forma est secunda persona singularis imperativi.";
+        QTest::newRow("tense 11, German")  << "German"  << 11 << "Imperativ"                                     << "Imperativ"
+                                           << "Das ist die 2. Person Singular, Imperativ.";
         // clang-format on
     }
     void tenseNames()
@@ -178,16 +201,37 @@ private slots:
         QFETCH(int, tense);
         QFETCH(QString, label);
         QFETCH(QString, chooserRow);
+        QFETCH(QString, named);
         ProgramState state;
         state.UiLanguage = language;
+        state.LengthMark = Marks;
         ScriptedRandom random = drawingEntry(1, 1);
         BuildParadigm(state, random);
         QVERIFY(verbs::acceptTenseMoodRow(state, tense - 1));
-        QCOMPARE(ApplyGrammarLabels(state).tenseName, label);
+        verbs::ConjugationDrill drill;
+        QCOMPARE(verbs::setUpQuestion(state, drill).tenseName, label);
         QCOMPARE(verbs::tenseMoodChooserTexts(language)->rows.value(tense - 1), chooserRow);
-        if (language == QLatin1String("English"))
-            QCOMPARE(verbs::formNames({6 * (tense - 1) + 2}, wrongnote::Language::English),
-                     QStringList{QStringLiteral("the 2nd person singular, ") + label});
+        // The first person asked, the second typed: the line names what was typed.
+        const QString typed = state.Paradigm(1, 6 * (tense - 1) + 2);
+        QCOMPARE(verbs::wrongAnswerNote(state, drill, typed), named);
+    }
+
+    // esse and velle have no passive: the Latin line names no voice for them.
+    void formNamesOfEsse_data()
+    {
+        QTest::addColumn<int>("conjugation");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("esse") << 6 << 8 << "secunda persona singularis imperfecti indicativi";
+        QTest::newRow("velle") << 7 << 4 << "prima persona pluralis praesentis indicativi";
+        QTest::newRow("laudare") << 1 << 8 << "secunda persona singularis imperfecti indicativi activi";
+    }
+    void formNamesOfEsse()
+    {
+        QFETCH(int, conjugation);
+        QFETCH(int, form);
+        QFETCH(QString, name);
+        QCOMPARE(verbs::formNames({form}, wrongnote::Language::Latin, conjugation), QStringList{name});
     }
 
     void germanTranslations_data()

@@ -81,7 +81,7 @@ private slots:
         QTest::newRow("English") << "English" << "First Conjugation" << "Present Subjunctive";
         QTest::newRow("Italian") << "Italian" << "First Conjugation" << "Present Subjunctive";
         QTest::newRow("German") << "German" << "1. Konjugation" << "Präsens Konjunktiv";
-        QTest::newRow("Latin") << "Latin" << "Conjugation I" << "Tempus Praesens Subjunctivum";
+        QTest::newRow("Latin") << "Latin" << "Conjugatio I" << "Tempus Praesens Subjunctivum";
         QTest::newRow("no texts") << "Norwegian" << "" << "";
     }
     void labels()
