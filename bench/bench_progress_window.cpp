@@ -3,8 +3,10 @@
 // bench-record writes them), offscreen unless QT_QPA_PLATFORM says otherwise.
 // The clock runs from the window's construction to the first paint of its
 // figures list (the review: of its answer box), the record already open as
-// it is once the main window has been painted. Prints the median and the
-// 95th percentile.
+// it is once the main window has been painted, and idle between the runs.
+// Then the progress window exports every row while its event loop is timed:
+// the longest gap between two turns is the longest a key pressed during an
+// export waits. Prints the medians and the 95th percentiles.
 
 #include "record/progress.h"
 #include "record/progress_record.h"
@@ -28,8 +30,10 @@
 namespace {
 
 // Milliseconds from making the window to the first paint of `painted(window)`.
+// `idle()` runs between the runs, outside the clock.
 template <class Window>
-std::vector<double> timed(int runs, const std::function<Window *()> &make, const std::function<QWidget *(Window *)> &painted)
+std::vector<double> timed(int runs, const std::function<Window *()> &make, const std::function<QWidget *(Window *)> &painted,
+                          const std::function<void()> &idle)
 {
     std::vector<double> ms;
     for (int i = 0; i < runs; ++i) {
@@ -45,6 +49,7 @@ std::vector<double> timed(int runs, const std::function<Window *()> &make, const
         ms.push_back(watch.paintedAt / 1e6);
         delete w;
         testing::settle();
+        idle();
     }
     std::sort(ms.begin(), ms.end());
     return ms;
@@ -86,11 +91,14 @@ int main(int argc, char *argv[])
     print("progress window: made to figures painted",
           timed<Progress>(
               15, [&] { return new Progress(app.ctx, progress); },
-              [](Progress *w) { return w->control<QListWidget>(QStringLiteral("ProgressList"))->viewport(); }));
+              [](Progress *w) { return w->control<QListWidget>(QStringLiteral("ProgressList"))->viewport(); },
+              [&] { progress.flush(); }));
     print("review drill: made to answer box painted",
           timed<ReviewDrill>(
               15, [&] { return new ReviewDrill(app.ctx, progress); },
-              [](ReviewDrill *w) { return static_cast<QWidget *>(w->answerBox()); }));
+              [](ReviewDrill *w) { return static_cast<QWidget *>(w->answerBox()); },
+              // The rest of the due forms, read on the record's thread, before the next window.
+              [&] { progress.flush(); }));
 
     // How long the window's thread goes without turning its event loop while
     // an export of every row runs: a key pressed then waits at most that.

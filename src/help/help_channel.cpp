@@ -1,11 +1,22 @@
 #include "help/help_channel.h"
 
 #include <QCryptographicHash>
+#include <QFile>
 #include <QLocalSocket>
+#include <QRandomGenerator>
+#include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+#include <utility>
+#include <fcntl.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace helpchannel {
@@ -104,6 +115,167 @@ void readRequests(QLocalSocket &socket, const std::function<void(int topic)> &sh
     }
     if (socket.bytesAvailable() >= MaxLine)
         socket.abort(); // a line already too long, without its end
+}
+
+Listener::Listener(std::function<void(int)> show, Limits limits, QObject *parent)
+    : QObject(parent), show_(std::move(show)), limits_(limits), retry_(new QTimer(this))
+{
+    retry_->setSingleShot(true);
+    connect(retry_, &QTimer::timeout, this, [this] {
+        if (notifier_)
+            notifier_->setEnabled(true);
+        acceptWaiting();
+    });
+}
+
+Listener::~Listener()
+{
+    for (QLocalSocket *client : std::exchange(clients_, {})) {
+        client->disconnect(this);
+        client->abort();
+    }
+    if (socket_ < 0)
+        return;
+    delete notifier_;
+    ::close(socket_);
+    if (spare_ >= 0)
+        ::close(spare_);
+    // The name is removed only while it is still this viewer's socket.
+    struct stat st{};
+    if (::lstat(path_.constData(), &st) == 0 && quint64(st.st_ino) == inode_)
+        ::unlink(path_.constData());
+}
+
+bool Listener::listen(const QString &path)
+{
+    if (socket_ >= 0 || path.isEmpty())
+        return false;
+    path_ = QFile::encodeName(path);
+    // Bound under a passing name beside it, made the user's alone, then
+    // renamed into place: the name never leads to a socket others may use,
+    // and a socket left behind is replaced in one step.
+    const qsizetype slash = path_.lastIndexOf('/');
+    const QByteArray passing = path_.left(slash + 1) + ".quintaro-help-"
+                               + QByteArray::number(QRandomGenerator::system()->generate(), 36);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(std::max(passing.size(), path_.size())) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, passing.constData(), size_t(passing.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    struct stat st{};
+    if (::bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (::chmod(passing.constData(), 0600) != 0 || ::listen(fd, 16) != 0 || ::lstat(passing.constData(), &st) != 0
+        || ::rename(passing.constData(), path_.constData()) != 0) {
+        ::unlink(passing.constData());
+        ::close(fd);
+        return false;
+    }
+    socket_ = fd;
+    inode_ = quint64(st.st_ino);
+    spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    notifier_ = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &Listener::acceptWaiting);
+    return true;
+}
+
+void Listener::acceptWaiting()
+{
+    for (;;) {
+        const int fd = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            admit(fd);
+            continue;
+        }
+        switch (errno) {
+        case EAGAIN:
+#if EAGAIN != EWOULDBLOCK
+        case EWOULDBLOCK:
+#endif
+            return;
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO: continue;
+        case EMFILE:
+        case ENFILE:
+            // No descriptor left: the spare one is given up to take the
+            // waiting connection and close it at once, so that it does not
+            // wake the viewer again and again; then wait a little.
+            if (spare_ >= 0) {
+                ::close(spare_);
+                const int refused = ::accept4(socket_, nullptr, nullptr, SOCK_CLOEXEC);
+                if (refused >= 0)
+                    ::close(refused);
+                spare_ = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+            }
+            pause();
+            return;
+        default: pause(); return;
+        }
+    }
+}
+
+void Listener::pause()
+{
+    notifier_->setEnabled(false);
+    retry_->start(limits_.retryMs);
+}
+
+void Listener::admit(int descriptor)
+{
+    auto *client = new QLocalSocket(this);
+    if (!client->setSocketDescriptor(descriptor)) {
+        ::close(descriptor);
+        delete client;
+        return;
+    }
+    if (!peerIsThisUser(*client)) {
+        client->abort();
+        delete client;
+        return;
+    }
+    while (clients_.size() >= limits_.maxClients)
+        drop(clients_.constFirst());
+    clients_.append(client);
+    client->setReadBufferSize(MaxLine);
+    auto *idle = new QTimer(client);
+    idle->setSingleShot(true);
+    connect(idle, &QTimer::timeout, client, [this, client, idle] {
+        // A busy viewer may not have read yet what came meanwhile: such a
+        // client waits on, to be read in its turn.
+        int waiting = 0;
+        if (client->canReadLine()
+            || (::ioctl(int(client->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0))
+            idle->start(limits_.idleMs);
+        else
+            drop(client);
+    });
+    idle->start(limits_.idleMs);
+    connect(client, &QLocalSocket::disconnected, this, [this, client] {
+        clients_.removeOne(client);
+        client->deleteLater();
+    });
+    // Idle is the time without a request from the client: showing many
+    // topics may itself take a while.
+    connect(client, &QLocalSocket::readyRead, client, [this, client, idle] {
+        readRequests(*client, show_);
+        idle->start(limits_.idleMs);
+    });
+    readRequests(*client, show_); // what came with the connection
+}
+
+void Listener::drop(QLocalSocket *client)
+{
+    if (!clients_.removeOne(client))
+        return;
+    client->disconnect(this);
+    client->abort();
+    client->deleteLater();
 }
 
 } // namespace helpchannel

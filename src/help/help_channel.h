@@ -6,12 +6,16 @@
 // so a request can only choose a place in the viewer's own document.
 
 #include <QByteArray>
+#include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
 
 class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace helpchannel {
 
@@ -43,5 +47,45 @@ bool send(const QString &path, int topic);
 // Reads every complete request that has arrived on `socket` and calls
 // `show` with each topic; a line past MaxLine aborts the connection.
 void readRequests(QLocalSocket &socket, const std::function<void(int topic)> &show);
+
+// The viewer's end of the channel. It keeps listening whatever a single
+// connection does: a failed accept (no file descriptors left, say) is
+// retried, at most `maxClients` connections are open at once (a new one
+// closes the oldest), and one that sends nothing for `idleMs` is closed.
+class Listener : public QObject {
+public:
+    struct Limits {
+        int maxClients = 8;
+        int idleMs = 3000;
+        int retryMs = 250; // after an accept failed for want of resources
+    };
+    Listener(std::function<void(int topic)> show, Limits limits, QObject *parent = nullptr);
+    explicit Listener(std::function<void(int topic)> show, QObject *parent = nullptr)
+        : Listener(std::move(show), Limits{}, parent)
+    {
+    }
+    ~Listener() override;
+
+    // Listens at `path` (replacing a socket left there by a viewer that
+    // ended without removing it), reachable by this user only.
+    bool listen(const QString &path);
+    qsizetype clientCount() const { return clients_.size(); }
+
+private:
+    void acceptWaiting();
+    void admit(int descriptor);
+    void pause();
+    void drop(QLocalSocket *client);
+
+    std::function<void(int)> show_;
+    Limits limits_;
+    int socket_ = -1;
+    int spare_ = -1; // kept open, given up to refuse a connection when none is left
+    QByteArray path_;
+    quint64 inode_ = 0;
+    QSocketNotifier *notifier_ = nullptr;
+    QTimer *retry_ = nullptr;
+    QList<QLocalSocket *> clients_; // oldest first
+};
 
 } // namespace helpchannel

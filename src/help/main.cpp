@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>
@@ -111,13 +109,6 @@ int main(int argc, char *argv[])
     if (reportEach)
         QTimer::singleShot(0, &viewer, [&viewer] { report(viewer); });
 
-    // Later starts hand their topic to this window.
-    QLocalServer server;
-    server.setSocketOptions(QLocalServer::UserAccessOption);
-    if (!channel.isEmpty()) {
-        QLocalServer::removeServer(channel); // a socket left behind by a viewer that crashed
-        server.listen(channel);
-    }
     const auto show = [&](int requested) {
         if (!viewer.showTopic(requested))
             return;
@@ -127,18 +118,9 @@ int main(int argc, char *argv[])
         if (reportEach)
             report(viewer);
     };
-    QObject::connect(&server, &QLocalServer::newConnection, &viewer, [&] {
-        while (QLocalSocket *client = server.nextPendingConnection()) {
-            QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-            if (!helpchannel::peerIsThisUser(*client)) {
-                client->abort();
-                continue;
-            }
-            client->setReadBufferSize(helpchannel::MaxLine);
-            QObject::connect(client, &QLocalSocket::readyRead, &viewer,
-                             [client, show] { helpchannel::readRequests(*client, show); });
-            helpchannel::readRequests(*client, show); // what came with the connection
-        }
-    });
+    // Later starts hand their topic to this window.
+    helpchannel::Listener listener(show);
+    if (!channel.isEmpty())
+        listener.listen(channel);
     return app.exec();
 }

@@ -2,20 +2,27 @@
 // quintaro-tables progress FOLDER...: the class report. For every pupil
 // folder one TSV row per exercise and per area (tense, noun class or pronoun
 // group): answers, share right at the first try, forms due in the review
-// today, date of the last answer. Each record is opened read-only; a folder
-// without one is named on standard error and nothing is created there.
+// today, date of the last answer. The folders are read as the pupils left
+// them and as input they control (class_report_reader.h): nothing is created
+// or changed there, and every field printed stays in its column.
 
+#include "record/class_report_reader.h"
+
+#include <QByteArrayList>
 #include <QDate>
-#include <QStringList>
 #include <QTextStream>
 
 namespace record {
 
-// Returns the exit status: 0, 1 when some folder had no readable record, 2
-// after a usage line when no folder is given.
-int classReport(const QStringList &args, QTextStream &out, QTextStream &err);
+struct ReportOptions {
+    QByteArrayList folders; // as named on the command line, in the file system's bytes
+    QDate today = QDate::currentDate(); // decides which forms are due
+    ReadLimits limits;
+};
 
-// The same with the day that decides which forms are due.
-int classReport(const QStringList &folders, const QDate &today, QTextStream &out, QTextStream &err);
+// Prints the report of every folder as soon as it is read. Returns the exit
+// status: 0, or 1 when a folder was refused or something of a record was
+// left out (each named on standard error).
+int classReport(const ReportOptions &options, QTextStream &out, QTextStream &err);
 
 } // namespace record

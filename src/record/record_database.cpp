@@ -5,9 +5,11 @@
 #include "base/safe_file.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
+#include "record/review_forms.h"
 
 #include <QAtomicInt>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -285,6 +287,14 @@ QString csvField(const QString &text, bool guardFormula)
         value = QLatin1Char('"') + value + QLatin1Char('"');
     }
     return value;
+}
+
+// An answer's UTC time `at` as this computer's clock showed it, in the form
+// spreadsheets read as a date and time ("2026-12-20 11:24:41").
+QString localTime(const QString &at)
+{
+    const QDateTime utc = QDateTime::fromString(at, Qt::ISODateWithMs);
+    return utc.isValid() ? utc.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) : QString();
 }
 
 } // namespace
@@ -1101,7 +1111,8 @@ std::unique_ptr<RecordDatabase::CsvExport> RecordDatabase::beginExport(const QSt
     // The caller names the file.
     if (!job->out.open(QIODevice::WriteOnly))
         return failed(job->out.errorString());
-    job->out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt\r\n");
+    job->out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt,"
+                   "form_name,at_local\r\n");
     return job;
 }
 
@@ -1135,6 +1146,14 @@ RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QStrin
                 line += QLatin1Char(',');
             line += csvField(query.value(c).toString(), c == 7 || c == 8 || c == 4);
         }
+        // For reading without the tables of numbers: the form's name as the
+        // wrong-answer line gives it, in the interface language of the
+        // answer, and the time on this computer's clock.
+        const QString formName = reviewforms::formName(query.value(3).toString(),
+                                                       itemNumbers(query.value(5).toString()).first,
+                                                       query.value(6).toInt(), query.value(12).toString());
+        line += QLatin1Char(',') + csvField(formName, true);
+        line += QLatin1Char(',') + localTime(query.value(1).toString());
         line += QLatin1String("\r\n");
         block += line.toUtf8();
         job.lastId = query.value(0).toLongLong();

@@ -119,7 +119,11 @@ int main(int argc, char *argv[])
         QTextStream err(stderr);
         out.setEncoding(QStringConverter::Utf8);
         err.setEncoding(QStringConverter::Utf8);
-        return record::classReport(app.arguments().mid(2), out, err);
+        record::ReportOptions report;
+        // The folders in their own bytes: a name that is not UTF-8 still opens.
+        for (int i = 2; i < argc; ++i)
+            report.folders << QByteArray(argv[i]);
+        return record::classReport(report, out, err);
     }
     for (const tables::Command &c : tables::Commands) {
         if (command != c.name)

@@ -93,6 +93,10 @@ bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == list_ && verbs::isArrowKey(event) && verbs::selectCursorRow(list_))
         return true;
+    // The list moves from the cursor's row, now selected, to the row the key
+    // means and selects that one.
+    if (watched == list_ && verbs::isJumpKey(event))
+        verbs::selectCursorRow(list_);
     return DialogWindow::eventFilter(watched, event);
 }
 

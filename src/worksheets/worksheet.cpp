@@ -234,13 +234,14 @@ void mixedSheet(Builder &b, Sheet &sheet)
     band.columns = QStringList{texts.word, texts.form, texts.answer};
     QSet<QString> taken;
     const auto add = [&](const FormRef &ref) {
-        const QString key = ref.origin + QLatin1Char(' ') + QString::number(ref.first) + QLatin1Char(' ')
-                            + QString::number(ref.second) + QLatin1Char(' ') + QString::number(ref.form);
-        if (band.cells.size() >= b.request.count || taken.contains(key))
+        if (band.cells.size() >= b.request.count)
             return;
         const reviewforms::AskedForm asked = reviewforms::askedForm(ref.origin, ref.first, ref.second, ref.form,
                                                                     b.request.language, b.request.lengthMark);
-        if (!asked.known || asked.expected.isEmpty())
+        // One line per form, however the record came to it (a drill, the
+        // quiz, the review).
+        const QString key = asked.lemma + QLatin1Char('\n') + asked.formName;
+        if (!asked.known || asked.expected.isEmpty() || taken.contains(key))
             return;
         taken.insert(key);
         band.rows << QString::number(band.cells.size() + 1) + QLatin1Char('.');

@@ -25,8 +25,13 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
+#include <memory>
+#include <vector>
 #include <cstring>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -441,6 +446,103 @@ private slots:
             reported << topic;
         }
         QCOMPARE(reported, shown);
+    }
+
+    // Connections that say nothing are closed after a few seconds, and no
+    // more than a few are kept open at once (a new one closes the oldest);
+    // a request still gets through meanwhile.
+    void silentClientsAreClosed()
+    {
+        Viewer running;
+        QVERIFY(running.start(QStringLiteral("wl-silent"), 20));
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-20"));
+        const QString path = running.socket(QStringLiteral("wl-silent"));
+        QTRY_VERIFY(isSocket(path));
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        const auto connected = [&silent] {
+            return std::count_if(silent.begin(), silent.end(),
+                                 [](const auto &s) { return s->state() == QLocalSocket::ConnectedState; });
+        };
+        for (int i = 0; i < 20; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path);
+            QVERIFY(silent.back()->waitForConnected(5000));
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(connected() <= 8, 2000);
+        QVERIFY(connected() > 0);
+        QLocalSocket request;
+        request.connectToServer(path);
+        QVERIFY(request.waitForConnected(5000));
+        request.write("14\n");
+        QVERIFY(request.waitForBytesWritten(2000));
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-14"));
+        QTRY_COMPARE_WITH_TIMEOUT(connected(), 0, 10000);
+    }
+
+    // When the viewer runs out of file descriptors it refuses the
+    // connections it cannot take, but keeps its socket and goes on
+    // listening: once the silent ones are closed a request gets through, and
+    // a later start hands its topic over instead of opening a second viewer.
+    void keepsListeningWhenDescriptorsRunOut()
+    {
+        Viewer running;
+        QVERIFY(running.start(QStringLiteral("wl-fds"), 20));
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-20"));
+        const QString path = running.socket(QStringLiteral("wl-fds"));
+        QTRY_VERIFY(isSocket(path));
+        // The viewer may open four descriptors more than it has now (new
+        // ones take the lowest free numbers, below the limit).
+        // Counted once the viewer has settled (its start opens more).
+        const pid_t pid = pid_t(running.process.processId());
+        const auto descriptors = [pid] {
+            QList<int> open;
+            for (const auto &fd : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/fd"))
+                open << std::stoi(fd.path().filename().string());
+            return open;
+        };
+        QList<int> open = descriptors();
+        for (int settled = 0; settled < 10; ++settled) {
+            QTest::qWait(200);
+            if (std::exchange(open, descriptors()) == open && settled >= 3)
+                break;
+        }
+        rlim_t free = 0;
+        int below = 0;
+        for (; below < 4; ++free)
+            below += open.contains(int(free)) ? 0 : 1;
+        rlimit before{};
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, nullptr, &before) == 0);
+        const rlimit limit{free, before.rlim_max}; // the soft limit: it may be raised again
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &limit, nullptr) == 0);
+
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 40; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path);
+            silent.back()->waitForConnected(2000); // or refused at once
+            QTest::qWait(10);
+        }
+        QTest::qWait(500);
+        QVERIFY(isSocket(path));
+        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(silent.begin(), silent.end(),
+                                              [](const auto &s) { return s->state() == QLocalSocket::ConnectedState; }),
+                                 15000);
+        QVERIFY(isSocket(path));
+
+        QLocalSocket request;
+        request.connectToServer(path);
+        QVERIFY(request.waitForConnected(5000));
+        request.write("9\n");
+        QVERIFY(request.waitForBytesWritten(2000));
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-9"));
+
+        // Once descriptors are free again (showing a page opens files).
+        QVERIFY(::prlimit(pid, RLIMIT_NOFILE, &before, nullptr) == 0);
+        QProcess later;
+        QVERIFY(Viewer::start(later, running.runtime.path(), QStringLiteral("wl-fds"), 5));
+        QVERIFY(later.waitForFinished(20000));
+        QCOMPARE(later.exitCode(), 0);
+        QCOMPARE(running.nextTopic(), QStringLiteral("topic-5"));
     }
 
     // The message names what is missing; showTopic returns and the program goes on.

@@ -1,15 +1,137 @@
-// quintaro-tables progress: the class report over two pupils' folders, read
-// without changing them, and a folder that has no record.
+// quintaro-tables progress: the class report over pupils' folders, read
+// without changing them, and folders that are refused: no record, a damaged
+// one, links and other users' files, forged cells, hostile schemas, records
+// past the report's budget.
 
+#include "record/class_report.h"
 #include "record/record_database.h"
 #include "record_fixture.h"
 #include "support/tables_run.h"
 
+#include <QBuffer>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace record;
 using fixture::answer;
+
+namespace {
+
+// The pupil and a second pupil (or teacher) as other accounts; only root
+// can act as them.
+constexpr uid_t Pupil = 65534;
+constexpr uid_t Other = 65533;
+
+bool isRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Runs the code of its scope as `uid` (root only; otherwise as the user
+// running the test).
+class AsUser {
+public:
+    explicit AsUser(uid_t uid) : active_(isRoot() && uid != 0)
+    {
+        if (active_ && (::setegid(uid) != 0 || ::seteuid(uid) != 0))
+            qFatal("cannot act as user %u", unsigned(uid));
+    }
+    ~AsUser()
+    {
+        if (active_ && (::seteuid(0) != 0 || ::setegid(0) != 0))
+            qFatal("cannot return to root");
+    }
+    AsUser(const AsUser &) = delete;
+    AsUser &operator=(const AsUser &) = delete;
+
+private:
+    bool active_;
+};
+
+// quintaro-tables progress run as `uid` (root only), killed after 30 s.
+TablesRun runReport(const QStringList &folders, uid_t uid = 0)
+{
+    std::function<void()> asUser;
+    if (isRoot() && uid != 0) {
+        asUser = [uid] {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(uid) != 0 || ::setuid(uid) != 0)
+                ::_exit(99);
+        };
+    }
+    return runTables(QStringList{QStringLiteral("progress")} + folders, asUser);
+}
+
+const QString Header = QStringLiteral("folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer");
+
+// A pupil's folder with a small record: two verb answers, one wrong.
+void writeRecord(const QString &folder, const QString &exercise = Conjugation)
+{
+    RecordDatabase db(folder);
+    QVERIFY(db.open());
+    QCOMPARE(db.record(answer(exercise, exercise == Pronouns ? itemKey(2) : itemKey(1, 4), 1, true,
+                              "2000-01-02T09:00:00Z")),
+             RecordDatabase::Written::Yes);
+    QCOMPARE(db.record(answer(exercise, exercise == Pronouns ? itemKey(2) : itemKey(1, 4), 2, false,
+                              "2000-01-02T09:01:00Z")),
+             RecordDatabase::Written::Yes);
+}
+
+// The lines of a run that begin with `folder` and a tab.
+QStringList rowsOf(const TablesRun &run, const QString &folder)
+{
+    QStringList rows;
+    for (const QString &line : run.lines)
+        if (line.startsWith(folder + QLatin1Char('\t')))
+            rows << line;
+    return rows;
+}
+
+// Gives `path` to `uid` (root only) with `mode`.
+void own(const QString &path, uid_t uid, mode_t mode)
+{
+    const QByteArray p = QFile::encodeName(path);
+    if (isRoot())
+        QVERIFY(::lchown(p.constData(), uid, uid) == 0);
+    QVERIFY(::chmod(p.constData(), mode) == 0);
+}
+
+struct FileState {
+    QStringList names;
+    QList<QByteArray> bytes;
+    QList<qint64> modified;
+    bool operator==(const FileState &) const = default;
+};
+
+// Every entry of a folder with its bytes and modification time.
+FileState stateOf(const QString &folder)
+{
+    FileState state;
+    state.names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : state.names) {
+        state.bytes << fixture::bytes(QDir(folder).filePath(name));
+        struct stat st{};
+        ::lstat(QFile::encodeName(QDir(folder).filePath(name)).constData(), &st);
+        state.modified << qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    }
+    return state;
+}
+
+enum class Plant {
+    LinkToTeachersRecord,
+    LinkToClassmatesRecord,
+    WalIsALink,
+    HardLinkToTeachersRecord,
+    FolderIsLinkToTeachersFolder,
+    FolderIsLinkToOwnFolder,
+};
+
+} // namespace
+Q_DECLARE_METATYPE(Plant)
 
 class TestClassReport : public QObject {
     Q_OBJECT
@@ -130,6 +252,347 @@ private slots:
         QVERIFY2(errorStart.isEmpty() ? run.errors.isEmpty() : run.errors.startsWith(errorStart), qPrintable(run.errors));
         if (status == 0)
             QVERIFY(run.lines.contains(QStringLiteral("  progress FOLDER...              the class report: per pupil folder and area the")));
+    }
+
+    // A pupil's folder is read only inside itself: the record and its -wal
+    // are never followed through a link, a file of another user than the
+    // folder's owner is refused (a hard link planted in the folder), and the
+    // folder named may be a link only of the teacher, root or its own owner.
+    void linksAreNotFollowed_data()
+    {
+        QTest::addColumn<Plant>("plant");
+        QTest::addColumn<bool>("needsRoot");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("the record links to the teacher's private record")
+            << Plant::LinkToTeachersRecord << false << "is a symbolic link, which the report does not follow";
+        QTest::newRow("the record links to a classmate's record")
+            << Plant::LinkToClassmatesRecord << false << "is a symbolic link, which the report does not follow";
+        QTest::newRow("the -wal links to the teacher's record")
+            << Plant::WalIsALink << false << "-wal: is a symbolic link, which the report does not follow";
+        QTest::newRow("a hard link to the teacher's record")
+            << Plant::HardLinkToTeachersRecord << true << "belongs to another user than the folder";
+        QTest::newRow("the folder is the pupil's link to the teacher's folder")
+            << Plant::FolderIsLinkToTeachersFolder << true << "is a link of another user than the folder's owner";
+        QTest::newRow("the folder is the pupil's link to a folder of his own")
+            << Plant::FolderIsLinkToOwnFolder << false << "";
+    }
+    void linksAreNotFollowed()
+    {
+        QFETCH(Plant, plant);
+        QFETCH(bool, needsRoot);
+        QFETCH(QString, why);
+        if (needsRoot && !isRoot())
+            QSKIP("needs root, to act as the pupil");
+        QTemporaryDir base;
+        own(base.path(), ::geteuid(), 0755);
+        // The teacher's own record (quiz answers), private to the teacher.
+        const QString teacher = base.filePath(QStringLiteral("teacher"));
+        QVERIFY(QDir().mkdir(teacher));
+        writeRecord(teacher, Quiz);
+        own(teacher, ::geteuid(), 0700);
+        own(QDir(teacher).filePath(FileName), ::geteuid(), 0600);
+        // A classmate's record (pronouns).
+        const QString classmate = base.filePath(QStringLiteral("classmate"));
+        QVERIFY(QDir().mkdir(classmate));
+        writeRecord(classmate, Pronouns);
+        own(classmate, isRoot() ? Other : ::geteuid(), 0755);
+        own(QDir(classmate).filePath(FileName), isRoot() ? Other : ::geteuid(), 0644);
+        // The pupil's home, and in it the folder the teacher names.
+        const uid_t pupil = isRoot() ? Pupil : ::geteuid();
+        const QString home = base.filePath(QStringLiteral("home"));
+        QVERIFY(QDir().mkdir(home));
+        own(home, pupil, 0755);
+        const QString mine = QDir(home).filePath(QStringLiteral("mine"));
+        QVERIFY(QDir().mkdir(mine));
+        QString named = QDir(home).filePath(QStringLiteral("latin"));
+        const auto plantLink = [&](const QString &target, const QString &link) {
+            AsUser as(pupil);
+            QVERIFY2(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) == 0,
+                     qPrintable(link));
+        };
+        const QString teachersRecord = QDir(teacher).filePath(FileName);
+        switch (plant) {
+        case Plant::LinkToTeachersRecord:
+            QVERIFY(QDir().mkdir(named));
+            own(named, pupil, 0755);
+            plantLink(teachersRecord, QDir(named).filePath(FileName));
+            break;
+        case Plant::LinkToClassmatesRecord:
+            QVERIFY(QDir().mkdir(named));
+            own(named, pupil, 0755);
+            plantLink(QDir(classmate).filePath(FileName), QDir(named).filePath(FileName));
+            break;
+        case Plant::WalIsALink:
+            QVERIFY(QDir().mkdir(named));
+            writeRecord(named);
+            own(named, pupil, 0755);
+            own(QDir(named).filePath(FileName), pupil, 0644);
+            plantLink(teachersRecord, QDir(named).filePath(FileName + QStringLiteral("-wal")));
+            break;
+        case Plant::HardLinkToTeachersRecord:
+            // What a pupil can do where the kernel does not protect hard links.
+            QVERIFY(QDir().mkdir(named));
+            own(named, pupil, 0755);
+            QVERIFY(::link(QFile::encodeName(teachersRecord).constData(),
+                           QFile::encodeName(QDir(named).filePath(FileName)).constData())
+                    == 0);
+            break;
+        case Plant::FolderIsLinkToTeachersFolder: plantLink(teacher, named); break;
+        case Plant::FolderIsLinkToOwnFolder:
+            writeRecord(mine);
+            own(QDir(mine).filePath(FileName), pupil, 0644);
+            own(mine, pupil, 0755);
+            plantLink(mine, named);
+            break;
+        }
+        if (QTest::currentTestFailed())
+            return;
+
+        const TablesRun run = runReport({named});
+        if (why.isEmpty()) {
+            QCOMPARE(run.errors, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(rowsOf(run, named).value(0), named + QStringLiteral("\tConjugation\tall\t2\t50.0\t1\t2000-01-02"));
+            return;
+        }
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.lines, QStringList{Header}); // nothing of the teacher's or the classmate's record
+        QVERIFY2(run.errors.startsWith(named) && run.errors.contains(why), qPrintable(run.errors));
+        QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
+    }
+
+    // Cells a pupil forged in his record (a line end and tabs that make a
+    // row of their own, a terminal's escape sequence, a NUL, numbers and
+    // dates that are text) are left out and counted; a folder name with a
+    // tab, a line end and an escape sequence is printed escaped. Every line
+    // keeps its seven fields and no control character.
+    void forgedCellsStayInTheirColumns()
+    {
+        QTemporaryDir base;
+        const QString folder = base.filePath(QStringLiteral("pupil\tx\ny\x1b[31m"));
+        QVERIFY(QDir().mkdir(folder));
+        writeRecord(folder);
+        {
+            const fixture::Peek peek(folder);
+            for (const char *sql :
+                 {"INSERT INTO daily VALUES ('Conjugation' || char(10) || 'alice' || char(9) || 'Conjugation' || char(9)"
+                  " || 'all' || char(9) || '9999' || char(9) || '100.0', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
+                  "INSERT INTO daily VALUES ('Quiz' || char(27) || ']0;owned' || char(7), 2, 0, '2000-01-03', 1, 1, 1, NULL)",
+                  "INSERT INTO daily VALUES ('Pronouns' || char(0) || 'x', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
+                  "INSERT INTO daily VALUES ('Conjugation', '3' || char(10) || 'x', 0, '2000-01-03', 5, 5, 5, NULL)",
+                  "INSERT INTO daily VALUES ('Conjugation', 99, 0, '2000-01-03', 5, 5, 5, NULL)",
+                  "INSERT INTO daily VALUES ('Conjugation', 4, 0, '2000-01-03', -5, 5, 5, NULL)",
+                  "INSERT INTO daily VALUES ('Conjugation', 5, 0, '2000-01-03' || char(10), 5, 5, 5, NULL)",
+                  "INSERT INTO daily VALUES ('Conjugation', 6, 0, '2000-01-03', 5, 5, 5, '2000-01-03' || char(9))",
+                  "INSERT INTO daily VALUES ('Conjugation', 7, 0, '2000-01-03', '5' || char(10) || 'x', 5, 5, NULL)",
+                  "INSERT INTO review VALUES ('Conjugation' || char(10), '1 4', 7, 'x', 'y', 1, 1, '2000-01-01', 'z')",
+                  "INSERT INTO review VALUES ('Conjugation', '1 4' || char(9), 8, 'x', 'y', 1, 1, '2000-01-01', 'z')"})
+                QVERIFY2(peek.rows(QString::fromLatin1(sql)).isEmpty(), sql);
+        }
+        const TablesRun run = runReport({folder});
+        const QString shown = base.filePath(QStringLiteral("pupil\\tx\\ny\\x1B[31m"));
+        QCOMPARE(run.lines, QStringList({Header, shown + "\tConjugation\tall\t2\t50.0\t1\t2000-01-02",
+                                         shown + "\tConjugation\ttense 1\t2\t50.0\t1\t2000-01-02",
+                                         shown + "\tReview\tall\t0\t\t1\t"}));
+        QCOMPARE(run.errors, shown + QStringLiteral(": 11 rows of the record hold names or numbers the program never "
+                                                    "writes; they were left out\n"));
+        QCOMPARE(run.status, 1);
+        static const QRegularExpression control(QStringLiteral("[\\x00-\\x08\\x0a-\\x1f\\x7f]"));
+        for (const QString &line : run.lines) {
+            QCOMPARE(line.count(QLatin1Char('\t')), 6);
+            QVERIFY(!line.contains(control));
+        }
+    }
+
+    void printableFields_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain") << QByteArray("Anna Müller") << QStringLiteral("Anna Müller");
+        QTest::newRow("tab, line ends, backslash") << QByteArray("a\tb\nc\rd\\") << QStringLiteral("a\\tb\\nc\\rd\\\\");
+        QTest::newRow("escape, bell, NUL, DEL") << QByteArray("\x1b[2J\x07\0\x7f", 7) << QStringLiteral("\\x1B[2J\\x07\\x00\\x7F");
+        QTest::newRow("C1 control (CSI)") << QByteArray("a\xc2\x9b"
+                                                        "31m")
+                                          << QStringLiteral("a\\u{009B}31m");
+        QTest::newRow("text turned around, line separator")
+            << QByteArray("a\xe2\x80\xae"
+                          "b\xe2\x80\xa8"
+                          "c")
+            << QStringLiteral("a\\u{202E}b\\u{2028}c");
+        QTest::newRow("not UTF-8") << QByteArray("a\xff\xc3(\xed\xa0\x80") << QStringLiteral("a\\xFF\\xC3(\\xED\\xA0\\x80");
+        QTest::newRow("overlong slash") << QByteArray("\xc0\xaf") << QStringLiteral("\\xC0\\xAF");
+        QTest::newRow("a character past the BMP") << QByteArray("\xf0\x9f\x93\x9a") << QStringLiteral("\U0001F4DA");
+    }
+    void printableFields()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, shown);
+        QCOMPARE(printable(text), shown);
+    }
+
+    // A schema that is not the program's is refused before anything is read
+    // from it (a recursive view never ends, a view of huge blobs fills the
+    // memory), with its folder on standard error; the next folder is still
+    // reported, and the report ends.
+    void hostileSchemasAreRefused_data()
+    {
+        QTest::addColumn<QStringList>("sql");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a recursive view in place of daily")
+            << QStringList{"DROP TABLE daily",
+                           "CREATE VIEW daily AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r)"
+                           " SELECT 'Conjugation' AS exercise, 1 AS area, 0 AS part, '2000-01-01' AS day, n AS answers,"
+                           " n AS questions, 0 AS right_first, NULL AS last_at FROM r"}
+            << "daily is not a table of the program's but a view";
+        QTest::newRow("a view of huge blobs in place of review")
+            << QStringList{"DROP TABLE review",
+                           "CREATE VIEW review AS WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM r)"
+                           " SELECT 'Conjugation' AS origin, '1 1' AS item, 1 AS form, zeroblob(100000000) AS lemma,"
+                           " '' AS expected, 0 AS marks, 1 AS box, '2000-01-01' AS due, '' AS moved FROM r"}
+            << "review is not a table of the program's but a view";
+        QTest::newRow("a virtual table in place of daily")
+            << QStringList{"DROP TABLE daily",
+                           "CREATE VIRTUAL TABLE daily USING fts5(exercise, area, part, day, answers, questions,"
+                           " right_first, last_at)"}
+            << "daily is not a table of the program's but a virtual table";
+        QTest::newRow("a computed column")
+            << QStringList{"DROP TABLE daily",
+                           "CREATE TABLE daily (exercise TEXT, area INTEGER, part INTEGER, day TEXT, answers INTEGER"
+                           " GENERATED ALWAYS AS (length(day)) VIRTUAL, questions INTEGER, right_first INTEGER,"
+                           " last_at TEXT)"}
+            << "its tables have computed columns, which the program never writes";
+        QTest::newRow("no table answers") << QStringList{"DROP TABLE answers"} << "the record has no table answers";
+        QTest::newRow("a value longer than the program writes")
+            << QStringList{"UPDATE daily SET exercise = 'Conjugation' || hex(zeroblob(600000))"}
+            << "it holds a value longer than the program writes";
+    }
+    void hostileSchemasAreRefused()
+    {
+        QFETCH(QStringList, sql);
+        QFETCH(QString, why);
+        QTemporaryDir hostile;
+        QTemporaryDir good;
+        writeRecord(hostile.path());
+        writeRecord(good.path());
+        {
+            const fixture::Peek peek(hostile.path());
+            for (const QString &statement : sql)
+                QVERIFY2(peek.rows(statement).isEmpty(), qPrintable(peek.rows(statement).join(' ')));
+        }
+        const TablesRun run = runReport({hostile.path(), good.path()});
+        QCOMPARE(run.status, 1);
+        QVERIFY(rowsOf(run, hostile.path()).isEmpty());
+        QCOMPARE(rowsOf(run, good.path()).size(), 3);
+        QCOMPARE(run.errors, hostile.filePath(FileName) + QStringLiteral(": ") + why + QLatin1Char('\n'));
+    }
+
+    // Reading a folder has a budget of size, time and memory: past it the
+    // folder is refused with the limit it passed, and the next one is read.
+    void budgetPerFolder_data()
+    {
+        QTest::addColumn<int>("limit"); // 0 size, 1 time, 2 memory
+        QTest::addColumn<QString>("why");
+        QTest::newRow("size") << 0 << "with its journal, it is larger than 1 MB, the report's limit";
+        QTest::newRow("time") << 1 << "reading it took longer than";
+        QTest::newRow("memory") << 2 << "reading it needs more than";
+    }
+    void budgetPerFolder()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, why);
+        QTemporaryDir big;
+        QTemporaryDir small;
+        writeRecord(small.path());
+        writeRecord(big.path());
+        {
+            // Four megabytes of tallies: many days of every tense, each with
+            // an overlong exercise name that reading must hold in memory.
+            const fixture::Peek peek(big.path());
+            QCOMPARE(peek.rows(QStringLiteral(
+                         "WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < 100000)"
+                         " INSERT INTO daily SELECT 'Conjugation', 1 + n % 21, 0, date('2001-01-01', '+' || n || ' days'),"
+                         " 1, 1, 1, NULL FROM d")),
+                     QStringList());
+            QCOMPARE(peek.rows(QStringLiteral("INSERT INTO daily VALUES (hex(zeroblob(400000)), 1, 0, '2000-01-05', 1,"
+                                              " 1, 1, NULL)")),
+                     QStringList());
+        }
+        ReportOptions options;
+        options.folders = {QFile::encodeName(big.path()), QFile::encodeName(small.path())};
+        options.today = QDate(2000, 3, 1);
+        if (limit == 0)
+            options.limits.maxFileBytes = 1 << 20;
+        if (limit == 1) {
+            options.limits.millisecondsPerFolder = 5;
+            options.folders.removeLast(); // a small folder might take as long on a busy machine
+        }
+        if (limit == 2)
+            options.limits.heapBytes = 600000;
+        QString printed;
+        QString errors;
+        QTextStream out(&printed);
+        QTextStream err(&errors);
+        QCOMPARE(classReport(options, out, err), 1);
+        QVERIFY2(errors.startsWith(big.filePath(FileName) + QStringLiteral(": ") + why), qPrintable(errors));
+        QCOMPARE(errors.count(QLatin1Char('\n')), 1);
+        if (limit != 1)
+            QCOMPARE(printed.count(small.path() + QLatin1Char('\t')), 3);
+    }
+
+    // A record copied while its program ran (its -wal, no -shm) is read with
+    // every answer, also by a teacher who may not write the folder, and the
+    // folder stays exactly as it was; a -wal the teacher may not read leaves
+    // its answers out, and the report says so.
+    void nothingChangesInTheFolder_data()
+    {
+        QTest::addColumn<uid_t>("teacher");
+        QTest::addColumn<bool>("walReadable");
+        QTest::newRow("read by the user running the test") << uid_t(0) << true;
+        QTest::newRow("read by a teacher who may not write the folder") << Other << true;
+        QTest::newRow("a -wal the teacher may not read") << Other << false;
+    }
+    void nothingChangesInTheFolder()
+    {
+        QFETCH(uid_t, teacher);
+        QFETCH(bool, walReadable);
+        if (teacher != 0 && !isRoot())
+            QSKIP("needs root, to read as another user");
+        QTemporaryDir base;
+        own(base.path(), ::geteuid(), 0755);
+        const QString source = base.filePath(QStringLiteral("running"));
+        const QString pupil = base.filePath(QStringLiteral("pupil"));
+        QVERIFY(QDir().mkdir(source) && QDir().mkdir(pupil));
+        writeRecord(source); // two answers in the file itself
+        {
+            RecordDatabase running(source);
+            QVERIFY(running.open());
+            for (int form : {3, 4, 5})
+                QCOMPARE(running.record(answer(Conjugation, itemKey(1, 4), form, true, "2000-01-03T09:00:00Z")),
+                         RecordDatabase::Written::Yes);
+            // Three more only in the -wal, copied while the program runs.
+            for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+                QVERIFY(QFile::copy(QDir(source).filePath(FileName + suffix), QDir(pupil).filePath(FileName + suffix)));
+        }
+        const uid_t owner = isRoot() ? Pupil : ::geteuid();
+        own(pupil, owner, 0755);
+        own(QDir(pupil).filePath(FileName), owner, 0644);
+        own(QDir(pupil).filePath(FileName + QStringLiteral("-wal")), owner, walReadable ? 0644 : 0600);
+        const FileState before = stateOf(pupil);
+        QCOMPARE(before.names, QStringList({FileName, FileName + QStringLiteral("-wal")}));
+
+        const TablesRun run = runReport({pupil}, teacher);
+        QCOMPARE(stateOf(pupil), before);
+        if (walReadable) {
+            QCOMPARE(run.errors, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(rowsOf(run, pupil).value(0), pupil + QStringLiteral("\tConjugation\tall\t5\t80.0\t1\t2000-01-03"));
+        } else {
+            QCOMPARE(run.status, 1);
+            QCOMPARE(rowsOf(run, pupil).value(0), pupil + QStringLiteral("\tConjugation\tall\t2\t50.0\t1\t2000-01-02"));
+            QVERIFY2(run.errors.startsWith(QDir(pupil).filePath(FileName) + QStringLiteral("-wal: cannot be read ("))
+                         && run.errors.endsWith(QStringLiteral(": the answers not yet written into the record itself are missing\n")),
+                     qPrintable(run.errors));
+        }
     }
 };
 

@@ -7,6 +7,7 @@
 #include "record_fixture.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -705,8 +706,14 @@ private slots:
         QCOMPARE(fixture::bytes(db.setAsidePath() + QStringLiteral("-wal")), walBefore);
     }
 
+    // RFC 4180 with the table's columns first, then the form's name in the
+    // answer's language and the local time (here the time of Berlin, in
+    // winter and in summer).
     void csvExport()
     {
+        const QByteArray zone = qgetenv("TZ");
+        qputenv("TZ", "Europe/Berlin");
+        const auto restoreZone = qScopeGuard([&] { qputenv("TZ", zone); });
         QTemporaryDir dir;
         RecordDatabase db(dir.path());
         QVERIFY(db.open());
@@ -716,15 +723,22 @@ private slots:
         QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
         QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:01:00Z")),
                  RecordDatabase::Written::Yes);
+        JudgedAnswer review = fixture::reviewed(answer(Pronouns, itemKey(3), 63, true, "2026-07-01T10:00:00Z"));
+        review.language = QStringLiteral("German");
+        QCOMPARE(db.record(review), RecordDatabase::Written::Yes);
         const QString file = dir.filePath(QStringLiteral("rows.csv"));
         QString error;
         QVERIFY2(db.exportCsv(file, &error), qPrintable(error));
         QCOMPARE(QString::fromUtf8(fixture::bytes(file)).split(QStringLiteral("\r\n")),
                  QStringList({
-                     "id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt",
+                     "id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt,"
+                     "form_name,at_local",
                      "1,2026-12-20T10:00:00.000Z,Declination,Declination,\"corpus, -oris\",9 2,7,lauda:s,"
-                     "\"'=HYPERLINK(\"\"x\"\")\",0,0,1,English,1",
-                     "2,2026-12-20T10:01:00.000Z,Conjugation,Conjugation,lauda:re,1 4,8,lauda:s,lauda:s,1,0,1,English,1",
+                     "\"'=HYPERLINK(\"\"x\"\")\",0,0,1,English,1,genitive plural,2026-12-20 11:00:00",
+                     "2,2026-12-20T10:01:00.000Z,Conjugation,Conjugation,lauda:re,1 4,8,lauda:s,lauda:s,1,0,1,English,1,"
+                     "\"2nd person singular, Imperfect Indicative\",2026-12-20 11:01:00",
+                     "3,2026-07-01T10:00:00.000Z,Review,Pronouns,hic haec hoc,3,63,lauda:s,lauda:s,1,0,1,German,1,"
+                     "Dativ Singular Maskulinum,2026-07-01 12:00:00",
                      "",
                  }));
     }

@@ -560,33 +560,64 @@ private slots:
         QCOMPARE(box->text(), QStringLiteral("a"));
     }
 
-    // The tense chooser on first use shows the keyboard cursor on its first
-    // row: Enter takes that row, and the first Down selects it.
-    void tenseChooserOnFirstUse_data()
+    // The tense chooser's keys. On first use the keyboard cursor stands on
+    // the first row, selected by nothing: Enter takes that row, and the first
+    // Down selects it. Once a row is selected (by Home, End, a click or an
+    // earlier Down) Down moves on from it.
+    void tenseChooserKeys_data()
     {
-        QTest::addColumn<int>("key");
-        QTest::newRow("Enter") << int(Qt::Key_Return);
-        QTest::newRow("Down") << int(Qt::Key_Down);
+        QTest::addColumn<int>("clicked"); // the row clicked first, -1 for none
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("selected"); // the row selected at the end, when no drill started
+        QTest::addColumn<int>("tense");    // the tense drill started, 0 for none
+        const int down = Qt::Key_Down;
+        const int up = Qt::Key_Up;
+        const int enter = Qt::Key_Return;
+        const int home = Qt::Key_Home;
+        const int end = Qt::Key_End;
+        // clang-format off
+        QTest::newRow("Enter")                 << -1 << QList<int>{enter}                 << -1 << 1;
+        QTest::newRow("Down")                  << -1 << QList<int>{down}                  << 0  << 0;
+        QTest::newRow("Down, Down")            << -1 << QList<int>{down, down}            << 1  << 0;
+        QTest::newRow("Up")                    << -1 << QList<int>{up}                    << 0  << 0;
+        QTest::newRow("Home")                  << -1 << QList<int>{home}                  << 0  << 0;
+        QTest::newRow("Home, Down")            << -1 << QList<int>{home, down}            << 1  << 0;
+        QTest::newRow("Home, seven Downs, Enter")
+            << -1 << QList<int>{home, down, down, down, down, down, down, down, enter}    << -1 << 8;
+        QTest::newRow("End")                   << -1 << QList<int>{end}                   << 20 << 0;
+        QTest::newRow("End, Up")               << -1 << QList<int>{end, up}               << 19 << 0;
+        QTest::newRow("a click, then Down")    << 3  << QList<int>{down}                  << 4  << 0;
+        QTest::newRow("a click on row 0, Down")<< 0  << QList<int>{down}                  << 1  << 0;
+        // clang-format on
     }
 
-    void tenseChooserOnFirstUse()
+    void tenseChooserKeys()
     {
-        QFETCH(int, key);
+        QFETCH(int, clicked);
+        QFETCH(QList<int>, keys);
+        QFETCH(int, selected);
+        QFETCH(int, tense);
         TestApp app;
         Pupil pupil(app);
         QWidget *tenses = openChooser(app, pupil, QStringLiteral("TenseMoodChooser"));
         QListWidget *list = listOf(tenses);
         QTRY_COMPARE(keyboard(), list);
         QVERIFY(list->selectedItems().isEmpty());
-        press(tenses, Qt::Key(key));
-        if (key == Qt::Key_Down) {
-            QCOMPARE(list->currentRow(), 0);
-            QVERIFY(list->item(0)->isSelected());
+        if (clicked >= 0) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                              list->visualItemRect(list->item(clicked)).center());
+            testing::settle();
+        }
+        for (const int key : keys)
+            press(tenses, Qt::Key(key));
+        if (tense == 0) {
+            QCOMPARE(list->currentRow(), selected);
+            QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(selected)});
             QVERIFY(!app.windows.conjugation());
         } else {
             QVERIFY(app.windows.conjugation());
-            QCOMPARE(app.state.ChosenTense, qint16(1));
-            QCOMPARE(app.state.FormOffset, qint16(0));
+            QCOMPARE(app.state.ChosenTense, qint16(tense));
+            QCOMPARE(app.state.FormOffset, qint16(6 * (tense - 1)));
         }
     }
 

@@ -158,7 +158,9 @@ private slots:
         r.firstForms = {{record::Conjugation, 1, 1, 2},
                         {record::Pronouns, 2, 0, 32},
                         {record::Conjugation, 1, 1, 2},
-                        {record::Conjugation, 9, 1, 2}}; // no such class: left out
+                        {record::Conjugation, 9, 1, 2}, // no such class: left out
+                        {record::Conjugation, 6, 1, 20},
+                        {record::Conjugation, 6, 0, 20}}; // the same form of esse, kept under another item
         const Sheet sheet = build(r);
         QCOMPARE(sheet.bands.size(), 1);
         const Band &band = sheet.bands.first();
@@ -167,6 +169,8 @@ private slots:
         QCOMPARE(band.cells.at(0).at(2).text, QStringLiteral("laudās"));
         QVERIFY(band.cells.at(1).at(0).text.startsWith(QLatin1String("is-ea-id")));
         QCOMPARE(band.rows.at(2), QStringLiteral("3."));
+        QCOMPARE(band.cells.at(2).at(0).text, QStringLiteral("esse"));
+        QVERIFY(band.cells.at(3).at(0).text != QStringLiteral("esse") || band.cells.at(3).at(1).text != band.cells.at(2).at(1).text);
         for (const QList<Cell> &row : band.cells) {
             QVERIFY(!row.at(0).blank && !row.at(1).blank && row.at(2).blank);
             QVERIFY(!row.at(1).text.isEmpty() && !row.at(2).text.isEmpty());

@@ -7,6 +7,7 @@
 #include "nouns/declination_texts.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_texts.h"
+#include "record/record_database.h"
 #include "support/tables_run.h"
 #include "verbs/grammar_labels.h"
 #include "verbs/verb_window_texts.h"
@@ -399,6 +400,48 @@ private slots:
             QCOMPARE(keyRows.at(r).mid(0, 3), sheetRows.at(r).mid(0, 3));
             QVERIFY(!isBlank(keyRows.at(r).at(3)));
         }
+    }
+
+    // A mixed sheet from a pupil's record: the forms missed come first, each
+    // once, then drawn forms fill the count; the record is only read.
+    void fromRecord()
+    {
+        QTemporaryDir pupil;
+        {
+            record::RecordDatabase db(pupil.path());
+            QVERIFY(db.open());
+            const auto wrong = [](const QString &exercise, const QString &item, int form) {
+                record::JudgedAnswer a;
+                a.exercise = exercise;
+                a.item = item;
+                a.form = form;
+                a.lemma = QStringLiteral("x");
+                a.expected = QStringLiteral("y");
+                a.typed = QStringLiteral("z");
+                a.language = QStringLiteral("English");
+                a.at = QDateTime::currentDateTime().addDays(-1);
+                return a;
+            };
+            QCOMPARE(db.record(wrong(QStringLiteral("Conjugation"), record::itemKey(1, 1), 2)),
+                     record::RecordDatabase::Written::Yes);
+            QCOMPARE(db.record(wrong(QStringLiteral("Declination"), record::itemKey(1, 1), 3)),
+                     record::RecordDatabase::Written::Yes);
+        }
+        const QStringList before = QDir(pupil.path()).entryList(QDir::Files | QDir::Hidden);
+        QList<QList<Line>> sheet;
+        const QList<QList<Line>> key = keyed(QStringLiteral("record.pdf"),
+                                             {QStringLiteral("mixed"), QStringLiteral("--from"), pupil.path(),
+                                              QStringLiteral("--count"), QStringLiteral("5")},
+                                             &sheet);
+        QVERIFY(!key.isEmpty());
+        const QList<Line> rows =
+            tableRows(key, {QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("3."), QStringLiteral("4."),
+                            QStringLiteral("5.")});
+        QCOMPARE(rows.size(), 5);
+        QCOMPARE(rows.at(0), (Line{QStringLiteral("1."), QStringLiteral("laudare"),
+                                   QStringLiteral("2nd person singular, Present Indicative"), QStringLiteral("laudas")}));
+        QCOMPARE(rows.at(1).at(3), QStringLiteral("puellae"));
+        QCOMPARE(QDir(pupil.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     // A page as an image: white paper with black (and grey-edged) text.
