@@ -1,8 +1,16 @@
 #include "record/class_report.h"
 
 #include "base/exercise_table.h"
-#include "record/record_types.h"
 
+#include "base/answer_comparison.h"
+#include "feedback/wrong_answer_note.h"
+#include "nouns/declination_texts.h"
+#include "record/progress_texts.h"
+#include "record/record_types.h"
+#include "record/review_forms.h"
+#include "verbs/verb_window_texts.h"
+
+#include <algorithm>
 #include <map>
 #include <tuple>
 
@@ -12,117 +20,214 @@ namespace {
 
 int exerciseRank(const QString &exercise)
 {
-    static const QStringList order{Conjugation, Declination, Pronouns, Quiz, Review};
-    return int(order.indexOf(exercise));
+    return exercises::indexOf(exercise);
 }
 
-QString areaName(const QString &exercise, int area)
-{
-    if (area == 0)
-        return QStringLiteral("all");
-    if (const exercises::Entry *e = exercises::find(exercise)) {
-        switch (e->areas) {
-        case exercises::Areas::Tenses: return QStringLiteral("tense %1").arg(area);
-        case exercises::Areas::NounClasses: return QStringLiteral("class %1").arg(area);
-        case exercises::Areas::PronounGroups: return QStringLiteral("group %1").arg(area);
-        case exercises::Areas::Degrees: return QStringLiteral("degree %1").arg(area);
-        case exercises::Areas::None: break;
-        }
-    }
-    return QString::number(area);
-}
-
-struct Row {
+struct Figures {
     qint64 answers = 0;
     qint64 questions = 0;
     qint64 rightFirst = 0;
     QDateTime last;
-    qint64 due = 0;
-    bool answered = false; // the record tallies answers here
+    qint64 due = -1; // -1: not counted for this row
 
-    void add(const DailyRow &day)
+    void add(qint64 a, qint64 q, qint64 r, const QDateTime &at)
     {
-        answered = true;
-        answers += day.answers;
-        questions += day.questions;
-        rightFirst += day.rightFirst;
-        if (day.lastAt.isValid() && (!last.isValid() || day.lastAt > last))
-            last = day.lastAt;
+        answers += a;
+        questions += q;
+        rightFirst += r;
+        if (at.isValid() && (!last.isValid() || at > last))
+            last = at;
     }
-    QString share() const
-    {
-        return questions == 0 ? QString() : QString::number(100.0 * double(rightFirst) / double(questions), 'f', 1);
-    }
-    QString lastDay() const { return last.isValid() ? last.toLocalTime().date().toString(Qt::ISODate) : QString(); }
 };
 
-// The rows of one pupil: per exercise its total (area 0) and its areas.
-using Key = std::tuple<int, QString, int>; // exercise rank, exercise, area
+// The rows of one pupil, in the report's order.
+using Key = std::tuple<int, int, int, int, QString, int>; // rank, area != 0, place, part, exercise, area
 
-std::map<Key, Row> rowsOf(const PupilRecord &pupil, const QDate &today)
+Key keyOf(const QString &exercise, int area, int part)
 {
-    std::map<Key, Row> rows;
+    return {exerciseRank(exercise), area != 0, areaPlace(exercise, area), part, exercise, area};
+}
+
+QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
+{
+    std::map<Key, Figures> figures;
     for (const DailyRow &day : pupil.daily) {
-        const int rank = exerciseRank(day.exercise);
-        rows[{rank, day.exercise, 0}].add(day);
+        if (options.since.isValid() && day.day < options.since)
+            continue;
+        figures[keyOf(day.exercise, 0, 0)].add(day.answers, day.questions, day.rightFirst, day.lastAt);
         if (day.area != 0)
-            rows[{rank, day.exercise, day.area}].add(day);
+            figures[keyOf(day.exercise, day.area, 0)].add(day.answers, day.questions, day.rightFirst, day.lastAt);
+        if (options.cases && day.part != 0)
+            figures[keyOf(day.exercise, day.area, day.part)].add(day.answers, day.questions, day.rightFirst,
+                                                                 day.lastAt);
+    }
+    if (options.cases) {
+        for (const PersonTally &person : pupil.persons)
+            figures[keyOf(person.exercise, 0, person.person)].add(person.answers, person.questions,
+                                                                  person.rightFirst, person.last);
     }
     std::map<Key, qint64> due;
     for (const BoxRow &form : pupil.boxes) {
-        if (form.box > 5 || form.due > today)
+        if (form.box > 5 || form.due > options.today)
             continue;
-        const int rank = exerciseRank(form.origin);
-        ++due[{rank, form.origin, areaOfForm(form.origin, form.first, form.form).first}];
-        ++due[{rank, form.origin, 0}];
-        ++due[{exerciseRank(Review), Review, 0}];
+        ++due[keyOf(form.origin, areaOfForm(form.origin, form.first, form.form).first, 0)];
+        ++due[keyOf(form.origin, 0, 0)];
+        ++due[keyOf(Review, 0, 0)];
     }
+    for (auto &[key, row] : figures)
+        if (std::get<3>(key) == 0)
+            row.due = 0;
     for (const auto &[key, count] : due) {
         // Areas with forms due but no answers (only possible in a record
-        // written by another tool) are left out; the totals count them.
-        const auto it = rows.find(key);
-        if (it != rows.end())
+        // written by another tool, or before --since) are left out; the
+        // totals count them.
+        const auto it = figures.find(key);
+        if (it != figures.end())
             it->second.due = count;
-        else if (std::get<1>(key) == Review)
-            rows[key].due = count;
+        else if (std::get<4>(key) == Review)
+            figures[key].due = count;
+    }
+
+    QList<ReportRow> rows;
+    for (const auto &[key, row] : figures) {
+        const auto &[rank, inArea, place, part, exercise, area] = key;
+        ReportRow r;
+        r.exercise = exercise;
+        r.area = area;
+        r.part = part;
+        r.name = reportName(exercise, area, part, options.language);
+        r.answers = row.answers;
+        r.share = row.questions == 0 ? -1.0 : double(row.rightFirst) / double(row.questions);
+        r.due = row.due;
+        r.last = row.last.isValid() ? row.last.toLocalTime().date() : QDate();
+        rows << r;
+    }
+
+    QList<MissedForm> missed = pupil.missed;
+    std::stable_sort(missed.begin(), missed.end(), [](const MissedForm &a, const MissedForm &b) {
+        return std::pair(a.wrong, a.last) > std::pair(b.wrong, b.last);
+    });
+    int listed = 0;
+    for (const MissedForm &form : missed) {
+        if (listed == options.missed)
+            break;
+        const reviewforms::AskedForm asked = reviewforms::askedForm(form.origin, form.first, form.second, form.form,
+                                                                    options.language, QStringLiteral(":"));
+        if (!asked.known)
+            continue;
+        ReportRow r;
+        r.kind = ReportRow::Kind::Missed;
+        r.exercise = form.origin;
+        const auto [area, part] = areaOfForm(form.origin, form.first, form.form);
+        r.area = area;
+        r.part = form.origin == Declination ? part : 0;
+        r.name = reviewforms::formName(form.origin, form.first, form.form, options.language);
+        r.lemma = answers::shown(asked.lemma, true);
+        r.answers = form.wrong;
+        r.due = -1;
+        r.last = form.last.toLocalTime().date();
+        rows << r;
+        ++listed;
     }
     return rows;
 }
 
+QString tsvKind(ReportRow::Kind kind)
+{
+    switch (kind) {
+    case ReportRow::Kind::Figures: return QStringLiteral("figures");
+    case ReportRow::Kind::Missed: return QStringLiteral("missed");
+    case ReportRow::Kind::NoRecord: break;
+    }
+    return QStringLiteral("none");
+}
+
 } // namespace
 
-int classReport(const ReportOptions &options, QTextStream &out, QTextStream &err)
+int areaPlace(const QString &exercise, int area)
+{
+    if (exercise == Declination)
+        for (int position = 0; position < nouns::ChooserEntryCount; ++position)
+            if (nouns::classAtPosition(position) == area)
+                return position + 1;
+    return area;
+}
+
+QString reportName(const QString &exercise, int area, int part, const QString &language)
+{
+    if (part == 0)
+        return progresstexts::areaName(exercise, area, 0, language);
+    if (exercise == Declination) {
+        const QString caseName = wrongnote::bareCaseAndNumber(wrongnote::language(language), part, false)
+                                     .section(QLatin1Char(' '), 0, 0);
+        return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;
+    }
+    if (exercise == Conjugation || exercise == Quiz)
+        return verbs::answerBoxDescription(part - 1, language);
+    return {};
+}
+
+int readClass(const ReportOptions &options, const std::function<void(const PupilReport &)> &pupil,
+              QTextStream &err)
 {
     int status = 0;
-    out << "folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer\n";
-    out.flush();
+    ReadRequest request;
+    request.since = options.since;
+    request.persons = options.cases;
+    request.missed = options.missed > 0;
     for (const QByteArray &folder : options.folders) {
-        const ReadResult read = readPupilRecord(folder, options.limits);
+        PupilReport report;
+        report.folder = printable(folder);
+        const ReadResult read = readPupilRecord(folder, request, options.limits);
         if (!read.record) {
             err << read.reason << '\n';
             err.flush();
             status = 1;
+            ReportRow none;
+            none.kind = ReportRow::Kind::NoRecord;
+            none.name = read.missing ? QStringLiteral("no record") : read.what;
+            none.due = -1;
+            report.rows << none;
+            pupil(report);
             continue;
         }
-        const QString name = printable(folder);
-        for (const auto &[key, row] : rowsOf(*read.record, options.today)) {
-            const auto &[rank, exercise, area] = key;
-            out << name << '\t' << exercise << '\t' << areaName(exercise, area) << '\t' << row.answers << '\t'
-                << row.share() << '\t' << row.due << '\t' << row.lastDay() << '\n';
-        }
-        // A teacher who stops a long report keeps what was read so far.
-        out.flush();
+        report.rows = rowsOf(*read.record, options);
+        pupil(report);
         for (const QString &note : read.record->notes)
             err << note << '\n';
         if (read.record->leftOut > 0)
-            err << name << QStringLiteral(": %1 rows of the record hold names or numbers the program never writes;"
-                                          " they were left out\n")
-                               .arg(read.record->leftOut);
+            err << report.folder
+                << QStringLiteral(": %1 rows of the record hold names or numbers the program never writes;"
+                                  " they were left out\n")
+                       .arg(read.record->leftOut);
         if (!read.record->notes.isEmpty() || read.record->leftOut > 0)
             status = 1;
         err.flush();
     }
     return status;
+}
+
+int classReport(const ReportOptions &options, QTextStream &out, QTextStream &err)
+{
+    out << "folder\tkind\texercise\tarea\tpart\tname\tlemma\tanswers\tright_first_try_percent\tdue\tlast_answer\n";
+    out.flush();
+    return readClass(
+        options,
+        [&out](const PupilReport &pupil) {
+            for (const ReportRow &row : pupil.rows) {
+                const bool none = row.kind == ReportRow::Kind::NoRecord;
+                out << pupil.folder << '\t' << tsvKind(row.kind) << '\t' << row.exercise << '\t'
+                    << (none ? QString() : QString::number(row.area)) << '\t'
+                    << (none ? QString() : QString::number(row.part)) << '\t' << printable(row.name) << '\t'
+                    << printable(row.lemma) << '\t' << (none ? QString() : QString::number(row.answers)) << '\t'
+                    << (row.share < 0 ? QString() : QString::number(row.share * 100.0, 'f', 1)) << '\t'
+                    << (row.due < 0 ? QString() : QString::number(row.due)) << '\t'
+                    << row.last.toString(Qt::ISODate) << '\n';
+            }
+            // A teacher who stops a long report keeps what was read so far.
+            out.flush();
+        },
+        err);
 }
 
 } // namespace record

@@ -10,6 +10,8 @@
 
 #include <cerrno>
 #include <functional>
+#include <map>
+#include <tuple>
 #include <optional>
 #include <cstring>
 #include <fcntl.h>
@@ -464,6 +466,64 @@ bool readBoxes(Reader &reader, PupilRecord &pupil)
     });
 }
 
+// The rows of `answers` from `since` on, checked and counted as `request`
+// asks: per person of the verbs, per form answered wrong.
+bool readAnswers(Reader &reader, const ReadRequest &request, PupilRecord &pupil)
+{
+    if (!request.persons && !request.missed)
+        return true;
+    const QByteArray since = request.since.isValid()
+                                 ? QDateTime(request.since.startOfDay()).toUTC().toString(Qt::ISODateWithMs).toUtf8()
+                                 : QByteArray();
+    std::map<std::pair<QString, int>, PersonTally> persons;
+    std::map<std::tuple<QString, int, int, int>, MissedForm> missed;
+    Statement s(reader.db, "SELECT exercise, origin, item, form, attempt, correct, shown, at FROM answers WHERE at >= ?1");
+    if (!s.prepared())
+        return reader.failed(s.result(), QStringLiteral("cannot read the record"));
+    sqlite3_bind_text(s.get(), 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
+    int rc;
+    while ((rc = s.step()) == SQLITE_ROW) {
+        const std::optional<QString> exercise = s.text(0);
+        const std::optional<QString> origin = s.text(1);
+        const std::optional<QString> item = s.text(2);
+        const std::optional<qint64> form = s.number(3, 1, 150);
+        const std::optional<qint64> attempt = s.number(4, 1, qint64(1) << 40);
+        const std::optional<qint64> correct = s.number(5, 0, 1);
+        const std::optional<qint64> shown = s.number(6, 0, 1);
+        const std::optional<QString> at = s.text(7);
+        std::optional<std::pair<int, int>> numbers;
+        if (exercise && isExercise(*exercise) && origin && isExercise(*origin) && *origin != Review && item)
+            numbers = itemOf(*origin, *item);
+        const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
+        if (!numbers || !form || *form > formsOf(*origin) || !attempt || !correct || !shown || !when.isValid()) {
+            ++pupil.leftOut;
+            continue;
+        }
+        const bool first = *attempt == 1;
+        if (request.persons && (*exercise == Conjugation || *exercise == Quiz)) {
+            PersonTally &p = persons[{*exercise, int((*form - 1) % 6 + 1)}];
+            p.exercise = *exercise;
+            p.person = int((*form - 1) % 6 + 1);
+            p.answers += *shown ? 0 : 1;
+            p.questions += first ? 1 : 0;
+            p.rightFirst += first && *correct ? 1 : 0;
+            if (!*shown && (!p.last.isValid() || when > p.last))
+                p.last = when;
+        }
+        if (request.missed && !*correct && !*shown && *origin != Quiz) {
+            MissedForm &m = missed[{*origin, numbers->first, numbers->second, int(*form)}];
+            m = {*origin, numbers->first, numbers->second, int(*form), m.wrong + 1, std::max(m.last, when)};
+        }
+    }
+    if (rc != SQLITE_DONE)
+        return reader.failed(rc, QStringLiteral("cannot read the record"));
+    for (const auto &[key, p] : persons)
+        pupil.persons << p;
+    for (const auto &[key, m] : missed)
+        pupil.missed << m;
+    return true;
+}
+
 } // namespace
 
 namespace {
@@ -548,13 +608,14 @@ QString printable(const QByteArray &text)
     return out;
 }
 
-ReadResult readPupilRecord(const QByteArray &folder, const ReadLimits &limits)
+ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request, const ReadLimits &limits)
 {
     ReadResult result;
     const QString shownFolder = printable(folder);
     const QString shownFile = printable(folder + (folder.endsWith('/') ? "" : "/") + FileName.toUtf8());
     const auto refuse = [&](const QString &where, const QString &what) {
-        result.reason = where + QStringLiteral(": ") + printable(what);
+        result.what = printable(what);
+        result.reason = where + QStringLiteral(": ") + result.what;
         return result;
     };
     Budget budget(limits);
@@ -590,8 +651,10 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadLimits &limits)
             switch (openInFolder(dir.get(), folderInfo.st_uid, name + file.suffix, file, &what)) {
             case Opened::Yes: break;
             case Opened::Missing:
-                if (file.suffix[0] == 0)
+                if (file.suffix[0] == 0) {
+                    result.missing = true;
                     return refuse(shownFile, QStringLiteral("there is no record"));
+                }
                 break;
             case Opened::Unreadable:
                 // Without its -wal the record reads as the pupil's program
@@ -676,7 +739,8 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadLimits &limits)
         }
         return refuse(shownFile, QStringLiteral("the record is damaged (%1)").arg(verdict.left(200)));
     }
-    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil))
+    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil)
+        || !readAnswers(reader, request, pupil))
         return refuse(shownFile, reader.failure);
     result.record = std::move(pupil);
     return result;

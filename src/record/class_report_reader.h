@@ -49,9 +49,39 @@ struct BoxRow {
     QDate due;    // invalid in box 6
 };
 
+// The answers to the verbs of one person (1..6) of an exercise (Conjugation,
+// Quiz), counted from the rows of `answers`.
+struct PersonTally {
+    QString exercise;
+    int person = 0;
+    qint64 answers = 0;
+    qint64 questions = 0;
+    qint64 rightFirst = 0;
+    QDateTime last;
+};
+
+// A form answered wrong (the quiz left out), with how often and when last.
+struct MissedForm {
+    QString origin;
+    int first = 0;
+    int second = 0;
+    int form = 0;
+    qint64 wrong = 0;
+    QDateTime last;
+};
+
+// What is read from `answers` besides the tallies.
+struct ReadRequest {
+    QDate since;          // only answers from this local day on (invalid: all)
+    bool persons = false; // PersonTally
+    bool missed = false;  // MissedForm
+};
+
 struct PupilRecord {
     QList<DailyRow> daily;
     QList<BoxRow> boxes;
+    QList<PersonTally> persons;
+    QList<MissedForm> missed;
     qint64 leftOut = 0; // rows with names or numbers the program never writes
     QStringList notes;  // what may be missing from the figures, one line each
 };
@@ -59,11 +89,13 @@ struct PupilRecord {
 struct ReadResult {
     std::optional<PupilRecord> record; // empty when the folder was refused
     QString reason;                    // why, as "<file>: <what>"; printable
+    QString what;                      // why, without the file; printable
+    bool missing = false;              // the folder has no record at all
 };
 
 // Reads the record of the pupil folder `folder` (a path in the file system's
 // own bytes) within `limits`.
-ReadResult readPupilRecord(const QByteArray &folder, const ReadLimits &limits);
+ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request, const ReadLimits &limits);
 
 // The area and part of a form as the record's tallies count it (verbs and
 // quiz: its tense; nouns: its class and case; pronouns: its group).

@@ -160,6 +160,10 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
         if (isVisible())
             refresh();
     });
+    connect(&record_, &record::ProgressRecord::answersDropped, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
         if (!record_.exporting())
             return;
@@ -236,7 +240,10 @@ void Progress::refresh()
     }
 
     const record::ProgressFigures figures = record_.figures();
-    showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
+    const qint64 dropped = record_.droppedAnswers();
+    showProblem(dropped > 0               ? t.dropped.arg(dropped)
+                : figures.areas.isEmpty() ? t.noAnswers
+                                          : QString());
     for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
@@ -266,9 +273,9 @@ void Progress::refresh()
         list_->setCurrentRow(0);
 }
 
-QString Progress::exportPath()
+QString Progress::exportPath() const
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("quintaro-progress.csv"));
+    return QDir(record_.folder()).absoluteFilePath(QStringLiteral("quintaro-progress.csv"));
 }
 
 void Progress::exportAnswers()

@@ -71,6 +71,9 @@ const Text SetAside      = {{"The record was damaged; it was renamed %1 and a ne
                              "Tabulae corruptae erant; nomen %1 acceperunt et novae inceptae sunt."}};
 const Text ListName      = {{"progress by exercise",                   "Fortschritt nach Übungen",                     "progressus exercitationum"}};
 const Text WrongListName = {{"forms most often wrong",                 "am häufigsten falsche Formen",                 "formae in quibus saepissime erratum est"}};
+const Text Dropped       = {{"%1 answers could not be recorded: the disk was full or could not be written for a long time.",
+                             "%1 Antworten konnten nicht aufgezeichnet werden: der Datenträger war lange voll oder nicht beschreibbar.",
+                             "%1 responsa servari non potuerunt: discus diu plenus erat aut scribi non potuit."}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
@@ -125,7 +128,7 @@ ProgressTexts progressTexts(const QString &l)
             MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
             NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Exporting.of(l),
             CancelButton.of(l), ExportCancelled.of(l), Opening.of(l),
-            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l)};
+            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l), Dropped.of(l)};
     // clang-format on
 }
 

@@ -10,6 +10,7 @@
 
 #include <QBuffer>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -66,7 +67,20 @@ TablesRun runReport(const QStringList &folders, uid_t uid = 0)
     return runTables(QStringList{QStringLiteral("progress")} + folders, asUser);
 }
 
-const QString Header = QStringLiteral("folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer");
+const QString Header = QStringLiteral(
+    "folder\tkind\texercise\tarea\tpart\tname\tlemma\tanswers\tright_first_try_percent\tdue\tlast_answer");
+
+// A row of figures of `folder`: `rest` from the exercise on.
+QString figures(const QString &folder, const QString &rest)
+{
+    return folder + QStringLiteral("\tfigures\t") + rest;
+}
+
+// The row of a folder without a readable record.
+QString none(const QString &folder, const QString &why)
+{
+    return folder + QStringLiteral("\tnone\t\t\t\t") + why + QStringLiteral("\t\t\t\t\t");
+}
 
 // A pupil's folder with a small record: two verb answers, one wrong.
 void writeRecord(const QString &folder, const QString &exercise = Conjugation)
@@ -79,6 +93,24 @@ void writeRecord(const QString &folder, const QString &exercise = Conjugation)
     QCOMPARE(db.record(answer(exercise, exercise == Pronouns ? itemKey(2) : itemKey(1, 4), 2, false,
                               "2000-01-02T09:01:00Z")),
              RecordDatabase::Written::Yes);
+}
+
+// A pupil who drilled verbs on two days and missed a noun: a verb form
+// missed twice, a form of the second person missed once, and the genitive
+// singular of a fifth-declension noun (the record's class 7).
+void writeWeekOfPractice(const QString &folder)
+{
+    RecordDatabase db(folder);
+    QVERIFY(db.open());
+    const QString verb = itemKey(1, 1);
+    for (const JudgedAnswer &a : {answer(Conjugation, verb, 1, true, "2000-01-02T09:00:00Z"),
+                                  answer(Conjugation, verb, 2, false, "2000-01-02T09:01:00Z"),
+                                  answer(Conjugation, verb, 2, false, "2000-01-02T09:02:00Z"),
+                                  answer(Conjugation, verb, 2, true, "2000-01-02T09:03:00Z"),
+                                  answer(Conjugation, verb, 8, false, "2000-01-02T09:04:00Z"),
+                                  answer(Conjugation, verb, 1, true, "2000-01-05T09:00:00Z"),
+                                  answer(Declination, itemKey(7, 1), 2, false, "2000-01-05T09:01:00Z")})
+        QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
 }
 
 // The lines of a run that begin with `folder` and a tab.
@@ -182,22 +214,22 @@ private slots:
         const TablesRun run = runTables({QStringLiteral("progress"), anna.path(), ben.path(), cara.path()});
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.status, 0);
-        const QString a = anna.path() + QLatin1Char('\t');
-        const QString b = ben.path() + QLatin1Char('\t');
-        const QString c = cara.path() + QLatin1Char('\t');
+        const QString a = anna.path();
+        const QString b = ben.path();
+        const QString c = cara.path();
         QCOMPARE(run.lines, QStringList({
-                                "folder\texercise\tarea\tanswers\tright_first_try_percent\tdue\tlast_answer",
-                                a + "Conjugation\tall\t4\t66.7\t1\t2000-01-02",
-                                a + "Conjugation\ttense 1\t2\t100.0\t0\t2000-01-02",
-                                a + "Conjugation\ttense 3\t2\t0.0\t1\t2000-01-02",
-                                a + "Declination\tall\t1\t100.0\t0\t2000-01-03",
-                                a + "Declination\tclass 2\t1\t100.0\t0\t2000-01-03",
-                                a + "Review\tall\t0\t\t1\t",
-                                b + "Pronouns\tall\t3\t50.0\t1\t2000-02-01",
-                                b + "Pronouns\tgroup 4\t3\t50.0\t1\t2000-02-01",
-                                b + "Review\tall\t0\t\t1\t",
-                                c + "Quiz\tall\t1\t100.0\t0\t2000-03-01",
-                                c + "Quiz\ttense 21\t1\t100.0\t0\t2000-03-01",
+                                Header,
+                                figures(a, "Conjugation\t0\t0\tVerbs\t\t4\t66.7\t1\t2000-01-02"),
+                                figures(a, "Conjugation\t1\t0\tPresent Indicative\t\t2\t100.0\t0\t2000-01-02"),
+                                figures(a, "Conjugation\t3\t0\tFuture Indicative\t\t2\t0.0\t1\t2000-01-02"),
+                                figures(a, "Declination\t0\t0\tNouns\t\t1\t100.0\t0\t2000-01-03"),
+                                figures(a, "Declination\t2\t0\t2nd Declension (masc., hortus -i)\t\t1\t100.0\t0\t2000-01-03"),
+                                figures(a, "Review\t0\t0\tReview\t\t0\t\t1\t"),
+                                figures(b, "Pronouns\t0\t0\tPronouns\t\t3\t50.0\t1\t2000-02-01"),
+                                figures(b, "Pronouns\t4\t0\tille-illa-illud (that [person/thing])\t\t3\t50.0\t1\t2000-02-01"),
+                                figures(b, "Review\t0\t0\tReview\t\t0\t\t1\t"),
+                                figures(c, "Quiz\t0\t0\tQuiz\t\t1\t100.0\t0\t2000-03-01"),
+                                figures(c, "Quiz\t21\t0\tPassive Pluperfect Subjunctive\t\t1\t100.0\t0\t2000-03-01"),
                             }));
         QCOMPARE(filesIn(anna.path()), annaFiles);
         QCOMPARE(filesIn(ben.path()), benFiles);
@@ -210,7 +242,7 @@ private slots:
         QTemporaryDir empty;
         const TablesRun run = runTables({QStringLiteral("progress"), empty.path()});
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.lines.size(), 1); // the header only
+        QCOMPARE(run.lines, QStringList({Header, none(empty.path(), QStringLiteral("no record"))}));
         QVERIFY(run.errors.contains(empty.path()));
         QVERIFY(QDir(empty.path()).isEmpty());
     }
@@ -226,7 +258,8 @@ private slots:
         file.close();
         const TablesRun run = runTables({QStringLiteral("progress"), pupil.path()});
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.lines.size(), 1);
+        QCOMPARE(run.lines,
+                 QStringList({Header, none(pupil.path(), QStringLiteral("the record is damaged (file is not a database)"))}));
         QCOMPARE(run.errors, path + QStringLiteral(": the record is damaged (file is not a database)\n"));
         QCOMPARE(fixture::bytes(path), QByteArray(3000, '\x07'));
         QCOMPARE(filesIn(pupil.path()), QStringList{FileName});
@@ -251,7 +284,7 @@ private slots:
         QCOMPARE(run.status, status);
         QVERIFY2(errorStart.isEmpty() ? run.errors.isEmpty() : run.errors.startsWith(errorStart), qPrintable(run.errors));
         if (status == 0)
-            QVERIFY(run.lines.contains(QStringLiteral("  progress FOLDER...              the class report: per pupil folder and area the")));
+            QVERIFY(run.lines.contains(QStringLiteral("  progress [--language L] [--cases] [--missed N] [--since DATE|--days N]")));
     }
 
     // A pupil's folder is read only inside itself: the record and its -wal
@@ -352,11 +385,13 @@ private slots:
         if (why.isEmpty()) {
             QCOMPARE(run.errors, QString());
             QCOMPARE(run.status, 0);
-            QCOMPARE(rowsOf(run, named).value(0), named + QStringLiteral("\tConjugation\tall\t2\t50.0\t1\t2000-01-02"));
+            QCOMPARE(rowsOf(run, named).value(0), figures(named, "Conjugation\t0\t0\tVerbs\t\t2\t50.0\t1\t2000-01-02"));
             return;
         }
         QCOMPARE(run.status, 1);
-        QCOMPARE(run.lines, QStringList{Header}); // nothing of the teacher's or the classmate's record
+        // Nothing of the teacher's or the classmate's record.
+        QCOMPARE(run.lines.size(), 2);
+        QVERIFY2(run.lines[1].startsWith(named + QStringLiteral("\tnone\t\t\t\t")), qPrintable(run.lines[1]));
         QVERIFY2(run.errors.startsWith(named) && run.errors.contains(why), qPrintable(run.errors));
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
     }
@@ -391,15 +426,15 @@ private slots:
         }
         const TablesRun run = runReport({folder});
         const QString shown = base.filePath(QStringLiteral("pupil\\tx\\ny\\x1B[31m"));
-        QCOMPARE(run.lines, QStringList({Header, shown + "\tConjugation\tall\t2\t50.0\t1\t2000-01-02",
-                                         shown + "\tConjugation\ttense 1\t2\t50.0\t1\t2000-01-02",
-                                         shown + "\tReview\tall\t0\t\t1\t"}));
+        QCOMPARE(run.lines, QStringList({Header, figures(shown, "Conjugation\t0\t0\tVerbs\t\t2\t50.0\t1\t2000-01-02"),
+                                         figures(shown, "Conjugation\t1\t0\tPresent Indicative\t\t2\t50.0\t1\t2000-01-02"),
+                                         figures(shown, "Review\t0\t0\tReview\t\t0\t\t1\t")}));
         QCOMPARE(run.errors, shown + QStringLiteral(": 11 rows of the record hold names or numbers the program never "
                                                     "writes; they were left out\n"));
         QCOMPARE(run.status, 1);
         static const QRegularExpression control(QStringLiteral("[\\x00-\\x08\\x0a-\\x1f\\x7f]"));
         for (const QString &line : run.lines) {
-            QCOMPARE(line.count(QLatin1Char('\t')), 6);
+            QCOMPARE(line.count(QLatin1Char('\t')), 10);
             QVERIFY(!line.contains(control));
         }
     }
@@ -481,7 +516,7 @@ private slots:
         }
         const TablesRun run = runReport({hostile.path(), good.path()});
         QCOMPARE(run.status, 1);
-        QVERIFY(rowsOf(run, hostile.path()).isEmpty());
+        QCOMPARE(rowsOf(run, hostile.path()), QStringList{none(hostile.path(), why)});
         QCOMPARE(rowsOf(run, good.path()).size(), 3);
         QCOMPARE(run.errors, hostile.filePath(FileName) + QStringLiteral(": ") + why + QLatin1Char('\n'));
     }
@@ -585,14 +620,177 @@ private slots:
         if (walReadable) {
             QCOMPARE(run.errors, QString());
             QCOMPARE(run.status, 0);
-            QCOMPARE(rowsOf(run, pupil).value(0), pupil + QStringLiteral("\tConjugation\tall\t5\t80.0\t1\t2000-01-03"));
+            QCOMPARE(rowsOf(run, pupil).value(0), figures(pupil, "Conjugation\t0\t0\tVerbs\t\t5\t80.0\t1\t2000-01-03"));
         } else {
             QCOMPARE(run.status, 1);
-            QCOMPARE(rowsOf(run, pupil).value(0), pupil + QStringLiteral("\tConjugation\tall\t2\t50.0\t1\t2000-01-02"));
+            QCOMPARE(rowsOf(run, pupil).value(0), figures(pupil, "Conjugation\t0\t0\tVerbs\t\t2\t50.0\t1\t2000-01-02"));
             QVERIFY2(run.errors.startsWith(QDir(pupil).filePath(FileName) + QStringLiteral("-wal: cannot be read ("))
                          && run.errors.endsWith(QStringLiteral(": the answers not yet written into the record itself are missing\n")),
                      qPrintable(run.errors));
         }
+    }
+
+    // Areas carry the choosers' names in the report's language beside the
+    // record's numbers (the fifth declension is class 7 of the record);
+    // --since and --days count only later answers; --cases adds the cases
+    // of each noun class and the persons of the verbs; --missed N each
+    // pupil's N forms most often wrong, with the word and the form's name.
+    void optionsChooseWhatIsShown_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("rows");    // each a row of the output, the folder left out
+        QTest::addColumn<QStringList>("absent");  // the start of rows that must not be there
+        QTest::newRow("English, by default")
+            << QStringList{}
+            << QStringList{"figures\tConjugation\t0\t0\tVerbs\t\t6\t50.0\t2\t2000-01-05",
+                           "figures\tConjugation\t1\t0\tPresent Indicative\t\t5\t66.7\t1\t2000-01-05",
+                           "figures\tConjugation\t2\t0\tImperfect Indicative\t\t1\t0.0\t1\t2000-01-02",
+                           "figures\tDeclination\t7\t0\t5th Declension (fem., res-rei)\t\t1\t0.0\t1\t2000-01-05",
+                           "figures\tReview\t0\t0\tReview\t\t0\t\t3\t"}
+            << QStringList{"missed", "figures\tConjugation\t0\t1"};
+        QTest::newRow("German")
+            << QStringList{"--language", "German"}
+            << QStringList{"figures\tConjugation\t0\t0\tVerben\t\t6\t50.0\t2\t2000-01-05",
+                           "figures\tConjugation\t1\t0\tPräsens Indikativ\t\t5\t66.7\t1\t2000-01-05",
+                           "figures\tDeclination\t7\t0\t5. Deklination (f., res-rei)\t\t1\t0.0\t1\t2000-01-05"}
+            << QStringList{};
+        QTest::newRow("Latin")
+            << QStringList{"--language=Latin"}
+            << QStringList{"figures\tConjugation\t1\t0\tTempus Praesens Indicativum\t\t5\t66.7\t1\t2000-01-05",
+                           "figures\tDeclination\t7\t0\tQuinta Declensio (fem., res-rei)\t\t1\t0.0\t1\t2000-01-05"}
+            << QStringList{};
+        QTest::newRow("since a day")
+            << QStringList{"--since", "2000-01-05"}
+            << QStringList{"figures\tConjugation\t0\t0\tVerbs\t\t1\t100.0\t2\t2000-01-05",
+                           "figures\tConjugation\t1\t0\tPresent Indicative\t\t1\t100.0\t1\t2000-01-05",
+                           "figures\tDeclination\t7\t0\t5th Declension (fem., res-rei)\t\t1\t0.0\t1\t2000-01-05"}
+            << QStringList{"figures\tConjugation\t2\t"};
+        QTest::newRow("cases and persons")
+            << QStringList{"--cases"}
+            << QStringList{"figures\tConjugation\t0\t1\t1st person singular\t\t2\t100.0\t\t2000-01-05",
+                           "figures\tConjugation\t0\t2\t2nd person singular\t\t4\t0.0\t\t2000-01-02",
+                           "figures\tDeclination\t7\t2\t5th Declension (fem., res-rei), genitive\t\t1\t0.0\t\t2000-01-05"}
+            << QStringList{"figures\tConjugation\t0\t3"};
+        QTest::newRow("persons since a day")
+            << QStringList{"--cases", "--since=2000-01-03"}
+            << QStringList{"figures\tConjugation\t0\t1\t1st person singular\t\t1\t100.0\t\t2000-01-05"}
+            << QStringList{"figures\tConjugation\t0\t2"};
+        QTest::newRow("the two forms most often wrong")
+            << QStringList{"--missed", "2"}
+            << QStringList{"missed\tConjugation\t1\t0\t2nd person singular, Present Indicative\tlaudāre\t2\t\t\t2000-01-02",
+                           "missed\tDeclination\t7\t2\tgenitive singular\trēs\t1\t\t\t2000-01-05"}
+            << QStringList{"missed\tConjugation\t2\t"};
+        QTest::newRow("forms most often wrong, in German")
+            << QStringList{"--missed", "3", "--language", "German"}
+            << QStringList{"missed\tConjugation\t1\t0\t2. Person Singular, Präsens Indikativ\tlaudāre\t2\t\t\t2000-01-02",
+                           "missed\tConjugation\t2\t0\t2. Person Singular, Imperfekt Indikativ\tlaudāre\t1\t\t\t2000-01-02"}
+            << QStringList{};
+    }
+    void optionsChooseWhatIsShown()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, rows);
+        QFETCH(QStringList, absent);
+        QTemporaryDir pupil;
+        writeWeekOfPractice(pupil.path());
+        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + options + QStringList{pupil.path()});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.lines.value(0), Header);
+        const QString folder = pupil.path() + QLatin1Char('\t');
+        for (const QString &row : rows)
+            QVERIFY2(run.lines.contains(folder + row), qPrintable(row + QStringLiteral("\nin\n") + run.lines.join('\n')));
+        for (const QString &start : absent)
+            for (const QString &line : run.lines)
+                QVERIFY2(!line.startsWith(folder + start), qPrintable(line));
+    }
+
+    // --days counts back from today; a wrong option is one line and status 2.
+    void daysAndWrongOptions_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("answers"); // of the verbs' total row
+        QTest::newRow("the last day") << QStringList{"--days", "1"} << 0 << "1";
+        QTest::newRow("the last three days") << QStringList{"--days", "3"} << 0 << "2";
+        QTest::newRow("no --days") << QStringList{} << 0 << "3";
+        QTest::newRow("no days") << QStringList{"--days", "0"} << 2 << "";
+        QTest::newRow("both") << QStringList{"--days", "1", "--since", "2000-01-01"} << 2 << "";
+        QTest::newRow("not a date") << QStringList{"--since", "1.1.2000"} << 2 << "";
+        QTest::newRow("no such language") << QStringList{"--language", "Klingon"} << 2 << "";
+        QTest::newRow("no number") << QStringList{"--missed", "many"} << 2 << "";
+        QTest::newRow("a folder that looks like an option")
+            << QStringList{"--", "--days"} << 1 << "";
+    }
+    void daysAndWrongOptions()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, answers);
+        QTemporaryDir pupil;
+        {
+            // One answer today, one yesterday, one a week ago (at noon,
+            // whatever the time zone).
+            RecordDatabase db(pupil.path());
+            QVERIFY(db.open());
+            for (int daysAgo : {0, 1, 7}) {
+                JudgedAnswer a = answer(Conjugation, itemKey(1, 1), 1, true);
+                a.at = QDateTime(QDate::currentDate().addDays(-daysAgo), QTime(12, 0));
+                QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+            }
+        }
+        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + options + QStringList{pupil.path()});
+        QCOMPARE(run.status, status);
+        if (status == 2) {
+            QVERIFY(run.lines.isEmpty());
+            QVERIFY2(run.errors.startsWith(QStringLiteral("quintaro-tables: ")) && run.errors.count('\n') == 1,
+                     qPrintable(run.errors));
+            return;
+        }
+        if (status == 1) { // "--days" taken as a folder
+            QVERIFY(run.errors.startsWith(QStringLiteral("--days: the folder does not exist")));
+            QCOMPARE(rowsOf(run, pupil.path()).size(), 2);
+            return;
+        }
+        QVERIFY2(rowsOf(run, pupil.path()).value(0).startsWith(figures(pupil.path(), "Conjugation\t0\t0\tVerbs\t\t" + answers + "\t")),
+                 qPrintable(run.lines.join('\n')));
+    }
+
+    // --pdf: per exercise a matrix of the pupils (one without a record, one
+    // whose folder name has a tab) and the areas, each cell shaded by its
+    // share right at the first try, and the forms the class missed most;
+    // read back with pdftotext.
+    void pdfMatrix()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("needs pdftotext (poppler-utils)");
+        QTemporaryDir base;
+        const QString anna = base.filePath(QStringLiteral("anna"));
+        const QString ben = base.filePath(QStringLiteral("ben\tb"));
+        const QString cara = base.filePath(QStringLiteral("cara"));
+        QVERIFY(QDir().mkdir(anna) && QDir().mkdir(ben) && QDir().mkdir(cara));
+        writeWeekOfPractice(anna);
+        writeWeekOfPractice(ben);
+        const QString file = base.filePath(QStringLiteral("class.pdf"));
+        const TablesRun run = runTables({QStringLiteral("progress"), QStringLiteral("--pdf"), file,
+                                         QStringLiteral("--language"), QStringLiteral("German"), anna, ben, cara});
+        QCOMPARE(run.status, 1); // cara has no record
+        QCOMPARE(run.lines, QStringList());
+        QCOMPARE(run.errors, QDir(cara).filePath(FileName) + QStringLiteral(": there is no record\n"));
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished(30000));
+        const QString page = QString::fromUtf8(text.readAllStandardOutput());
+        for (const QString &expected :
+             {QStringLiteral("Klassenbericht"), QStringLiteral("Verben"), QStringLiteral("Präsens Indikativ"),
+              QStringLiteral("5. Deklination"), QStringLiteral("ben\\tb"), QStringLiteral("no record"),
+              QStringLiteral("67 %"), QStringLiteral("Am häufigsten falsch"), QStringLiteral("laudāre"),
+              QStringLiteral("2. Person Singular, Präsens Indikativ")})
+            QVERIFY2(page.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + page));
+        // The class missed the form twice in each of two pupils' records.
+        static const QRegularExpression missedTwice(QStringLiteral("\\b4 +laudāre +2\\. Person Singular, Präsens Indikativ"));
+        QVERIFY2(page.contains(missedTwice), qPrintable(page));
+        QVERIFY(!page.contains(QStringLiteral("Quiz")));
     }
 };
 
