@@ -7,6 +7,8 @@
 #include "base/help_launcher.h"
 #include "base/layout_builder.h"
 #include "app/main_menu_texts.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_texts.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "base/settings_file.h"
@@ -15,6 +17,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -140,6 +143,17 @@ void MainMenu::buildMenus()
         }
     }
 
+    // A teacher's word list: the file, and whether the drills draw from it.
+    separator(options, "WordListLine");
+    QAction *listFile = options->addAction(wordlisttexts::texts(QStringLiteral("English")).fileEntry);
+    listFile->setObjectName(QString::fromLatin1(wordlisttexts::FileEntry));
+    connect(listFile, &QAction::triggered, this, command(&MainMenu::chooseWordList));
+    QAction *useList = options->addAction(wordlisttexts::texts(QStringLiteral("English")).useEntry);
+    useList->setObjectName(QString::fromLatin1(wordlisttexts::UseEntry));
+    useList->setCheckable(true);
+    connect(useList, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleWordList(); }, uncheck(useList)));
+
+
     QAction *progress = menuBar()->addAction(mainmenutexts::progressEntryDesigned());
     progress->setObjectName(QString::fromLatin1(mainmenutexts::ProgressEntry));
     connect(progress, &QAction::triggered, this, command(&MainMenu::openProgress));
@@ -185,6 +199,9 @@ void MainMenu::ApplyInterfaceTexts()
     if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.UiLanguage))
         setCaption(mainmenutexts::ProgressEntry, *text);
     setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.UiLanguage));
+    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.UiLanguage);
+    setCaption(wordlisttexts::FileEntry, listTexts.fileEntry);
+    setCaption(wordlisttexts::UseEntry, listTexts.useEntry);
 }
 
 void MainMenu::updateOptionMarks()
@@ -192,6 +209,9 @@ void MainMenu::updateOptionMarks()
     layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
     layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
     layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
+    QAction *useList = layout::control<QAction>(this, wordlisttexts::UseEntry);
+    useList->setChecked(ctx.state.WordList.InUse);
+    useList->setEnabled(!ctx.state.WordList.Path.isEmpty());
 }
 
 void MainMenu::setLanguageMark(const QString &language)
@@ -240,6 +260,29 @@ void MainMenu::toggleVowelLength()
 void MainMenu::toggleMacronLetters()
 {
     ctx.state.MacronLetters = !ctx.state.MacronLetters;
+    updateOptionMarks();
+}
+
+void MainMenu::chooseWordList()
+{
+    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.UiLanguage);
+    const QString path = chooseWordListFile_ ? chooseWordListFile_()
+                                             : QFileDialog::getOpenFileName(this, texts.chooseTitle, QString(), texts.fileFilter);
+    if (path.isEmpty())
+        return;
+    WordListState &list = ctx.state.WordList;
+    list.Path = path;
+    list.InUse = true;
+    const wordlist::FileRead read = wordlist::readFile(path);
+    wordlist::store(list, path, read);
+    updateOptionMarks();
+    emit wordListRead(path, read);
+}
+
+void MainMenu::toggleWordList()
+{
+    WordListState &list = ctx.state.WordList;
+    list.InUse = !list.InUse && !list.Path.isEmpty();
     updateOptionMarks();
 }
 

@@ -5,6 +5,7 @@
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
+#include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
@@ -21,6 +22,8 @@
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_errors.h"
 
 #include <QDir>
 
@@ -90,6 +93,7 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(pronounChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
+        refreshWordList();
         Probatio *quiz = probatio();
         leaveProgress();
         mainMenu_->hide();
@@ -99,11 +103,27 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
     connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
+    connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
+        wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
+    });
     return main;
+}
+
+WordListErrors *Navigator::wordListErrors()
+{
+    if (!wordListErrors_)
+        wordListErrors_ = std::make_unique<WordListErrors>(mainMenu());
+    return wordListErrors_.get();
+}
+
+void Navigator::refreshWordList()
+{
+    wordlist::refresh(ctx_.state.WordList);
 }
 
 void Navigator::openFromMainMenu(DialogWindow *chooser)
 {
+    refreshWordList();
     leaveProgress();
     mainMenu()->leaveForExercise();
     chooser->bringToFront();
@@ -135,6 +155,8 @@ Progress *Navigator::progress()
     connect(window, &Progress::reviewRequested, this, [this] {
         progress_->hide();
         mainMenu()->hide();
+        // The review finds the list's words also with the list switched off.
+        wordlist::refresh(ctx_.state.WordList, true);
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -225,6 +247,7 @@ Conjugation *Navigator::newConjugation()
     Conjugation *drill = fresh(conjugation_);
     // Told before the window goes (deleteLater).
     whenEnded(drill, [this, drill] {
+        refreshWordList();
         if (drill->endedInTenseDrill())
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -253,7 +276,10 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    whenEnded(drill, [this] { declinationChoose()->bringToFront(); });
+    whenEnded(drill, [this] {
+        refreshWordList();
+        declinationChoose()->bringToFront();
+    });
     reportAnswers(drill);
     return drill;
 }

@@ -39,6 +39,7 @@ class DialogWindow;
 class DrillWindow;
 class Progress;
 class ReviewDrill;
+class WordListErrors;
 namespace record {
 class ProgressRecord;
 }
@@ -64,6 +65,8 @@ public:
     DelayInterval *delayInterval();
     WorksheetDialog *worksheetDialog();
     Dummy *dummy();
+    // What came of reading the teacher's word list (its refused lines).
+    WordListErrors *wordListErrors();
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
@@ -100,6 +103,9 @@ signals:
     void answerJudged(const record::JudgedAnswer &answer);
 
 private:
+    // The word list is read again where a chooser or the quiz opens, when
+    // its file changed (never in the middle of a drill).
+    void refreshWordList();
     template <class T, class... Args>
     T *once(std::unique_ptr<T> &slot, Args &&...args);
     template <class T>
@@ -135,6 +141,7 @@ private:
     std::unique_ptr<DelayInterval> delayInterval_;
     std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
+    std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;
     QPointer<PronounSingular> pronounSingular_;

@@ -211,6 +211,9 @@ record::JudgedAnswer Probatio::judgedAnswer(const QString &expected) const
     answer.exercise = record::Quiz;
     answer.lemma = baseForm_->text();
     answer.item = record::itemKey(state.quiz.QuizConjugation, state.quiz.QuizVerbEntry);
+    const int c = state.quiz.QuizConjugation;
+    if (c >= 1 && c <= VerbParadigm::Conjugations && !state.verbs.CurrentVerb[c].ListKey.isEmpty())
+        answer.item = state.verbs.CurrentVerb[c].ListKey; // a word of the teacher's list
     answer.form = state.quiz.QuizFormNumber;
     answer.expected = expected;
     answer.typed = state.quiz.QuizAnswerText;

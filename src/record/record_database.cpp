@@ -80,8 +80,8 @@ std::pair<int, int> areaOf(const QString &exercise, const QString &item, int for
 {
     if (exercise == Conjugation || exercise == Quiz)
         return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declination)
-        return {itemNumbers(item).first, (form - 1) % 5 + 1};
+    if (exercise == Declination) // a word-list noun's key starts with its class too ("8 civis, civis = citizen")
+        return {itemNumbers(item).first ? itemNumbers(item).first : item.section(u' ', 0, 0).toInt(), (form - 1) % 5 + 1};
     if (exercise == Pronouns)
         return {itemNumbers(item).first, 0};
     return {0, 0};

@@ -1,4 +1,6 @@
 #include "record/review_drill.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_texts.h"
 #include "record/review_drill_design.h"
 
 #include "base/pause.h"
@@ -131,20 +133,28 @@ void ReviewDrill::ask()
     while (asking()) {
         const record::ReviewForm &form = due_.at(position_);
         const auto [first, second] = record::itemNumbers(form.item);
-        asked_ = reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
+        const bool listed = wordlist::isRecordKey(form.item);
+        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.WordList, form.form,
+                                                     state.UiLanguage, mark_)
+                        : reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
         if (asked_.known)
             break;
+        // A word that left the teacher's list is passed over, and said so at the end.
+        skippedListForms_ += listed;
         due_.removeAt(position_);
     }
     if (!asking()) {
         asked_ = {};
         const bool none = position_ == 0;
         const record::ProgressRecord::State recordState = record_.state();
-        showMessage(recordState == record::ProgressRecord::State::Opening
-                        ? progresstexts::progressTexts(state.UiLanguage).opening
-                    : recordState != record::ProgressRecord::State::Open ? texts.noRecord
-                    : none                                               ? texts.nothingDue
-                                                                         : texts.allDone);
+        QString message = recordState == record::ProgressRecord::State::Opening
+                              ? progresstexts::progressTexts(state.UiLanguage).opening
+                          : recordState != record::ProgressRecord::State::Open ? texts.noRecord
+                          : none                                               ? texts.nothingDue
+                                                                               : texts.allDone;
+        if (skippedListForms_ > 0)
+            message += u'\n' + wordlisttexts::passedOver(state.UiLanguage, skippedListForms_);
+        showMessage(message);
         return;
     }
     const bool macrons = state.showsMacrons();

@@ -9,6 +9,7 @@
 #include "base/program_state.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
+#include "wordlist/word_list.h"
 
 #include <memory>
 
@@ -47,26 +48,30 @@ void index(AskedForm &asked)
 }
 
 bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &UiLanguage,
-              const QString &LengthMark)
+              const QString &LengthMark, const ListVerb *listed = nullptr)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
         return false;
-    if (conjugation <= 5 && (entry < 1 || entry > verbs::VerbCount(conjugation)))
+    if (conjugation <= 5 && !listed && (entry < 1 || entry > verbs::VerbCount(conjugation)))
         return false;
     // A paradigm of its own, so that nothing of a running drill is touched.
     auto scratch = std::make_unique<ProgramState>();
     scratch->UiLanguage = UiLanguage;
     scratch->LengthMark = LengthMark;
     verbs::VerbChoice choice;
-    if (conjugation <= 5)
+    if (listed) {
+        scratch->WordList.Verbs = {*listed};
+        choice.setListEntry(conjugation, 1);
+    } else if (conjugation <= 5) {
         choice.setEntry(conjugation, entry);
+    }
     BuildParadigm(*scratch, choice);
     asked.expected = scratch->Paradigm(conjugation, form);
     if (asked.expected.isEmpty())
         return false;
     const CurrentVerbSlot &verb = scratch->verbs.CurrentVerb[conjugation];
     asked.lemma = verb.Infinitive;
-    const QString gloss = verbGloss(UiLanguage, conjugation, verb.Gloss);
+    const QString gloss = listed ? listed->english : verbGloss(UiLanguage, conjugation, verb.Gloss);
     asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->Paradigm(conjugation, f);
@@ -77,15 +82,16 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
 }
 
 bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &UiLanguage,
-              const QString &LengthMark)
+              const QString &LengthMark, const ListNoun *listed = nullptr)
 {
-    if (nounClass < 1 || nounClass > nouns::ClassCount || entry < 1 || entry > nouns::nounCount(nounClass)
+    if (nounClass < 1 || nounClass > nouns::ClassCount || (!listed && (entry < 1 || entry > nouns::nounCount(nounClass)))
         || slot < 1 || slot > nouns::SlotCount)
         return false;
     // Other languages have no gloss line of their own: the English one.
     const bool ownTexts = UiLanguage == QLatin1String("German") || UiLanguage == QLatin1String("Latin");
-    const nouns::ComposedNoun noun =
-        nouns::composeNoun(nounClass, entry, ownTexts ? UiLanguage : QStringLiteral("English"), LengthMark);
+    const QString textLanguage = ownTexts ? UiLanguage : QStringLiteral("English");
+    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, LengthMark)
+                                            : nouns::composeNoun(nounClass, entry, textLanguage, LengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
     asked.lemma = noun.forms[0];
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
@@ -148,6 +154,26 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, UiLanguage));
+    index(asked);
+    return asked;
+}
+
+AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
+                        const QString &UiLanguage, const QString &LengthMark)
+{
+    AskedForm asked;
+    if (origin == record::Conjugation) {
+        for (const ListVerb &v : list.Verbs)
+            if (v.key == item)
+                asked.known = verbForm(asked, v.conjugation, 0, form, UiLanguage, LengthMark, &v);
+    } else if (origin == record::Declination) {
+        for (const ListNoun &n : list.Nouns)
+            if (n.key == item)
+                asked.known = nounForm(asked, n.nounClass, 0, form, UiLanguage, LengthMark, &n);
+    }
+    if (!asked.known)
+        return AskedForm{};
+    asked.formName = capitalised(asked.names({cellOf(origin, 0, form)}, wrongnote::language(UiLanguage)).value(0));
     index(asked);
     return asked;
 }

@@ -50,6 +50,7 @@ void Conjugation::start(const std::optional<QString> &previousBaseForm)
         baseForm_->setCaption(*previousBaseForm);
     bringToFront();
     BuildParadigm(state, ctx.random, this);
+    verbs::skipEmptyFirstQuestion(state);
     focusAnswerBox(0);
 }
 
@@ -196,6 +197,9 @@ record::JudgedAnswer Conjugation::question() const
     answer.exercise = record::Conjugation;
     answer.lemma = baseForm_->text();
     answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    // A word of the teacher's list by its principal parts and meaning.
+    if (known && !state.verbs.CurrentVerb[conjugation].ListKey.isEmpty())
+        answer.item = state.verbs.CurrentVerb[conjugation].ListKey;
     answer.form = state.FormOffset + 1;
     answer.expected = drill_.ExpectedAnswer;
     return answer;
