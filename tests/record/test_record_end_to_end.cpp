@@ -137,6 +137,7 @@ private slots:
         QTest::newRow("tense") << int(ExerciseDriver::Tenses) << QStringLiteral("tense");
         QTest::newRow("noun") << int(ExerciseDriver::Nouns) << QString();
         QTest::newRow("pronoun group") << int(ExerciseDriver::Pronouns) << QString();
+        QTest::newRow("adjective") << int(ExerciseDriver::Adjectives) << QString();
     }
     void summaryAtTheEndOfEveryDrill()
     {
