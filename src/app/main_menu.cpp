@@ -7,6 +7,8 @@
 #include "base/help_launcher.h"
 #include "base/layout_builder.h"
 #include "app/main_menu_texts.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_texts.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "base/settings_file.h"
@@ -15,6 +17,7 @@
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -33,7 +36,7 @@ auto MainMenu::command(void (MainMenu::*run)())
     return ctx.pause.unlessPaused([this, run] { (this->*run)(); });
 }
 
-MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context)
+MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context), folder_(QDir::currentPath())
 {
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -98,6 +101,7 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, command(&MainMenu::openDeclension));
     connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
     connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
+    connect(entry(file, "FileAdj", "&Adjectives"), &QAction::triggered, this, command(&MainMenu::openAdjectives));
     QAction *worksheet = file->addAction(worksheets::menuEntryText(QString()));
     worksheet->setObjectName(QString::fromLatin1(WorksheetEntry));
     connect(worksheet, &QAction::triggered, this, command(&MainMenu::openWorksheet));
@@ -139,6 +143,17 @@ void MainMenu::buildMenus()
                     ctx.pause.unlessPaused([this, language] { selectLanguage(language); }, uncheck(a)));
         }
     }
+
+    // A teacher's word list: the file, and whether the drills draw from it.
+    separator(options, "WordListLine");
+    QAction *listFile = options->addAction(wordlisttexts::texts(QStringLiteral("English")).fileEntry);
+    listFile->setObjectName(QString::fromLatin1(wordlisttexts::FileEntry));
+    connect(listFile, &QAction::triggered, this, command(&MainMenu::chooseWordList));
+    QAction *useList = options->addAction(wordlisttexts::texts(QStringLiteral("English")).useEntry);
+    useList->setObjectName(QString::fromLatin1(wordlisttexts::UseEntry));
+    useList->setCheckable(true);
+    connect(useList, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleWordList(); }, uncheck(useList)));
+
 
     QAction *progress = menuBar()->addAction(mainmenutexts::progressEntryDesigned());
     progress->setObjectName(QString::fromLatin1(mainmenutexts::ProgressEntry));
@@ -185,6 +200,9 @@ void MainMenu::ApplyInterfaceTexts()
     if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.UiLanguage))
         setCaption(mainmenutexts::ProgressEntry, *text);
     setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.UiLanguage));
+    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.UiLanguage);
+    setCaption(wordlisttexts::FileEntry, listTexts.fileEntry);
+    setCaption(wordlisttexts::UseEntry, listTexts.useEntry);
 }
 
 void MainMenu::updateOptionMarks()
@@ -192,6 +210,9 @@ void MainMenu::updateOptionMarks()
     layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
     layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
     layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
+    QAction *useList = layout::control<QAction>(this, wordlisttexts::UseEntry);
+    useList->setChecked(ctx.state.WordList.InUse);
+    useList->setEnabled(!ctx.state.WordList.Path.isEmpty());
 }
 
 void MainMenu::setLanguageMark(const QString &language)
@@ -243,6 +264,29 @@ void MainMenu::toggleMacronLetters()
     updateOptionMarks();
 }
 
+void MainMenu::chooseWordList()
+{
+    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.UiLanguage);
+    const QString path = chooseWordListFile_ ? chooseWordListFile_()
+                                             : QFileDialog::getOpenFileName(this, texts.chooseTitle, QString(), texts.fileFilter);
+    if (path.isEmpty())
+        return;
+    WordListState &list = ctx.state.WordList;
+    list.Path = path;
+    list.InUse = true;
+    const wordlist::FileRead read = wordlist::readFile(path);
+    wordlist::store(list, path, read);
+    updateOptionMarks();
+    emit wordListRead(path, read);
+}
+
+void MainMenu::toggleWordList()
+{
+    WordListState &list = ctx.state.WordList;
+    list.InUse = !list.InUse && !list.Path.isEmpty();
+    updateOptionMarks();
+}
+
 void MainMenu::toggleSound()
 {
     qint16 &sound = ctx.state.SoundOn;
@@ -266,6 +310,11 @@ void MainMenu::leaveForExercise()
 void MainMenu::openDeclension()
 {
     emit declensionRequested();
+}
+
+void MainMenu::openAdjectives()
+{
+    emit adjectivesRequested();
 }
 
 void MainMenu::openConjugation()
@@ -312,7 +361,7 @@ void MainMenu::openAbout(bool busyPointer)
 void MainMenu::exitSaving()
 {
     const auto report = [this](const QString &fileName, const safefile::Result &saved) {
-        const QString path = QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName));
+        const QString path = QDir::toNativeSeparators(QDir(folder_).absoluteFilePath(fileName));
         reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
     };
     if (const safefile::Result saved = SaveSettings(ctx.state); !saved.ok())

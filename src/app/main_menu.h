@@ -12,6 +12,10 @@
 class QAction;
 class QMenu;
 
+namespace wordlist {
+struct FileRead;
+}
+
 class MainMenu : public QMainWindow {
     Q_OBJECT
 public:
@@ -30,6 +34,7 @@ public:
     void openDeclension();
     void openConjugation();
     void openPronouns();
+    void openAdjectives();
     void openQuiz();
     void openDelayDialog();
     void openProgress();
@@ -38,6 +43,12 @@ public:
     void toggleVowelLength();
     void toggleMacronLetters();
     void toggleSound();
+    // Options > Word List…: a file dialog, then the list is read and used.
+    void chooseWordList();
+    // Options > Use Word List (only once a list was chosen).
+    void toggleWordList();
+    // What the Word List… entry asks for instead of a file dialog (tests).
+    void setWordListFileChooser(std::function<QString()> choose) { chooseWordListFile_ = std::move(choose); }
     void selectLanguage(const QString &language);
     void exitSaving();   // Exit button: save, then end
     void exitAtOnce();   // File > Exit: end without saving
@@ -55,11 +66,14 @@ signals:
     void declensionRequested();
     void conjugationRequested();
     void pronounsRequested();
+    void adjectivesRequested();
     void quizRequested();
     void delayDialogRequested();
     void aboutRequested();
     void progressRequested(); // the pupil's record
     void worksheetRequested(); // File > Print Worksheet…
+    // A word list was chosen and read: what came of it, for the window that shows it.
+    void wordListRead(const QString &path, const wordlist::FileRead &read);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -77,7 +91,11 @@ private:
     AppContext &ctx;
     QWidget *client_ = nullptr;
     std::function<void(const QString &)> reportSaveFailure_;
+    std::function<QString()> chooseWordListFile_;
     // The language whose captions the window shows (empty: the designed ones).
     QString textsLanguage_;
     bool ending_ = false;
+    // The working folder at start-up: the settings' place, named also when
+    // the folder has been removed since.
+    QString folder_;
 };

@@ -1,10 +1,13 @@
 #include "app/navigator.h"
 #include "app/main_menu_design.h"
 
+#include "adjectives/adjective_chooser.h"
+#include "adjectives/adjective_drill_window.h"
 #include "app/about.h"
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
+#include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "nouns/declination.h"
@@ -21,6 +24,8 @@
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 #include "verbs/tense_mood_chooser.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_errors.h"
 
 #include <QDir>
 
@@ -65,6 +70,7 @@ Navigator::~Navigator()
     delete conjugation_.data();
     delete declination_.data();
     delete pronounSingular_.data();
+    delete adjectiveDrill_.data();
     delete reviewDrill_.data();
 }
 
@@ -89,7 +95,9 @@ MainMenu *Navigator::mainMenu()
     });
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(pronounChooser()); });
+    connect(main, &MainMenu::adjectivesRequested, this, [this] { openFromMainMenu(adjectiveChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
+        refreshWordList();
         Probatio *quiz = probatio();
         leaveProgress();
         mainMenu_->hide();
@@ -99,11 +107,27 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
     connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
+    connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
+        wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
+    });
     return main;
+}
+
+WordListErrors *Navigator::wordListErrors()
+{
+    if (!wordListErrors_)
+        wordListErrors_ = std::make_unique<WordListErrors>(mainMenu());
+    return wordListErrors_.get();
+}
+
+void Navigator::refreshWordList()
+{
+    wordlist::refresh(ctx_.state.WordList);
 }
 
 void Navigator::openFromMainMenu(DialogWindow *chooser)
 {
+    refreshWordList();
     leaveProgress();
     mainMenu()->leaveForExercise();
     chooser->bringToFront();
@@ -135,6 +159,8 @@ Progress *Navigator::progress()
     connect(window, &Progress::reviewRequested, this, [this] {
         progress_->hide();
         mainMenu()->hide();
+        // The review finds the list's words also with the list switched off.
+        wordlist::refresh(ctx_.state.WordList, true);
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -225,6 +251,7 @@ Conjugation *Navigator::newConjugation()
     Conjugation *drill = fresh(conjugation_);
     // Told before the window goes (deleteLater).
     whenEnded(drill, [this, drill] {
+        refreshWordList();
         if (drill->endedInTenseDrill())
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
@@ -253,7 +280,10 @@ DeclinationChoose *Navigator::declinationChoose()
 Declination *Navigator::newDeclination()
 {
     Declination *drill = fresh(declination_);
-    whenEnded(drill, [this] { declinationChoose()->bringToFront(); });
+    whenEnded(drill, [this] {
+        refreshWordList();
+        declinationChoose()->bringToFront();
+    });
     reportAnswers(drill);
     return drill;
 }
@@ -298,6 +328,32 @@ PronounSingular *Navigator::newPronounSingular()
     reportAnswers(drill);
     return drill;
 }
+
+// The adjective drill: an entry leads to a drill of one adjective, which
+// leads back to the chooser; Cancel to the main window.
+AdjectiveChooser *Navigator::adjectiveChooser()
+{
+    if (adjectiveChooser_)
+        return adjectiveChooser_.get();
+    AdjectiveChooser *chooser = once(adjectiveChooser_);
+    connect(chooser, &AdjectiveChooser::accepted, this, [this](adjectives::Choice choice) {
+        if (mainMenu_)
+            mainMenu_->hide();
+        newAdjectiveDrill()->start(choice);
+    });
+    connect(chooser, &AdjectiveChooser::cancelled, this, &Navigator::backToMainMenu);
+    return chooser;
+}
+
+AdjectiveDrill *Navigator::newAdjectiveDrill()
+{
+    AdjectiveDrill *drill = fresh(adjectiveDrill_);
+    connect(drill, &AdjectiveDrill::finished, this, [this] { adjectiveChooser()->bringToFront(); });
+    reportAnswers(drill);
+    return drill;
+}
+
+AdjectiveDrill *Navigator::adjectiveDrill() const { return adjectiveDrill_.data(); }
 
 // The quiz leads back to the main window.
 Probatio *Navigator::probatio()
@@ -417,6 +473,8 @@ QWidget *Navigator::window(const char *design)
     if (is("Declination")) return newDeclination();
     if (is("PronounChooser")) return pronounChooser();
     if (is("PronounSingular")) return newPronounSingular();
+    if (is("AdjectiveChooser")) return adjectiveChooser();
+    if (is("AdjectiveDrill")) return newAdjectiveDrill();
     if (is("Probatio")) return probatio();
     if (is("Bravo")) return bravo();
     if (is("Wrong")) return wrong();
@@ -437,6 +495,8 @@ bool Navigator::isCreated(const char *design) const
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
     if (is("DeclinationChoose")) return declinationChoose_ != nullptr;
     if (is("PronounChooser")) return pronounChooser_ != nullptr;
+    if (is("AdjectiveChooser")) return adjectiveChooser_ != nullptr;
+    if (is("AdjectiveDrill")) return !adjectiveDrill_.isNull();
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
     if (is("Wrong")) return wrong_ != nullptr;

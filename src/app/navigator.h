@@ -27,6 +27,8 @@ class Declination;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
+class AdjectiveChooser;
+class AdjectiveDrill;
 class Bravo;
 class Wrong;
 class DelayInterval;
@@ -39,6 +41,7 @@ class DialogWindow;
 class DrillWindow;
 class Progress;
 class ReviewDrill;
+class WordListErrors;
 namespace record {
 class ProgressRecord;
 }
@@ -58,17 +61,21 @@ public:
     TenseMoodChooser *tenseMoodChooser();
     DeclinationChoose *declinationChoose();
     PronounChooser *pronounChooser();
+    AdjectiveChooser *adjectiveChooser();
     Probatio *probatio();
     Bravo *bravo();
     Wrong *wrong();
     DelayInterval *delayInterval();
     WorksheetDialog *worksheetDialog();
     Dummy *dummy();
+    // What came of reading the teacher's word list (its refused lines).
+    WordListErrors *wordListErrors();
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
     Declination *newDeclination();
     PronounSingular *newPronounSingular();
+    AdjectiveDrill *newAdjectiveDrill();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
     // that need it get a record of the working directory that is never opened.
@@ -81,6 +88,7 @@ public:
     Conjugation *conjugation() const;
     Declination *declination() const;
     PronounSingular *pronounSingular() const;
+    AdjectiveDrill *adjectiveDrill() const;
 
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
@@ -100,6 +108,9 @@ signals:
     void answerJudged(const record::JudgedAnswer &answer);
 
 private:
+    // The word list is read again where a chooser or the quiz opens, when
+    // its file changed (never in the middle of a drill).
+    void refreshWordList();
     template <class T, class... Args>
     T *once(std::unique_ptr<T> &slot, Args &&...args);
     template <class T>
@@ -129,15 +140,18 @@ private:
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
     std::unique_ptr<DeclinationChoose> declinationChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
+    std::unique_ptr<AdjectiveChooser> adjectiveChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
     std::unique_ptr<DelayInterval> delayInterval_;
     std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
+    std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;
     QPointer<PronounSingular> pronounSingular_;
+    QPointer<AdjectiveDrill> adjectiveDrill_;
     record::ProgressRecord *record_ = nullptr;
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;
     std::unique_ptr<Progress> progress_;

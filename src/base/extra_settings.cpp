@@ -8,6 +8,34 @@ namespace extrasettings {
 namespace {
 
 const QString MacronKey = QStringLiteral("LongVowelsAsMacrons");
+const QByteArray WordListKey = "WordList";
+const QByteArray UseWordListKey = "UseWordList";
+
+// A path as QSettings writes a string value: backslashes and quotes escaped,
+// quoted when it has blanks at an end or a character INI files treat apart.
+QByteArray iniString(const QString &text)
+{
+    QByteArray out;
+    for (const char c : text.toUtf8()) {
+        if (c == '\\' || c == '"')
+            out += '\\';
+        out += c;
+    }
+    return '"' + out + '"';
+}
+
+QString fromIniString(QByteArray value)
+{
+    if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+        value = value.mid(1, value.size() - 2);
+    QByteArray out;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value.at(i) == '\\' && i + 1 < value.size())
+            ++i;
+        out += value.at(i);
+    }
+    return QString::fromUtf8(out);
+}
 
 // A file this size is not one the program wrote.
 constexpr qint64 SizeLimit = 64 * 1024;
@@ -32,13 +60,23 @@ ExtraSettings read(const QString &path)
             continue;
         }
         const int equals = line.indexOf('=');
-        if (!general || equals < 0 || line.left(equals).trimmed() != MacronKey.toLatin1())
+        if (!general || equals < 0)
             continue;
+        const QByteArray key = line.left(equals).trimmed();
         const QByteArray value = line.mid(equals + 1).trimmed();
+        if (key == WordListKey) {
+            settings.WordList = fromIniString(value);
+            continue;
+        }
+        bool *flag = key == MacronKey.toLatin1() ? &settings.MacronLetters
+                     : key == UseWordListKey     ? &settings.UseWordList
+                                                 : nullptr;
+        if (!flag)
+            continue;
         if (value == "true")
-            settings.MacronLetters = true;
+            *flag = true;
         else if (value == "false")
-            settings.MacronLetters = false;
+            *flag = false;
         else
             return {};
     }
@@ -49,6 +87,12 @@ QByteArray format(const ExtraSettings &settings)
 {
     QByteArray out = "[General]\n";
     out += MacronKey.toLatin1() + '=' + (settings.MacronLetters ? "true" : "false") + '\n';
+    // The word list's lines only once a list was chosen, so the file is as
+    // before for everyone else.
+    if (!settings.WordList.isEmpty() || settings.UseWordList) {
+        out += WordListKey + '=' + iniString(settings.WordList) + '\n';
+        out += UseWordListKey + '=' + (settings.UseWordList ? "true" : "false") + '\n';
+    }
     return out;
 }
 
@@ -61,12 +105,16 @@ safefile::Result writeFile(const QByteArray &bytes, const QString &path)
 
 void LoadExtraSettings(ProgramState &state, const QString &path)
 {
-    state.MacronLetters = extrasettings::read(path).MacronLetters;
+    const ExtraSettings settings = extrasettings::read(path);
+    state.MacronLetters = settings.MacronLetters;
+    // The list itself is read on first use, not at start-up.
+    state.WordList.Path = settings.WordList;
+    state.WordList.InUse = settings.UseWordList && !settings.WordList.isEmpty();
 }
 
 safefile::Result SaveExtraSettings(const ProgramState &state, const QString &path)
 {
-    const ExtraSettings settings{state.MacronLetters};
+    const ExtraSettings settings{state.MacronLetters, state.WordList.Path, state.WordList.InUse};
     if (settings == ExtraSettings{} && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
     return extrasettings::writeFile(extrasettings::format(settings), path);

@@ -5,6 +5,8 @@
 //
 //     [General]
 //     LongVowelsAsMacrons=true
+//     WordList=/home/pupil/lesson12.txt
+//     UseWordList=true
 //
 // Read once at start-up; written by the Exit button together with
 // quintaro.ini. A missing, damaged or unreadable file gives the defaults.
@@ -18,6 +20,8 @@ struct ProgramState;
 
 struct ExtraSettings {
     bool MacronLetters = false; // long vowels shown as ā rather than a:
+    QString WordList;           // a teacher's word list (WordList=path), empty for none
+    bool UseWordList = false;   // the drills draw from it
 
     bool operator==(const ExtraSettings &) const = default;
 };

@@ -21,6 +21,7 @@ struct NounParadigms {
     using PerClass = std::array<T, nouns::ClassCount + 1>;
 
     PerClass<int> DrawnEntry{};                                      // number of the drawn noun in its list
+    PerClass<QString> ListKey{}; // a noun of the teacher's word list: how the record names it; else empty
     PerClass<std::array<QString, nouns::SlotCount + 1>> NounEndings{}; // [class][slot 1..10]
     PerClass<QString> DrawnStem{};        // classes 8 and 9: the nominative
     PerClass<QString> DrawnObliqueStem{}; // classes 8 and 9 only

@@ -7,6 +7,7 @@
 #include "base/pronoun_state.h"
 #include "base/quiz_state.h"
 #include "base/verb_state.h"
+#include "base/word_list_state.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -47,4 +48,7 @@ struct ProgramState {
     NounState nouns;
     PronounState pronouns;
     QuizState quiz;
+
+    // A teacher's word list, read on first use.
+    WordListState WordList;
 };

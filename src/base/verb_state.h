@@ -27,6 +27,11 @@ struct CurrentVerbSlot {
     QString PerfectStem; // empty for the first conjugation, esse and velle
     QString ParticipleStem;
     int Entry = 0; // number of the verb within its class (1 for esse and velle), 0 before the first build
+    bool ShortImperative = false; // the singular imperative is the bare stem (du:c)
+    // A verb of the teacher's word list: how the record names it, and its
+    // meaning line ("carry / tragen"); both empty for a built-in verb.
+    QString ListKey;
+    QString ListMeaning;
 };
 
 // Forms by conjugation number 1..7 and form number 1..126; index 0 is unused

@@ -10,10 +10,11 @@ void loadChooser(NounState &nouns)
     nouns.CaseIndex = 0;
 }
 
-void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random)
+void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random,
+               const WordListState *list)
 {
     nouns.DeclensionClass = nouns.ChosenDeclension;
-    BuildNounParadigms(nouns.Paradigms, UiLanguage, LengthMark, random);
+    BuildNounParadigms(nouns.Paradigms, UiLanguage, LengthMark, random, list);
     // Prepared now as well, so an OK before any box has had the focus judges
     // against this noun and not against the last form of the previous one.
     prepareBox(nouns);

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class RandomSource;
+struct WordListState;
 
 namespace nouns {
 
@@ -18,7 +19,9 @@ void loadChooser(NounState &nouns);
 
 // The drill window's load: takes the chosen class, draws the nouns and builds
 // their paradigms, and prepares the box being asked.
-void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random);
+// A class the teacher's word list `list` has nouns of draws among them.
+void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random,
+               const WordListState *list = nullptr);
 
 // The expected form of a box of the drilled class; empty when the class or
 // the box is out of range (a window opened with nothing chosen).

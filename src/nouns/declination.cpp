@@ -7,6 +7,7 @@
 #include "nouns/declination_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
@@ -18,7 +19,7 @@
 #include <QPushButton>
 
 Declination::Declination(AppContext &context)
-    : DrillWindow(context, declinationDesign(), 2,
+    : DrillWindow(context, declinationDesign(), exercises::find(record::Declination)->helpTopic,
                   {.ok = "Continue", .quit = "DeclQuitButton", .question = "DeclQuestion", .score = "NScore", .parking = "DDummy"})
 {
     QList<QLineEdit *> boxes;
@@ -33,7 +34,7 @@ Declination::Declination(AppContext &context)
     // Load.
     scoreLabel()->setText(score::text(state.ScorePercent));
     applyCaptions();
-    nouns::loadDrill(state.nouns, state.UiLanguage, state.LengthMark, ctx.random);
+    nouns::loadDrill(state.nouns, state.UiLanguage, state.LengthMark, ctx.random, &state.WordList);
     const NounParadigms &tables = state.nouns.Paradigms;
     const int c = state.nouns.DeclensionClass;
     const bool known = c >= 1 && c <= nouns::ClassCount;
@@ -133,6 +134,9 @@ record::JudgedAnswer Declination::question() const
     answer.exercise = record::Declination;
     answer.lemma = known ? tables.NounForms[c][0] : QString();
     answer.item = record::itemKey(c, known ? tables.DrawnEntry[c] : 0);
+    // A word of the teacher's list by nominative, genitive and meaning.
+    if (known && !tables.ListKey[c].isEmpty())
+        answer.item = tables.ListKey[c];
     answer.form = state.nouns.CaseIndex + 1;
     answer.expected = state.nouns.DeclAnswer;
     return answer;

@@ -45,6 +45,10 @@ const SlotEnding IStemEndings[] = {{5, "i:"}, {6, "ia"}, {7, "ium"}, {9, "ia"}};
 // facie:i:), short after a consonant (rei:, spei:, fidei:).
 const SlotEnding FifthAfterConsonantEndings[] = {{2, "ei:"}, {3, "ei:"}};
 
+// The other i-stems of the third declension (ci:vis, urbs, a word list's
+// cor) differ only in the genitive plural.
+const SlotEnding MixedIStemEndings[] = {{7, "ium"}};
+
 struct Heading {
     const char *english;
     const char *german;
@@ -111,8 +115,14 @@ bool isFructus(int nounClass, const NounEntry &e)
     return nounClass == 5 && e.stem == QLatin1String("fru:ct");
 }
 
+// What a word-list noun changes in its class's endings.
+struct ListChanges {
+    bool listed = false; // the noun comes from a word list
+    bool iStem = false;
+};
+
 // The ending of one slot for this noun, still in colon notation.
-QString endingPattern(int nounClass, const NounEntry &e, int slot)
+QString endingPattern(int nounClass, const NounEntry &e, int slot, const ListChanges &list = {})
 {
     QString ending = QString::fromUtf8(BaseEndings[slot - 1][nounClass - 1]);
     const auto apply = [&](const auto &changes) {
@@ -124,6 +134,8 @@ QString endingPattern(int nounClass, const NounEntry &e, int slot)
         apply(DeaEndings);
     if (isIStem(nounClass, e))
         apply(IStemEndings);
+    else if (list.iStem)
+        apply(MixedIStemEndings);
     if (fifthAfterConsonant(nounClass, e))
         apply(FifthAfterConsonantEndings);
     if (nounClass == 3 && slot >= 2)
@@ -159,10 +171,12 @@ QString dictionaryForm(int nounClass, const NounEntry &e, const QString &mark)
     }
 }
 
-QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, const QString &mark)
+QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, const QString &mark,
+                  const ListChanges &list = {})
 {
+    // A list word shows its English meaning in the other languages.
     if (language == TextLanguage::None) {
-        if (!isFructus(nounClass, e))
+        if (!isFructus(nounClass, e) && !list.listed)
             return {};
         language = TextLanguage::English;
     }
@@ -170,13 +184,13 @@ QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, cons
     if (language == TextLanguage::English)
         line += QLatin1String(" = ") + e.english;
     else if (language == TextLanguage::German)
-        line += QLatin1String(" = ") + e.german;
+        line += QLatin1String(" = ") + (e.german.isEmpty() ? e.english : e.german);
     return line;
 }
 
-QString heading(int nounClass, const NounEntry &e, TextLanguage language)
+QString heading(int nounClass, const NounEntry &e, TextLanguage language, const ListChanges &list = {})
 {
-    const Heading &h = isIStem(nounClass, e) ? IStemHeading : Headings[nounClass - 1];
+    const Heading &h = isIStem(nounClass, e) || list.iStem ? IStemHeading : Headings[nounClass - 1];
     switch (language) {
     case TextLanguage::English: return QString::fromUtf8(h.english);
     case TextLanguage::German: return QString::fromUtf8(h.german);
@@ -188,39 +202,61 @@ QString heading(int nounClass, const NounEntry &e, TextLanguage language)
 
 } // namespace
 
-ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark)
+namespace {
+
+ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list, const QString &UiLanguage,
+                     const QString &LengthMark)
 {
     ComposedNoun noun;
-    if (nounClass < 1 || nounClass > ClassCount || number < 1 || number > nounCount(nounClass))
-        return noun;
-    const NounEntry e = nounEntry(nounClass, number);
     const bool third = nounClass >= 8;
     noun.stem = colon::marked(third ? e.nominative : e.stem, LengthMark);
     if (third)
         noun.obliqueStem = colon::marked(e.obliqueStem, LengthMark);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        noun.endings[slot] = colon::marked(endingPattern(nounClass, e, slot), LengthMark);
+        noun.endings[slot] = colon::marked(endingPattern(nounClass, e, slot, list), LengthMark);
         const QString &base = usesObliqueStem(nounClass, slot) ? noun.obliqueStem : noun.stem;
         noun.forms[slot - 1] = base + noun.endings[slot];
     }
     const TextLanguage language = textLanguage(UiLanguage);
-    noun.glossLine = glossLine(nounClass, e, language, LengthMark);
-    noun.heading = heading(nounClass, e, language);
+    noun.glossLine = glossLine(nounClass, e, language, LengthMark, list);
+    noun.heading = heading(nounClass, e, language, list);
     return noun;
+}
+
+} // namespace
+
+ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark)
+{
+    if (nounClass < 1 || nounClass > ClassCount || number < 1 || number > nounCount(nounClass))
+        return {};
+    return compose(nounClass, nounEntry(nounClass, number), {}, UiLanguage, LengthMark);
+}
+
+ComposedNoun composeListNoun(const ListNoun &listed, const QString &UiLanguage, const QString &LengthMark)
+{
+    if (listed.nounClass < 1 || listed.nounClass > ClassCount)
+        return {};
+    const NounEntry e{listed.stem, listed.erInfix, listed.nominative, listed.obliqueStem,
+                      listed.gender, listed.neuterIStem, listed.english, listed.german};
+    return compose(listed.nounClass, e, {true, listed.iStem}, UiLanguage, LengthMark);
 }
 
 } // namespace nouns
 
 void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
-                        RandomSource &random)
+                        RandomSource &random, const WordListState *list)
 {
     random.reseed();
     for (const int nounClass : nouns::DrawOrder) {
-        const int count = nouns::nounCount(nounClass);
+        const bool listed = list && list->drawsNouns(nounClass);
+        const int count = listed ? list->nounCount(nounClass) : nouns::nounCount(nounClass);
         // A source that breaks its [0, 1) promise still picks a noun of the list.
         const int number = std::clamp(random.draw(count), 1, count);
-        nouns::ComposedNoun noun = nouns::composeNoun(nounClass, number, UiLanguage, LengthMark);
-        tables.DrawnEntry[nounClass] = number;
+        const ListNoun *word = listed ? list->noun(nounClass, number) : nullptr;
+        nouns::ComposedNoun noun = word ? nouns::composeListNoun(*word, UiLanguage, LengthMark)
+                                        : nouns::composeNoun(nounClass, number, UiLanguage, LengthMark);
+        tables.DrawnEntry[nounClass] = word ? word->line : number;
+        tables.ListKey[nounClass] = word ? word->key : QString();
         tables.NounEndings[nounClass] = std::move(noun.endings);
         tables.DrawnStem[nounClass] = std::move(noun.stem);
         tables.DrawnObliqueStem[nounClass] = std::move(noun.obliqueStem);

@@ -4,6 +4,7 @@
 // the LengthMark current at the build.
 
 #include "base/noun_state.h"
+#include "base/word_list_state.h"
 #include "nouns/noun_lexicon.h"
 #include "base/answer_comparison.h"
 
@@ -36,10 +37,19 @@ struct ComposedNoun {
 // fru:ctus keeps its English gloss line.
 ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark);
 
+// A noun of the teacher's word list, by the same rules as the lexicon's
+// nouns of its class; an i-stem of the third declension takes -ium (a
+// neuter in -e, -al, -ar also -i: and -ia) and the i-stem heading, a fifth-
+// declension noun -ei: after a consonant, and the gloss line shows the
+// English meaning where its language has none.
+ComposedNoun composeListNoun(const ListNoun &noun, const QString &UiLanguage, const QString &LengthMark);
+
 } // namespace nouns
 
 // Reseeds `random`, then draws one noun per class in nouns::DrawOrder (one
 // draw each, every noun of a list equally likely) and fills every table for
-// all nine classes, the index of the forms by their text included.
+// all nine classes, the index of the forms by their text included. A class
+// the word list `list` draws for (WordListState::drawsNouns) draws among the
+// list's nouns instead.
 void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
-                        RandomSource &random);
+                        RandomSource &random, const WordListState *list = nullptr);

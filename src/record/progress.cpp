@@ -160,6 +160,10 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
         if (isVisible())
             refresh();
     });
+    connect(&record_, &record::ProgressRecord::answersDropped, this, [this] {
+        if (isVisible())
+            refresh();
+    });
     connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
         if (!record_.exporting())
             return;
@@ -262,13 +266,15 @@ void Progress::refresh()
     due->setCaption(t.due.arg(figures.due));
     if (const QString aside = record_.setAsidePath(); !aside.isEmpty())
         showStatus(QDir::toNativeSeparators(aside), [&t](const QString &path) { return t.setAside.arg(path); });
+    else if (const qint64 dropped = record_.droppedAnswers(); dropped > 0)
+        showStatus(QString(), [&t, dropped](const QString &) { return t.dropped.arg(dropped); });
     if (list_->count() > 0)
         list_->setCurrentRow(0);
 }
 
-QString Progress::exportPath()
+QString Progress::exportPath() const
 {
-    return QDir::current().absoluteFilePath(QStringLiteral("quintaro-progress.csv"));
+    return QDir(record_.folder()).absoluteFilePath(QStringLiteral("quintaro-progress.csv"));
 }
 
 void Progress::exportAnswers()

@@ -34,8 +34,8 @@ public:
     // runs the Export button cancels it (and so does closing the window),
     // leaving no file.
     void exportAnswers();
-    // quintaro-progress.csv beside the record, in the working directory.
-    static QString exportPath();
+    // quintaro-progress.csv beside the record, in the pupil's folder.
+    QString exportPath() const;
 
 signals:
     void reviewRequested(); // the Review button

@@ -1,13 +1,17 @@
 #include "record/progress_record.h"
 
+#include <QFile>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace record {
 
 namespace {
-constexpr int RetryAfterMs = 1000;   // a write that met a lock is tried again after this
+constexpr int RetryAfterMs = 1000;   // a write that met a lock or a full disk is tried again after this
 constexpr int KeptBeforeOpen = 10000; // answers kept in memory until open()
 constexpr int ExportStepRows = 4000;  // rows of an export between other work (some 10 ms)
 
@@ -24,7 +28,11 @@ ProgressRecord::ProgressRecord(const QString &folder, QObject *parent)
 }
 
 ProgressRecord::ProgressRecord(const QString &folder, RecordDatabase::Options options, QObject *parent)
-    : QObject(parent), folder_(folder), options_(withInterruption(options, &interruption_)), worker_(new QObject)
+    : QObject(parent),
+      folder_(folder),
+      folderFd_(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+      options_(withInterruption(options, &interruption_)),
+      worker_(new QObject)
 {
     qRegisterMetaType<QList<record::ReviewForm>>();
     thread_.setObjectName(QStringLiteral("quintaro-record"));
@@ -49,6 +57,26 @@ ProgressRecord::~ProgressRecord()
         thread_.wait();
     }
     delete worker_;
+    if (folderFd_ >= 0)
+        ::close(folderFd_);
+}
+
+bool ProgressRecord::folderGone() const
+{
+    if (folderFd_ < 0)
+        return false;
+    struct stat held{};
+    struct stat named{};
+    if (::fstat(folderFd_, &held) != 0 || held.st_nlink == 0)
+        return true;
+    return ::stat(QFile::encodeName(folder_).constData(), &named) != 0 || named.st_dev != held.st_dev
+           || named.st_ino != held.st_ino;
+}
+
+qint64 ProgressRecord::droppedAnswers() const
+{
+    QMutexLocker lock(&mutex_);
+    return dropped_;
 }
 
 void ProgressRecord::setState(State state, Problem problem, const QString &reason)
@@ -138,6 +166,17 @@ void ProgressRecord::record(const JudgedAnswer &answer)
         [this, answer] {
             if (!db_)
                 return;
+            if (pending_.size() >= size_t(std::max(1, options_.queueLimit))) {
+                // Writes have been failing for long: the newest answers go.
+                bool first = false;
+                {
+                    QMutexLocker lock(&mutex_);
+                    first = dropped_++ == 0;
+                }
+                if (first)
+                    emit answersDropped();
+                return;
+            }
             pending_.push_back(answer);
             if (!retryPlanned_)
                 drain();
@@ -154,8 +193,9 @@ void ProgressRecord::drain()
             pending_.pop_front();
             break;
         case RecordDatabase::Written::Busy:
-            // Another program holds the file longer than the busy timeout:
-            // keep the answer and try again a little later.
+            // Another program holds the file longer than the busy timeout,
+            // or the disk is full or failed for a moment: keep the answer
+            // (and those after it) and try again a little later.
             retryPlanned_ = true;
             QTimer::singleShot(RetryAfterMs, worker_, [this] { drain(); });
             return;
@@ -251,6 +291,13 @@ bool ProgressRecord::exportCsv(const QString &file, QString *error)
             *error = reason();
         return false;
     }
+    // Nothing is written outside the pupil's folder: a folder made anew
+    // under its name is another one.
+    if (folderGone()) {
+        if (error)
+            *error = QStringLiteral("the folder %1 no longer exists").arg(folder_);
+        return false;
+    }
     return ask<bool>([&](RecordDatabase &db) { return db.exportCsv(file, error); });
 }
 
@@ -266,6 +313,12 @@ void ProgressRecord::startExport(const QString &file)
     cancelExport_.storeRelaxed(0);
     if (state() != State::Open) {
         emit exportFinished(false, reason());
+        return;
+    }
+    // Nothing is written outside the pupil's folder: a folder made anew
+    // under its name is another one.
+    if (folderGone()) {
+        emit exportFinished(false, QStringLiteral("the folder %1 no longer exists").arg(folder_));
         return;
     }
     exporting_.storeRelaxed(1);
@@ -295,8 +348,7 @@ void ProgressRecord::cancelExport()
 void ProgressRecord::continueExport(const std::shared_ptr<RecordDatabase::CsvExport> &job)
 {
     const auto finish = [this, &job](bool saved, const QString &error) {
-        if (!saved)
-            job->out.cancelWriting();
+        job->bytes.clear();
         exporting_.storeRelaxed(0);
         emit exportFinished(saved, error);
     };

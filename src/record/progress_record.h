@@ -49,6 +49,14 @@ public:
     QString reason() const;  // English detail with the path and SQLite's message
     QString setAsidePath() const; // a damaged file set aside at opening, else empty
     bool wasLost() const;         // the record was open until a write failed for good
+    // Answers that could not be kept while writes were to be tried again
+    // (a full disk for a long time): more than the queue holds.
+    qint64 droppedAnswers() const;
+    // The folder of the record, as given.
+    QString folder() const { return folder_; }
+    // True when that folder was removed, or another one put in its place,
+    // since the program started (it is held open from then on).
+    bool folderGone() const;
 
     // One judged answer; never blocks.
     void record(const JudgedAnswer &answer);
@@ -85,6 +93,7 @@ public:
 signals:
     void opened(bool kept);   // the opening is over; kept: answers are being recorded
     void recordLost();        // a write failed for good after opening (problem(), reason())
+    void answersDropped();    // the first answer was dropped (droppedAnswers())
     void exportProgress(qint64 done, qint64 total); // rows written of all
     void dueFormsRead(quint64 request, const QList<record::ReviewForm> &forms);
     void exportFinished(bool saved, const QString &error); // error empty when cancelled
@@ -98,6 +107,7 @@ private:
     Result ask(Query query);
 
     const QString folder_;
+    int folderFd_ = -1; // the folder, held from the start
     Interruption interruption_;
     const RecordDatabase::Options options_;
     QThread thread_;
@@ -118,6 +128,7 @@ private:
     QString reason_;
     QString setAside_;
     bool lost_ = false;
+    qint64 dropped_ = 0;
     QAtomicInt exporting_;
     quint64 lastRequest_ = 0; // the caller's thread
     QAtomicInt cancelExport_;

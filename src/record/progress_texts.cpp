@@ -1,5 +1,7 @@
 #include "record/progress_texts.h"
 
+#include "adjectives/adjective_texts.h"
+#include "base/exercise_table.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declination_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -69,6 +71,9 @@ const Text SetAside      = {{"The record was damaged; it was renamed %1 and a ne
                              "Tabulae corruptae erant; nomen %1 acceperunt et novae inceptae sunt."}};
 const Text ListName      = {{"progress by exercise",                   "Fortschritt nach Übungen",                     "progressus exercitationum"}};
 const Text WrongListName = {{"forms most often wrong",                 "am häufigsten falsche Formen",                 "formae in quibus saepissime erratum est"}};
+const Text Dropped       = {{"%1 answers could not be recorded: the disk was full or could not be written for a long time.",
+                             "%1 Antworten konnten nicht aufgezeichnet werden: der Datenträger war lange voll oder nicht beschreibbar.",
+                             "%1 responsa servari non potuerunt: discus diu plenus erat aut scribi non potuit."}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
@@ -92,13 +97,15 @@ const Text Problems[] = {
                           "quintaro-progress.sqlite continet quae hoc programma non fecit; non tangitur."}},
 };
 
-const Text Exercises[] = {
+// Each exercise's name, in the order of the exercise table.
+const std::array<Text, exercises::Count> Exercises{{
     {{"Verbs",    "Verben",       "Conjugationes"}},
     {{"Nouns",    "Substantive",  "Declensiones"}},
     {{"Pronouns", "Pronomen",     "Pronomina"}},
+    {{"Adjectives", "Adjektive",  "Adiectiva"}},
     {{"Quiz",     "Übung",        "Probatio"}},
     {{"Review",   "Wiederholung", "Repetitio"}},
-};
+}};
 
 const Text ReviewTitle   = {{"Review",                                 "Wiederholung",                                 "Repetitio"}};
 const Text ReviewOK      = {{"&OK",                                    "&OK",                                          "&Ita"}};
@@ -112,15 +119,6 @@ const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt 
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
 // clang-format on
 
-int exerciseIndex(const QString &exercise)
-{
-    const QString order[] = {record::Conjugation, record::Declination, record::Pronouns, record::Quiz, record::Review};
-    for (int i = 0; i < 5; ++i)
-        if (exercise == order[i])
-            return i;
-    return -1;
-}
-
 } // namespace
 
 ProgressTexts progressTexts(const QString &l)
@@ -130,7 +128,7 @@ ProgressTexts progressTexts(const QString &l)
             MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
             NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Exporting.of(l),
             CancelButton.of(l), ExportCancelled.of(l), Opening.of(l),
-            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l)};
+            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l), Dropped.of(l)};
     // clang-format on
 }
 
@@ -147,15 +145,15 @@ QString problemText(record::Problem problem, const QString &detail, const QStrin
 
 QString areaName(const QString &exercise, int area, int part, const QString &l)
 {
-    const int e = exerciseIndex(exercise);
+    const int e = exercises::indexOf(exercise);
     if (e < 0)
         return exercise;
     if (area == 0)
-        return Exercises[e].of(l);
+        return Exercises[size_t(e)].of(l);
     const QString names = namesLanguage(l);
-    if (exercise == record::Conjugation || exercise == record::Quiz)
-        return TenseTitle(names, area);
-    if (exercise == record::Declination) {
+    switch (exercises::all()[size_t(e)].areas) {
+    case exercises::Areas::Tenses: return TenseTitle(names, area);
+    case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(wrongnote::language(l), part);
         const nouns::ChooserTexts texts = nouns::chooserTexts(names);
@@ -164,8 +162,11 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
                 return texts.entries[size_t(position)];
         return {};
     }
-    if (exercise == record::Pronouns)
-        return pronountexts::chooser(names).groups.value(area - 1);
+    case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
+    case exercises::Areas::Degrees:
+        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
+    case exercises::Areas::None: break;
+    }
     return {};
 }
 
@@ -173,7 +174,8 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
 {
     // A class's place in the chooser's list; an exercise's total row first.
     const auto place = [](const record::AreaTally &row) {
-        if (row.exercise != record::Declination || row.area == 0)
+        const exercises::Entry *e = exercises::find(row.exercise);
+        if (!e || e->areas != exercises::Areas::NounClasses || row.area == 0)
             return row.area;
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == row.area)

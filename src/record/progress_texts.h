@@ -32,6 +32,7 @@ struct ProgressTexts {
     QString setAside;    // %1 the file a damaged record was renamed to
     QString listName;    // accessible names of the two lists
     QString wrongListName;
+    QString dropped;     // %1 answers that could not be recorded
 };
 ProgressTexts progressTexts(const QString &UiLanguage);
 

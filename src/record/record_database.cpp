@@ -1,5 +1,7 @@
 #include "record/record_database.h"
 
+#include "base/exercise_table.h"
+
 #include "base/safe_file.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
@@ -12,7 +14,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -34,6 +35,7 @@ constexpr int SqlitePerm = 3;
 constexpr int SqliteBusy = 5;
 constexpr int SqliteLocked = 6;
 constexpr int SqliteReadOnly = 8;
+constexpr int SqliteIoErr = 10;
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteFull = 13;
 constexpr int SqliteCantOpen = 14;
@@ -68,35 +70,47 @@ Problem problemOf(int code)
 // form, as SQL; the same rules as AreaTally.
 QString areaSql(const QString &exercise)
 {
-    return QStringLiteral("CASE %1 WHEN 'Conjugation' THEN (form - 1) / 6 + 1"
-                          " WHEN 'Quiz' THEN (form - 1) / 6 + 1"
-                          " WHEN 'Declination' THEN CAST(item AS INTEGER)"
-                          " WHEN 'Pronouns' THEN CAST(item AS INTEGER) ELSE 0 END")
-        .arg(exercise);
+    QString sql = QStringLiteral("CASE ") + exercise;
+    for (const exercises::Entry &e : exercises::all()) {
+        switch (e.areas) {
+        case exercises::Areas::Tenses:
+            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 6 + 1").arg(e.name);
+            break;
+        case exercises::Areas::NounClasses:
+        case exercises::Areas::PronounGroups:
+            sql += QStringLiteral(" WHEN '%1' THEN CAST(item AS INTEGER)").arg(e.name);
+            break;
+        case exercises::Areas::Degrees:
+            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 30 + 1").arg(e.name);
+            break;
+        case exercises::Areas::None:
+            break;
+        }
+    }
+    return sql + QStringLiteral(" ELSE 0 END");
 }
 
 // The same in C++, for the daily tallies written with each answer.
 std::pair<int, int> areaOf(const QString &exercise, const QString &item, int form)
 {
-    if (exercise == Conjugation || exercise == Quiz)
-        return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declination)
-        return {itemNumbers(item).first, (form - 1) % 5 + 1};
-    if (exercise == Pronouns)
-        return {itemNumbers(item).first, 0};
+    const exercises::Entry *e = exercises::find(exercise);
+    if (!e)
+        return {0, 0};
+    switch (e->areas) {
+    case exercises::Areas::Tenses: return {(form - 1) / 6 + 1, 0};
+    case exercises::Areas::NounClasses: // a word-list noun's key starts with its class too ("8 civis, civis = citizen")
+        return {itemNumbers(item).first ? itemNumbers(item).first : item.section(u' ', 0, 0).toInt(), (form - 1) % 5 + 1};
+    case exercises::Areas::PronounGroups: return {itemNumbers(item).first, 0};
+    case exercises::Areas::Degrees: return {(form - 1) / 30 + 1, 0};
+    case exercises::Areas::None: break;
+    }
     return {0, 0};
-}
-
-const QStringList &exerciseOrder()
-{
-    static const QStringList order{Conjugation, Declination, Pronouns, Quiz, Review};
-    return order;
 }
 
 int exerciseRank(const QString &exercise)
 {
-    const int rank = exerciseOrder().indexOf(exercise);
-    return rank < 0 ? exerciseOrder().size() : rank;
+    const int rank = exercises::indexOf(exercise);
+    return rank < 0 ? exercises::Count : rank;
 }
 
 const char *const Schema[] = {
@@ -685,6 +699,14 @@ bool RecordDatabase::createSchema(int from)
     return true;
 }
 
+bool RecordDatabase::fileIsGone()
+{
+    // SQLite compares the file it has open with what the name holds now.
+    sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false));
+    int moved = 0;
+    return handle && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
+}
+
 void RecordDatabase::keepWalAtClose()
 {
     // Closing the last connection would play the -wal into the damaged file
@@ -756,8 +778,12 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         const int code = sqliteCode(query);
         query.finish();
         exec(QStringLiteral("ROLLBACK"));
-        if (code == SqliteBusy || code == SqliteLocked)
+        // A lock, a full disk and an I/O error may all pass: the answer is
+        // tried again later, on the same connection.
+        if (code == SqliteBusy || code == SqliteLocked || code == SqliteFull || code == SqliteIoErr) {
+            delay_ = query.lastError().databaseText();
             return Written::Busy;
+        }
         if (isDamage(code)) {
             *damaged = true;
             return Written::Failed;
@@ -766,6 +792,10 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
         return Written::Failed;
     };
 
+    if (fileIsGone()) {
+        fail(Problem::NoFolder, QStringLiteral("the record was removed or moved (with its folder?)"), QString());
+        return Written::Failed;
+    }
     QSqlQuery begin(QSqlDatabase::database(connection_, false));
     if (!begin.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failed(begin);
@@ -1084,29 +1114,24 @@ std::unique_ptr<RecordDatabase::CsvExport> RecordDatabase::beginExport(const QSt
     };
     if (!open_)
         return failed(reason_);
-    const QFileInfo target(file);
-    if (target.exists() && !target.isFile())
-        return failed(QStringLiteral("not a regular file"));
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     // Rows are never deleted: the ids run from 1 to the last one.
     if (!query.exec(QStringLiteral("SELECT ifnull(MAX(id), 0) FROM answers")) || !query.next())
         return failed(query.lastError().databaseText());
+    // Told at once when the file's name leads somewhere the export may not go.
+    if (const safefile::Result target = safefile::resolveName(file, true, nullptr, nullptr); !target.ok())
+        return failed(target.error);
     auto job = std::make_unique<CsvExport>(file);
     job->maxId = job->total = query.value(0).toLongLong();
-    // Written beside the file and renamed over it at the end: never half a file.
-    job->out.setDirectWriteFallback(false);
-    // The caller names the file.
-    if (!job->out.open(QIODevice::WriteOnly))
-        return failed(job->out.errorString());
-    job->out.write("id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt,"
-                   "form_name,at_local\r\n");
+    job->bytes = "id,at,exercise,origin,lemma,item,form,expected,typed,correct,shown,marks,language,attempt,"
+                 "form_name,at_local\r\n";
     return job;
 }
 
 RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QString *error)
 {
     auto failed = [&](const QString &what) {
-        job.out.cancelWriting();
+        job.bytes.clear();
         if (error)
             *error = what;
         return Step::Failed;
@@ -1131,7 +1156,10 @@ RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QStrin
         for (int c = 0; c < columns; ++c) {
             if (c > 0)
                 line += QLatin1Char(',');
-            line += csvField(query.value(c).toString(), c == 7 || c == 8 || c == 4);
+            // Every text may hold what a spreadsheet would run (a language
+            // value comes from the settings file); numbers are the program's.
+            const QVariant value = query.value(c);
+            line += csvField(value.toString(), value.metaType().id() == QMetaType::QString);
         }
         // For reading without the tables of numbers: the form's name as the
         // wrong-answer line gives it, in the interface language of the
@@ -1148,13 +1176,17 @@ RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QStrin
     }
     if (query.lastError().isValid())
         return failed(query.lastError().databaseText());
-    if (job.out.write(block) != block.size())
-        return failed(job.out.errorString());
+    job.bytes += block;
     job.done += written;
     if (written == rows && job.lastId < job.maxId)
         return Step::More;
-    if (!job.out.commit())
-        return failed(job.out.errorString());
+    // In the pupil's folder, by its rules, at the end: never half a file,
+    // always a new file renamed into place (another name of the old file
+    // keeps its content).
+    const safefile::Result saved = safefile::saveFileSafely(job.file, job.bytes, {.ownFileOnly = true, .newFileOnly = true});
+    job.bytes.clear();
+    if (!saved.ok())
+        return failed(saved.error);
     return Step::Done;
 }
 

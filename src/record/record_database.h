@@ -11,7 +11,7 @@
 #include "record/record_types.h"
 
 #include <QHash>
-#include <QSaveFile>
+#include <QByteArray>
 #include <QSqlQuery>
 #include <QString>
 #include <memory>
@@ -22,6 +22,7 @@ class RecordDatabase {
 public:
     struct Options {
         int busyTimeoutMs = 5000;   // how long a write waits for another copy's transaction
+        int queueLimit = 10000;     // (ProgressRecord) answers kept while writes are to be tried again
         int networkFileSystem = -1; // -1 find out, 0 local, 1 network (rollback journal)
         bool checkIntegrity = true; // the full check after an unclean end (record_check.h)
         Interruption *interruption = nullptr; // stops that check from another thread
@@ -39,7 +40,7 @@ public:
         Yes,
         Busy,
         Failed
-    }; // Busy: try the same answer again later
+    }; // Busy: try the same answer again later (a lock, a full disk, an I/O error)
 
     explicit RecordDatabase(const QString &folder);
     RecordDatabase(const QString &folder, Options options);
@@ -59,6 +60,7 @@ public:
     QString path() const { return path_; }
     QString journalMode() const { return journalMode_; } // "wal" or "delete"
     QString setAsidePath() const { return setAside_; }   // where a damaged file went
+    QString delay() const { return delay_; } // SQLite's words for the last write that is to be tried again
     QString connectionName() const { return connection_; }
     FullCheck fullCheck() const { return fullCheck_; } // of the last opening for writing
 
@@ -91,8 +93,9 @@ public:
     // from beginExport(), then exportStep() until it is Done or Failed. The
     // file appears whole when it is Done; a job let go before leaves none.
     struct CsvExport {
-        explicit CsvExport(const QString &file) : out(file) {}
-        QSaveFile out;
+        explicit CsvExport(const QString &name) : file(name) {}
+        QString file;
+        QByteArray bytes;  // what is written, saved by the file rules at the end
         qint64 lastId = 0; // the last row written
         qint64 maxId = 0;  // the last row when the export began (later answers are left out)
         qint64 done = 0;   // rows written
@@ -127,6 +130,7 @@ private:
     Opened openOnce(Mode mode);
     bool setDamagedFileAside();
     void keepWalAtClose();
+    bool fileIsGone(); // the open file is no longer the one of its name (removed, renamed, its folder gone)
     bool fail(Problem problem, const QString &what, const QString &detail);
     bool refused(); // an open of a file of the record was refused by the rules: fails with why
     bool failSql(const QString &what, const QSqlQuery &query);
@@ -151,6 +155,7 @@ private:
     QString detail_; // SQLite's words in reason_, for a reason that builds on it
     QString journalMode_;
     QString setAside_;
+    QString delay_;
     FullCheck fullCheck_ = FullCheck::NotNeeded;
     bool markerWritten_ = false; // the running marker is ours, removed at close()
     std::unique_ptr<QSqlQuery> insert_;

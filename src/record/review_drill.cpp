@@ -1,4 +1,6 @@
 #include "record/review_drill.h"
+#include "wordlist/word_list.h"
+#include "wordlist/word_list_texts.h"
 #include "record/review_drill_design.h"
 
 #include "base/pause.h"
@@ -7,6 +9,7 @@
 #include "record/progress_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
@@ -17,7 +20,7 @@
 #include <QPushButton>
 
 ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today)
-    : DrillWindow(context, reviewDrillDesign(), 17,
+    : DrillWindow(context, reviewDrillDesign(), exercises::find(record::Review)->helpTopic,
                   {.ok = "ReviewOK", .quit = "ReviewQuit", .question = "ReviewQuestion", .score = "RScore"}),
       record_(progress),
       box_(control<QLineEdit>(QStringLiteral("ReviewText")))
@@ -131,20 +134,28 @@ void ReviewDrill::ask()
     while (asking()) {
         const record::ReviewForm &form = due_.at(position_);
         const auto [first, second] = record::itemNumbers(form.item);
-        asked_ = reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
+        const bool listed = wordlist::isRecordKey(form.item);
+        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.WordList, form.form,
+                                                     state.UiLanguage, mark_)
+                        : reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
         if (asked_.known)
             break;
+        // A word that left the teacher's list is passed over, and said so at the end.
+        skippedListForms_ += listed;
         due_.removeAt(position_);
     }
     if (!asking()) {
         asked_ = {};
         const bool none = position_ == 0;
         const record::ProgressRecord::State recordState = record_.state();
-        showMessage(recordState == record::ProgressRecord::State::Opening
-                        ? progresstexts::progressTexts(state.UiLanguage).opening
-                    : recordState != record::ProgressRecord::State::Open ? texts.noRecord
-                    : none                                               ? texts.nothingDue
-                                                                         : texts.allDone);
+        QString message = recordState == record::ProgressRecord::State::Opening
+                              ? progresstexts::progressTexts(state.UiLanguage).opening
+                          : recordState != record::ProgressRecord::State::Open ? texts.noRecord
+                          : none                                               ? texts.nothingDue
+                                                                               : texts.allDone;
+        if (skippedListForms_ > 0)
+            message += u'\n' + wordlisttexts::passedOver(state.UiLanguage, skippedListForms_);
+        showMessage(message);
         return;
     }
     const bool macrons = state.showsMacrons();

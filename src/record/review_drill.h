@@ -69,6 +69,7 @@ private:
     bool complete_ = true; // every due form has been read
     int position_ = 0;
     reviewforms::AskedForm asked_;
+    int skippedListForms_ = 0; // due forms of words no longer in the word list
     QString mark_;
     QLineEdit *box_;
 };

@@ -1,5 +1,10 @@
 #include "record/review_forms.h"
 
+#include "base/exercise_table.h"
+#include "adjectives/adjective_drill.h"
+#include "adjectives/adjective_texts.h"
+#include "base/colon_notation.h"
+
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
 #include "pronouns/pronoun_drill.h"
@@ -9,6 +14,7 @@
 #include "base/program_state.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/paradigm.h"
+#include "wordlist/word_list.h"
 
 #include <memory>
 
@@ -47,26 +53,30 @@ void index(AskedForm &asked)
 }
 
 bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &UiLanguage,
-              const QString &LengthMark)
+              const QString &LengthMark, const ListVerb *listed = nullptr)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
         return false;
-    if (conjugation <= 5 && (entry < 1 || entry > verbs::VerbCount(conjugation)))
+    if (conjugation <= 5 && !listed && (entry < 1 || entry > verbs::VerbCount(conjugation)))
         return false;
     // A paradigm of its own, so that nothing of a running drill is touched.
     auto scratch = std::make_unique<ProgramState>();
     scratch->UiLanguage = UiLanguage;
     scratch->LengthMark = LengthMark;
     verbs::VerbChoice choice;
-    if (conjugation <= 5)
+    if (listed) {
+        scratch->WordList.Verbs = {*listed};
+        choice.setListEntry(conjugation, 1);
+    } else if (conjugation <= 5) {
         choice.setEntry(conjugation, entry);
+    }
     BuildParadigm(*scratch, choice);
     asked.expected = scratch->Paradigm(conjugation, form);
     if (asked.expected.isEmpty())
         return false;
     const CurrentVerbSlot &verb = scratch->verbs.CurrentVerb[conjugation];
     asked.lemma = verb.Infinitive;
-    const QString gloss = verbGloss(UiLanguage, conjugation, verb.Gloss);
+    const QString gloss = listed ? listed->english : verbGloss(UiLanguage, conjugation, verb.Gloss);
     asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->Paradigm(conjugation, f);
@@ -77,15 +87,16 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
 }
 
 bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &UiLanguage,
-              const QString &LengthMark)
+              const QString &LengthMark, const ListNoun *listed = nullptr)
 {
-    if (nounClass < 1 || nounClass > nouns::ClassCount || entry < 1 || entry > nouns::nounCount(nounClass)
+    if (nounClass < 1 || nounClass > nouns::ClassCount || (!listed && (entry < 1 || entry > nouns::nounCount(nounClass)))
         || slot < 1 || slot > nouns::SlotCount)
         return false;
     // Other languages have no gloss line of their own: the English one.
     const bool ownTexts = UiLanguage == QLatin1String("German") || UiLanguage == QLatin1String("Latin");
-    const nouns::ComposedNoun noun =
-        nouns::composeNoun(nounClass, entry, ownTexts ? UiLanguage : QStringLiteral("English"), LengthMark);
+    const QString textLanguage = ownTexts ? UiLanguage : QStringLiteral("English");
+    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, LengthMark)
+                                            : nouns::composeNoun(nounClass, entry, textLanguage, LengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
     asked.lemma = noun.forms[0];
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
@@ -121,16 +132,44 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguag
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-int cellOf(const QString &origin, int first, int form)
+bool adjectiveForm(AskedForm &asked, int item, int form, const QString &UiLanguage, const QString &LengthMark)
 {
-    if (origin == record::Declination)
-        return form - 1;
-    if (origin == record::Pronouns) {
+    if (item < 1 || item > adjectives::adjectiveCount() || form < 1
+        || form > adjectives::BoxCount * adjectives::DegreeCount)
+        return false;
+    int box = 0;
+    const adjectives::Question question = adjectives::questionOf(item, form, &box);
+    const QList<QString> cells = adjectives::table(question, LengthMark);
+    asked.expected = cells.value(box);
+    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, LengthMark);
+    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, UiLanguage)), LengthMark);
+    asked.cells = cells;
+    asked.names = &adjectives::boxNames;
+    return !asked.expected.isEmpty();
+}
+
+int cellOf(exercises::Forms forms, int first, int form)
+{
+    switch (forms) {
+    case exercises::Forms::NounForms: return form - 1;
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
     }
+    case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
+    case exercises::Forms::VerbForms:
+    case exercises::Forms::None: break;
+    }
     return form;
+}
+
+// How the review treats the forms of that exercise (Forms::None for a name
+// that is no exercise's).
+exercises::Forms formsOf(const QString &origin)
+{
+    const exercises::Entry *e = exercises::find(origin);
+    return e ? e->forms : exercises::Forms::None;
 }
 
 } // namespace
@@ -139,15 +178,48 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
                     const QString &LengthMark)
 {
     AskedForm asked;
-    if (origin == record::Conjugation)
+    const exercises::Entry *e = exercises::find(origin);
+    if (!e || !e->reviewed)
+        return AskedForm{};
+    switch (e->forms) {
+    case exercises::Forms::VerbForms:
         asked.known = verbForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Declination)
+        break;
+    case exercises::Forms::NounForms:
         asked.known = nounForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Pronouns)
+        break;
+    case exercises::Forms::PronounCells:
         asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::AdjectiveForms:
+        asked.known = adjectiveForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::None:
+        break;
+    }
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, UiLanguage));
+    index(asked);
+    return asked;
+}
+
+AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
+                        const QString &UiLanguage, const QString &LengthMark)
+{
+    AskedForm asked;
+    if (origin == record::Conjugation) {
+        for (const ListVerb &v : list.Verbs)
+            if (v.key == item)
+                asked.known = verbForm(asked, v.conjugation, 0, form, UiLanguage, LengthMark, &v);
+    } else if (origin == record::Declination) {
+        for (const ListNoun &n : list.Nouns)
+            if (n.key == item)
+                asked.known = nounForm(asked, n.nounClass, 0, form, UiLanguage, LengthMark, &n);
+    }
+    if (!asked.known)
+        return AskedForm{};
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(UiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -166,16 +238,19 @@ QString formName(const QString &origin, int first, int form, const QString &UiLa
 {
     const wrongnote::Language language = wrongnote::language(UiLanguage);
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
-    if (origin == record::Conjugation || origin == record::Quiz)
-        return verbs::formNames({form}, language, first, Bare).value(0);
-    if (origin == record::Declination)
-        return nouns::boxNames({form - 1}, language, Bare).value(0);
-    if (origin == record::Pronouns) {
+    const exercises::Forms forms = formsOf(origin);
+    switch (forms) {
+    case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
+    case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language, Bare).value(0);
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int firstRow = PronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language, Bare).value(0);
+        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
+    }
+    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), UiLanguage);
+    case exercises::Forms::None: break;
     }
     return {};
 }

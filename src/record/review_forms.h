@@ -6,6 +6,7 @@
 
 #include "feedback/wrong_answer_note.h"
 #include "base/answer_comparison.h"
+#include "base/word_list_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,6 +30,11 @@ struct AskedForm {
 // `UiLanguage` and forms composed with `LengthMark`.
 AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &UiLanguage,
                     const QString &LengthMark);
+
+// The same for a word of the teacher's word list, named by its record key
+// (wordlist::recordKey); unknown when the list no longer has that word.
+AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
+                        const QString &UiLanguage, const QString &LengthMark);
 
 // What the wrong-answer window adds for `typed`: the forms of the same word
 // it is, or a hint for a near miss; empty otherwise.

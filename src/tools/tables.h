@@ -33,6 +33,13 @@ int worksheet(const commandline::Program &program, int argc, char *argv[]);
 // reads its own command line, the options and the pupils' folders.
 int progress(const commandline::Program &program, int argc, char *argv[]);
 
+// The teacher's word list (tables_words.cpp): `words FILE`, and the list's
+// verbs and nouns for `verbs --words FILE`, `nouns --words FILE`. Bad lines
+// and an unreadable file are reported on `err`.
+int words(const QString &path, QTextStream &out, QTextStream &err);
+int listVerbs(const Options &options, QTextStream &out, QTextStream &err);
+int listNouns(const Options &options, QTextStream &out, QTextStream &err);
+
 // Prints one line about a wrong command line on standard error and returns 2.
 int fail(std::string_view problem);
 

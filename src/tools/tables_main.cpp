@@ -15,18 +15,25 @@ const commandline::Program Program{
     "header line, for proofreading the word lists and for worksheets.\n"
     "\n"
     "Commands:\n"
-    "  verbs [--marks [--macrons]]     every form of every verb of the lexicon\n"
+    "  verbs [--marks [--macrons]] [--words FILE]\n"
+    "                                  every form of every verb of the lexicon\n"
+    "                                  (with --words: of the word list FILE)\n"
     "  infinitives [--marks [--macrons]]\n"
     "                                  the infinitive of every verb\n"
     "  translations --language English|German\n"
     "                                  the translation line of every verb form\n"
     "  labels --language L             the conjugation and tense titles\n"
-    "  nouns [--marks [--macrons]] [--language L]\n"
+    "  nouns [--marks [--macrons]] [--language L] [--words FILE]\n"
     "                                  the forms, gloss line and heading of every noun\n"
+    "                                  (with --words: of the word list FILE)\n"
     "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
     "  adjectives [--marks [--macrons]]\n"
     "                                  every form of every adjective in the three\n"
     "                                  degrees and genders\n"
+    "  words FILE                      check a teacher's word list: one row per good\n"
+    "                                  line (line, kind, class, parts, meaning), each\n"
+    "                                  bad line as FILE:LINE: message on standard\n"
+    "                                  error; status 1 when a line was refused\n"
     "  progress [--language L] [--cases] [--missed N] [--since DATE|--days N]\n"
     "           [--pdf FILE] FOLDER...\n"
     "                                  the class report: per pupil folder, exercise and\n"
@@ -48,6 +55,8 @@ const commandline::Program Program{
     "  --macrons     with --marks: write long vowels as macron letters (laudāre)\n"
     "  --language L  the interface language the texts are in: English, German or\n"
     "                Latin (nouns: English when not given)\n"
+    "  --words FILE  the words of a teacher's word list instead of the lexicon;\n"
+    "                entry is the word's line in FILE\n"
     "  --pdf FILE    the worksheet's file (written whole, or not at all); progress:\n"
     "                the report as a PDF file instead, a matrix of pupils and areas\n"
     "                per exercise and the forms the class missed most\n"
@@ -68,6 +77,7 @@ const commandline::Program Program{
 const commandline::Option Marks{"--marks", {}};
 const commandline::Option Macrons{"--macrons", {}};
 const commandline::Option Language{"--language", "L"};
+const commandline::Option Words{"--words", "FILE"};
 
 // Each command with the options it takes.
 struct Command {
@@ -77,11 +87,11 @@ struct Command {
 };
 
 const Command Commands[] = {
-    {"verbs", {Marks, Macrons}, verbs},
+    {"verbs", {Marks, Macrons, Words}, verbs},
     {"infinitives", {Marks, Macrons}, infinitives},
     {"translations", {Language}, translations},
     {"labels", {Language}, labels},
-    {"nouns", {Marks, Macrons, Language}, nouns},
+    {"nouns", {Marks, Macrons, Language, Words}, nouns},
     {"pronouns", {Marks, Macrons}, pronouns},
     {"adjectives", {Marks, Macrons}, adjectives},
 };
@@ -112,6 +122,29 @@ int main(int argc, char *argv[])
     const std::string_view command = argv[1];
     if (command == "worksheet")
         return tables::worksheet(tables::Program, argc, argv);
+    if (command == "words") {
+        // Takes one file rather than options; --help and --version as everywhere.
+        int files = 0;
+        for (int i = 2; i < argc; ++i) {
+            if (argv[i][0] == '-' && argv[i][1] != '\0') {
+                tables::Options none;
+                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
+                    return *status;
+            }
+            ++files;
+        }
+        if (files != 1)
+            return tables::fail("words needs one word-list file");
+        QCoreApplication app(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        out.setEncoding(QStringConverter::Utf8);
+        err.setEncoding(QStringConverter::Utf8);
+        const int status = tables::words(app.arguments().at(2), out, err);
+        out.flush();
+        err.flush();
+        return status;
+    }
     if (command == "progress")
         return tables::progress(tables::Program, argc, argv);
     for (const tables::Command &c : tables::Commands) {
@@ -125,7 +158,14 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
-        const int status = c.run(options, out);
+        int status = 0;
+        if (options.has("--words")) {
+            QTextStream err(stderr);
+            err.setEncoding(QStringConverter::Utf8);
+            status = c.name == "verbs" ? tables::listVerbs(options, out, err) : tables::listNouns(options, out, err);
+        } else {
+            status = c.run(options, out);
+        }
         out.flush();
         return status;
     }

@@ -4,6 +4,7 @@
 #include "base/pause.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "verbs/translation.h"
@@ -20,7 +21,7 @@
 #include <algorithm>
 
 Conjugation::Conjugation(AppContext &context)
-    : DrillWindow(context, conjugationDesign(), 5,
+    : DrillWindow(context, conjugationDesign(), exercises::find(record::Conjugation)->helpTopic,
                   {.ok = "Ccontinue", .quit = "Cquit", .question = "ConjQuestion", .score = "CScore", .parking = "CDummy"}),
       baseForm_(control<DesignedLabel>(QStringLiteral("BaseForm"))),
       tenseName_(control<DesignedLabel>(QStringLiteral("TenseName"))),
@@ -50,6 +51,7 @@ void Conjugation::start(const std::optional<QString> &previousBaseForm)
         baseForm_->setCaption(*previousBaseForm);
     bringToFront();
     BuildParadigm(state, ctx.random, this);
+    verbs::skipEmptyFirstQuestion(state);
     focusAnswerBox(0);
 }
 
@@ -196,6 +198,9 @@ record::JudgedAnswer Conjugation::question() const
     answer.exercise = record::Conjugation;
     answer.lemma = baseForm_->text();
     answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    // A word of the teacher's list by its principal parts and meaning.
+    if (known && !state.verbs.CurrentVerb[conjugation].ListKey.isEmpty())
+        answer.item = state.verbs.CurrentVerb[conjugation].ListKey;
     answer.form = state.FormOffset + 1;
     answer.expected = drill_.ExpectedAnswer;
     return answer;

@@ -82,6 +82,25 @@ int lastForm(int conjugation)
     }
 }
 
+namespace {
+
+// A tense without any form for this verb (the participle tenses of a verb
+// without a supine) is not asked.
+bool tenseIsEmpty(const ProgramState &state, int conjugation, int tense)
+{
+    if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || tense < 1 || tense > VerbState::Tenses)
+        return false;
+    // Only a verb that has forms at all (a table not built asks every cell).
+    if (state.Paradigm(conjugation, 1).isEmpty())
+        return false;
+    for (int person = 1; person <= VerbState::Persons; ++person)
+        if (!state.Paradigm(conjugation, 6 * (tense - 1) + person).isEmpty())
+            return false;
+    return true;
+}
+
+} // namespace
+
 AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
 {
     constexpr int Persons = VerbState::Persons;
@@ -93,6 +112,8 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
         state.PersonIndex = 0;
         ++state.ChosenConjugation;
         state.FormOffset -= Persons;
+        while (state.ChosenConjugation < 5 && tenseIsEmpty(state, state.ChosenConjugation, state.ChosenTense))
+            ++state.ChosenConjugation;
         if (state.ChosenConjugation == 5) {
             drill.DrillActive = 0;
             return {NextQuestion::TenseDrillDone, true, true};
@@ -101,6 +122,12 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
     }
 
     const int conjugation = state.ChosenConjugation;
+    if (state.PersonIndex == Persons) {
+        while (state.FormOffset < lastForm(conjugation) && tenseIsEmpty(state, conjugation, state.ChosenTense + 1)) {
+            state.FormOffset += Persons;
+            ++state.ChosenTense;
+        }
+    }
     if (state.FormOffset >= lastForm(conjugation)) {
         drill.DrillActive = 0;
         state.FormOffset = 0;
@@ -114,6 +141,14 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
         return {NextQuestion::NextTense, true, false};
     }
     return {NextQuestion::NextPerson, false, false};
+}
+
+void skipEmptyFirstQuestion(ProgramState &state)
+{
+    if (state.TenseMode != 1 || state.PersonIndex != 0)
+        return;
+    while (state.ChosenConjugation < 4 && tenseIsEmpty(state, state.ChosenConjugation, state.ChosenTense))
+        ++state.ChosenConjugation;
 }
 
 bool quitDrill(ProgramState &state, ConjugationDrill &drill)

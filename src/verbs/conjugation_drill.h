@@ -70,6 +70,11 @@ struct AfterRight {
 // drill) and says what the window must do.
 AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill);
 
+// At the start of a tense drill: a conjugation whose verb has no form of
+// the tense (a list verb without supine) is passed over, as after a right
+// answer.
+void skipEmptyFirstQuestion(ProgramState &state);
+
 // Quitting a drill: back to the first form and tense. The score and
 // ChosenConjugation are kept. True when the tense/mood chooser is the way
 // back (a tense drill), false for the conjugation chooser.

@@ -293,16 +293,23 @@ void composeForms(ProgramState &state, int conjugation)
         const TenseEndings &table = EndingTables[tense - 1];
         // Esse and velle have a column only in the seven-column tables.
         const bool hasColumn = regular || table.columns == 7;
-        const int column = table.columns == 1 ? 0 : conjugation - 1;
-        const QString &stem = regular ? stemFor(verb, conjugation, table.stem) : noStem;
+        // A first-conjugation verb with a perfect of its own (a list verb:
+        // dedī, stetī) takes the perfect endings of the other classes.
+        const bool ownPerfect = conjugation == 1 && table.stem == StemKind::Perfect && !verb.PerfectStem.isEmpty();
+        const int column = table.columns == 1 ? 0 : ownPerfect ? 1
+                                                               : conjugation - 1;
+        const QString &stem = !regular ? noStem : ownPerfect ? verb.PerfectStem
+                                                             : stemFor(verb, conjugation, table.stem);
+        // A verb without a supine has no participle forms.
+        const bool noParticiple = regular && table.stem == StemKind::Participle && verb.ParticipleStem.isEmpty();
         for (int person = 1; person <= VerbState::Persons; ++person) {
-            const char *ending = hasColumn ? table.persons[person - 1][column] : "";
+            const char *ending = hasColumn && !noParticiple ? table.persons[person - 1][column] : "";
             // An empty entry is an empty cell, not the bare stem.
             compose(state.Paradigm(conjugation, 6 * (tense - 1) + person), *ending ? stem : noStem, ending, mark);
         }
     }
     // A verb with a short imperative (du:c) has the bare stem as its singular.
-    if (regular && verbs::LexiconEntry(conjugation, verb.Entry).ShortImperative)
+    if (regular && verb.ShortImperative)
         compose(state.Paradigm(conjugation, ImperativeSingular), verb.PresentStem, "", mark);
 }
 

@@ -337,6 +337,13 @@ void LoadPersonPronouns(ProgramState &state)
 
 std::optional<QString> BuildTranslation(const ProgramState &state)
 {
+    // A verb of the teacher's word list has no gloss slots: its meaning line
+    // ("porta:re: carry / tragen"), in every language.
+    if (const int c = state.ChosenConjugation; c >= 1 && c <= VerbParadigm::Conjugations) {
+        const CurrentVerbSlot &listed = state.verbs.CurrentVerb[c];
+        if (!listed.ListKey.isEmpty())
+            return answers::shown(listed.Infinitive, state.showsMacrons()) + QStringLiteral(": ") + listed.ListMeaning;
+    }
     const bool isEnglish = state.UiLanguage == QLatin1String("English");
     const bool isGerman = state.UiLanguage == QLatin1String("German");
     if (!isEnglish && !isGerman)

@@ -21,5 +21,6 @@ void LoadPersonPronouns(ProgramState &state);
 // the glosses of the current verb. Only "English" and "German" have rules;
 // every other language gives nothing (std::nullopt), and the line keeps its
 // text. A tense, person or conjugation outside its range reads its missing
-// inputs as empty texts.
+// inputs as empty texts. A verb of the teacher's word list gives its meaning
+// line in every language.
 std::optional<QString> BuildTranslation(const ProgramState &state);

@@ -142,12 +142,15 @@ const VerbEntry &LexiconEntry(int conjugation, int entry)
     return c.entries[std::clamp(entry, 1, c.count) - 1];
 }
 
-VerbChoice DrawVerbChoice(RandomSource &random)
+VerbChoice DrawVerbChoice(RandomSource &random, const WordListState *list)
 {
     VerbChoice choice;
     for (int conjugation = 1; conjugation <= 5; ++conjugation) {
         random.reseed();
-        choice.setEntry(conjugation, random.draw(VerbCount(conjugation)));
+        if (list && list->drawsVerbs(conjugation))
+            choice.setListEntry(conjugation, random.draw(list->verbCount(conjugation)));
+        else
+            choice.setEntry(conjugation, random.draw(VerbCount(conjugation)));
     }
     return choice;
 }
@@ -159,10 +162,29 @@ void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice)
 
     for (int conjugation = 1; conjugation <= 5; ++conjugation) {
         const RegularClass &c = regularClass(conjugation);
+        CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
+        const WordListState &list = state.WordList;
+        if (choice.isFromList(conjugation) && list.verbCount(conjugation) > 0) {
+            const ListVerb &verb =
+                *list.verb(conjugation, std::clamp(choice.entryOf(conjugation), 1, list.verbCount(conjugation)));
+            slot.Entry = verb.line;
+            slot.PresentStem = colon::marked(verb.presentStem, mark);
+            slot.PerfectStem = colon::marked(verb.perfectStem, mark);
+            slot.ParticipleStem = colon::marked(verb.participleStem, mark);
+            slot.Infinitive = slot.PresentStem;
+            colon::appendMarked(slot.Infinitive, c.infinitiveEnding, mark);
+            slot.Gloss = VerbGloss{};
+            slot.ShortImperative = verb.shortImperative;
+            slot.ListKey = verb.key;
+            slot.ListMeaning = verb.german.isEmpty() ? verb.english : verb.english + QStringLiteral(" / ") + verb.german;
+            continue;
+        }
         const int entry = std::clamp(choice.entryOf(conjugation), 1, c.count);
         const VerbEntry &verb = c.entries[entry - 1];
-        CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
         slot.Entry = entry;
+        slot.ShortImperative = verb.ShortImperative;
+        slot.ListKey.clear();
+        slot.ListMeaning.clear();
         slot.PresentStem = colon::marked(verb.PresentStem, mark);
         slot.PerfectStem = colon::marked(verb.PerfectStem, mark);
         slot.ParticipleStem = colon::marked(verb.ParticipleStem, mark);
@@ -175,6 +197,9 @@ void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice)
         const IrregularVerb &verb = IrregularVerbs[conjugation - 6];
         CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
         slot.Entry = 1;
+        slot.ShortImperative = false;
+        slot.ListKey.clear();
+        slot.ListMeaning.clear();
         slot.PresentStem.clear();
         slot.PerfectStem.clear();
         slot.ParticipleStem.clear();
@@ -187,5 +212,5 @@ void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice)
 
 void DrawCurrentVerbs(ProgramState &state, RandomSource &random)
 {
-    verbs::SetCurrentVerbs(state, verbs::DrawVerbChoice(random));
+    verbs::SetCurrentVerbs(state, verbs::DrawVerbChoice(random, &state.WordList));
 }

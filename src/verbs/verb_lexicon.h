@@ -10,6 +10,7 @@
 #include <array>
 
 struct ProgramState;
+struct WordListState;
 class RandomSource;
 
 namespace verbs {
@@ -45,22 +46,37 @@ int VerbCount(int conjugation);
 // Entry 1..VerbCount(conjugation) of class 1..5.
 const VerbEntry &LexiconEntry(int conjugation, int entry);
 
-// The verb number chosen for each regular class.
+// The verb number chosen for each regular class; a class may take its verb
+// from the teacher's word list (ProgramState::WordList) instead.
 struct VerbChoice {
     std::array<int, 5> entries{1, 1, 1, 1, 1};
+    std::array<bool, 5> fromList{};
 
     int entryOf(int conjugation) const { return entries[conjugation - 1]; }
-    void setEntry(int conjugation, int entry) { entries[conjugation - 1] = entry; }
+    void setEntry(int conjugation, int entry)
+    {
+        entries[conjugation - 1] = entry;
+        fromList[conjugation - 1] = false;
+    }
+    // Verb `entry` of the class among the word list's verbs.
+    void setListEntry(int conjugation, int entry)
+    {
+        entries[conjugation - 1] = entry;
+        fromList[conjugation - 1] = true;
+    }
+    bool isFromList(int conjugation) const { return fromList[conjugation - 1]; }
 };
 
 // Draws classes 1, 2, 3, 4, 5 in turn, reseeding before each draw:
-// floor(r * N) + 1 with N the class's verb count.
-VerbChoice DrawVerbChoice(RandomSource &random);
+// floor(r * N) + 1 with N the class's verb count; a class the word list
+// `list` draws for (WordListState::drawsVerbs) counts the list's verbs.
+VerbChoice DrawVerbChoice(RandomSource &random, const WordListState *list = nullptr);
 
 // Fills CurrentVerb 1..7: stems and infinitive composed with the current
 // LengthMark, and every gloss slot from the German glosses when UiLanguage is
 // "German", from the English ones otherwise. An entry outside its class's
-// range is taken as the nearest one.
+// range is taken as the nearest one. A list verb has no gloss slots: its
+// meaning is shown instead (CurrentVerbSlot::ListMeaning).
 void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice);
 
 } // namespace verbs

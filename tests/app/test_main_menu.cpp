@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
 
@@ -203,7 +204,7 @@ private slots:
         m->selectLanguage(QStringLiteral("Latin"));
         m->selectLanguage(QStringLiteral("English"));
         const auto english = mainmenutexts::captionsFor(QStringLiteral("English"));
-        QCOMPARE(english.size(), size_t(27));
+        QCOMPARE(english.size(), size_t(28));
         for (const auto &c : english)
             QCOMPARE(caption(m, c.control), c.text);
     }
@@ -421,6 +422,33 @@ private slots:
                  qPrintable(reports.first()));
         QCOMPARE(ending.count(), 1);
         QVERIFY(QFileInfo(QStringLiteral("quintaro.ini")).isDir());
+    }
+
+    // The working folder removed while the program runs: Exit writes nothing
+    // anywhere else (not at the root, where the folder's name now leads) and
+    // says, naming the folder, that it is gone.
+    void folderRemovedBeforeExit()
+    {
+        QTemporaryDir top;
+        const QString folder = top.filePath(QStringLiteral("pupil"));
+        QVERIFY(QDir().mkdir(folder));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        TestApp app;
+        MainMenu *m = app.windows.mainMenu();
+        QStringList reports;
+        m->setSaveFailureReporter([&](const QString &message) { reports << message; });
+        const bool atRootBefore = QFileInfo::exists(QStringLiteral("/quintaro.ini"));
+        QVERIFY(QDir(folder).removeRecursively());
+        m->exitSaving();
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(!reports.isEmpty());
+        QVERIFY2(reports.first().startsWith(QStringLiteral("The settings could not be saved to ")
+                                            + QDir::toNativeSeparators(folder + QStringLiteral("/quintaro.ini"))
+                                            + QStringLiteral(": the folder does not exist.")),
+                 qPrintable(reports.first()));
+        QCOMPARE(QFileInfo::exists(QStringLiteral("/quintaro.ini")), atRootBefore);
+        QVERIFY(!QFileInfo::exists(folder));
     }
 
     // The report follows the captions: a language without texts keeps the

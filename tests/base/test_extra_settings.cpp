@@ -117,6 +117,21 @@ private slots:
     }
 
     // What is written is what QSettings itself reads back.
+    // The word list's lines come only once a list was chosen, and read back
+    // as QSettings reads them, odd characters of a path included.
+    void wordListReadsBack()
+    {
+        const QString path = QStringLiteral("/home/pupil/Lektion 12 \"Übung\"\\a.txt");
+        QVERIFY(extrasettings::writeFile(extrasettings::format(ExtraSettings{false, path, true}), Extra).ok());
+        const ExtraSettings read = extrasettings::read();
+        QCOMPARE(read.WordList, path);
+        QVERIFY(read.UseWordList);
+        const QSettings qt(Extra, QSettings::IniFormat);
+        QCOMPARE(qt.value(QStringLiteral("WordList")).toString(), path);
+        QCOMPARE(qt.value(QStringLiteral("UseWordList")).toBool(), true);
+        QVERIFY(!extrasettings::format({}).contains("WordList"));
+    }
+
     void formatReadsBack_data()
     {
         QTest::addColumn<bool>("macrons");
@@ -126,7 +141,7 @@ private slots:
     void formatReadsBack()
     {
         QFETCH(bool, macrons);
-        QVERIFY(extrasettings::writeFile(extrasettings::format({macrons}), Extra).ok());
+        QVERIFY(extrasettings::writeFile(extrasettings::format(ExtraSettings{macrons, {}, false}), Extra).ok());
         QCOMPARE(extrasettings::read().MacronLetters, macrons);
         const QSettings qt(Extra, QSettings::IniFormat);
         QCOMPARE(qt.status(), QSettings::NoError);

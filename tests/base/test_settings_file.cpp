@@ -35,6 +35,7 @@ enum class FileCase {
     DeviceLink,
     Fifo,
     ForeignLink,
+    ForeignLinkInChain,
     OwnLink,
     ByteOrderMark,
 };
@@ -359,6 +360,8 @@ private slots:
             << FileCase::Fifo << Defaults << F::NotRegular << F::NotRegular;
         QTest::newRow("link of another user: not followed")
             << FileCase::ForeignLink << Defaults << F::ForeignLink << F::ForeignLink;
+        QTest::newRow("own link to a link of another user: not followed")
+            << FileCase::ForeignLinkInChain << Defaults << F::ForeignLink << F::ForeignLink;
         QTest::newRow("own link followed, stays a link") << FileCase::OwnLink << latin << F::None << F::None;
         QTest::newRow("byte-order mark skipped, never written")
             << FileCase::ByteOrderMark << latin << F::None << F::None;
@@ -372,7 +375,7 @@ private slots:
         QFETCH(safefile::Failure, saveFailure);
         const bool root = ::geteuid() == 0;
         const bool otherAccount = kind == FileCase::Owner || kind == FileCase::OthersFileInSharedFolder
-                                  || kind == FileCase::ForeignLink;
+                                  || kind == FileCase::ForeignLink || kind == FileCase::ForeignLinkInChain;
         if (!root && otherAccount)
             QSKIP("only root can give a file to another user");
 
@@ -453,6 +456,15 @@ private slots:
             QCOMPARE(::symlink("../other.ini", c(path).constData()), 0);
             QCOMPARE(::lchown(c(path).constData(), Pupil, Pupil), 0);
             break;
+        case FileCase::ForeignLinkInChain: {
+            // The pupil's own link leads to a link another user put there.
+            const QString hop = dir.filePath(QStringLiteral("hop"));
+            writeBytes(other, settingsfile::format({1, 0, 1234, QStringLiteral("German")}));
+            QCOMPARE(::symlink("other.ini", c(hop).constData()), 0);
+            QCOMPARE(::lchown(c(hop).constData(), Pupil, Pupil), 0);
+            QCOMPARE(::symlink("hop", c(path).constData()), 0);
+            break;
+        }
         case FileCase::OwnLink:
             writeBytes(other, old);
             QCOMPARE(::symlink("other.ini", c(path).constData()), 0);
@@ -518,6 +530,7 @@ private slots:
             QVERIFY(S_ISFIFO(after.st_mode));
             break;
         case FileCase::ForeignLink:
+        case FileCase::ForeignLinkInChain:
             QCOMPARE(readBytes(other), otherBefore);
             QVERIFY(S_ISLNK(after.st_mode));
             break;
@@ -537,6 +550,74 @@ private slots:
             QVERIFY(!saved.error.isEmpty());
             QVERIFY(saved.fileUnchanged);
         }
+    }
+
+    // A rewrite in place (the folder cannot be written) of a file that had
+    // more: nothing of the old content is left after the new.
+    void inPlaceRewriteThatGetsShorter()
+    {
+        QTemporaryDir tmp;
+        const QString folder = tmp.filePath(QStringLiteral("class"));
+        QVERIFY(QDir().mkdir(folder));
+        QCOMPARE(::chmod(QFile::encodeName(tmp.path()).constData(), 0755), 0);
+        const QString path = folder + QStringLiteral("/quintaro.ini");
+        writeBytes(path, "0\r\n0\r\n4000\r\n\"Latin\"\r\n\"a fifth line that a teacher's tool wrote\"\r\n");
+        const bool root = ::geteuid() == 0;
+        if (root)
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), Pupil, Pupil), 0);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+        OpenAgain reopen{folder};
+        const ino_t before = statOf(path).st_ino;
+        const Settings english{0, 0, 4000, QStringLiteral("English")};
+        safefile::Result saved;
+        {
+            AsUser as(root ? Pupil : ::geteuid());
+            saved = settingsfile::write(english, path);
+        }
+        QVERIFY2(saved.ok(), qPrintable(saved.error));
+        QCOMPARE(statOf(path).st_ino, before);
+        QCOMPARE(readBytes(path), settingsfile::format(english));
+    }
+
+    // Temporary files of saves that were killed before their rename: the
+    // next save removes the program's own old ones, nothing else.
+    void staleTemporaryFilesRemoved()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("quintaro.ini"));
+        const struct {
+            const char *name;
+            int ageSeconds;
+            bool otherUser;
+            bool removed;
+        } files[] = {
+            {".quintaro.ini.1x3kq9", 120, false, true},     // left by a killed save
+            {".quintaro.ini.zz", 3600 * 24, false, true},   // left long ago
+            {".quintaro.ini.2b7", 5, false, false},          // a save running now
+            {".quintaro.ini.4k8", 120, true, false},         // another user's
+            {".quintaro.ini.Notes", 120, false, false},     // not a name of ours
+            {".quintaro.ini.4k8.bak", 120, false, false},
+            {".quintaro-extra.ini.4k8", 120, false, false}, // another file's (its own save removes it)
+            {"quintaro.ini.4k8", 120, false, false},
+        };
+        const bool root = ::geteuid() == 0;
+        for (const auto &f : files) {
+            if (f.otherUser && !root)
+                continue;
+            const QString name = dir.filePath(QString::fromLatin1(f.name));
+            writeBytes(name, "1\r\n");
+            if (f.otherUser)
+                QCOMPARE(::chown(QFile::encodeName(name).constData(), Pupil, Pupil), 0);
+            const timespec times[2] = {{::time(nullptr) - f.ageSeconds, 0}, {::time(nullptr) - f.ageSeconds, 0}};
+            QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(name).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+        QVERIFY(settingsfile::write(Defaults, path).ok());
+        for (const auto &f : files) {
+            if (f.otherUser && !root)
+                continue;
+            QVERIFY2(QFileInfo::exists(dir.filePath(QString::fromLatin1(f.name))) != f.removed, f.name);
+        }
+        QCOMPARE(readBytes(path), settingsfile::format(Defaults));
     }
 
     void randomBytesNeverCrash()

@@ -328,8 +328,16 @@ private slots:
     // A socket of the viewer's name that another user listens on (here one
     // bound before its owner dropped to "nobody") is told nothing: the new
     // start shows a viewer of its own.
+    void nothingIsSentToAnotherUser_data()
+    {
+        QTest::addColumn<bool>("sameGroup");
+        QTest::newRow("another user of another group") << false;
+        QTest::newRow("another user of the same group") << true;
+    }
+
     void nothingIsSentToAnotherUser()
     {
+        QFETCH(bool, sameGroup);
         if (::geteuid() != 0)
             QSKIP("needs root, to listen as another user");
         QTemporaryDir runtime;
@@ -348,7 +356,7 @@ private slots:
             const int listening = ::socket(AF_UNIX, SOCK_STREAM, 0);
             if (::bind(listening, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0)
                 ::_exit(3);
-            if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(listening, 4) != 0)
+            if ((!sameGroup && ::setgid(65534) != 0) || ::setuid(65534) != 0 || ::listen(listening, 4) != 0)
                 ::_exit(4);
             const char go = 1;
             (void)!::write(ready[1], &go, 1);

@@ -24,6 +24,8 @@ const QHash<QString, int> &ranks()
         {QStringLiteral("nouns"), 3},
         {QStringLiteral("pronouns"), 3},
         {QStringLiteral("adjectives"), 3},
+        // The teacher's word list stands on the verbs' and nouns' rules.
+        {QStringLiteral("wordlist"), 4},
         {QStringLiteral("quiz"), 4},
         {QStringLiteral("record"), 5},
         {QStringLiteral("worksheets"), 6},

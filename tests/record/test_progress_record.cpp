@@ -6,14 +6,17 @@
 #include "record/progress_record.h"
 #include "record_fixture.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <memory>
 #include <optional>
+#include <sys/resource.h>
 #include <vector>
 
 using namespace record;
@@ -90,6 +93,92 @@ private slots:
         QString error;
         QVERIFY(!progress.exportCsv(dir.filePath(QStringLiteral("x.csv")), &error));
         QVERIFY(!error.isEmpty());
+    }
+
+    // The disk is full for a while (a file size limit here, which fails
+    // every write that grows a file): the answers wait and are all written
+    // once there is room; beyond the queue's bound they are dropped, counted
+    // and said once.
+    void fullDiskPasses_data()
+    {
+        QTest::addColumn<int>("given"); // answers given while the disk is full
+        QTest::addColumn<int>("dropped");
+        QTest::newRow("all kept") << 15 << 0;
+        QTest::newRow("more than the queue holds") << 25 << 5;
+    }
+
+    void fullDiskPasses()
+    {
+        QFETCH(int, given);
+        QFETCH(int, dropped);
+        QTemporaryDir dir;
+        RecordDatabase::Options options;
+        options.queueLimit = 20;
+        ProgressRecord progress(dir.path(), options);
+        QSignalSpy said(&progress, &ProgressRecord::answersDropped);
+        progress.open();
+        progress.record(answer(Conjugation, itemKey(1, 1), 1, true));
+        progress.flush();
+        QCOMPARE(progress.state(), ProgressRecord::State::Open);
+
+        ::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit full = saved;
+        full.rlim_cur = rlim_t(std::max(QFileInfo(dir.filePath(FileName)).size(),
+                                        QFileInfo(dir.filePath(FileName) + QStringLiteral("-wal")).size()));
+        ::setrlimit(RLIMIT_FSIZE, &full);
+        for (int i = 0; i < given; ++i)
+            progress.record(answer(Declination, itemKey(2, 1 + i % 9), 1 + i % 10, i % 2 == 0));
+        progress.flush();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        QCOMPARE(progress.state(), ProgressRecord::State::Open);
+        QVERIFY(!progress.wasLost());
+        QCOMPARE(progress.droppedAnswers(), qint64(dropped));
+        QCOMPARE(said.count(), dropped > 0 ? 1 : 0);
+
+        // Room again: the next retry writes what waited, and later answers follow.
+        const auto written = [&progress] {
+            const ProgressFigures figures = progress.figures();
+            const AreaTally *nouns = figures.find(Declination);
+            return nouns ? nouns->tally.answers : 0;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(written(), qint64(given - dropped), 5000);
+        progress.record(answer(Pronouns, itemKey(1), 1, true));
+        progress.flush();
+        QVERIFY(progress.figures().find(Pronouns));
+        QCOMPARE(progress.droppedAnswers(), qint64(dropped));
+    }
+
+    // The pupil's folder removed while the program runs: the answers after
+    // that are not written anywhere, the record says it is gone, and no
+    // export is written anywhere else.
+    void folderRemovedWhileRunning()
+    {
+        QTemporaryDir top;
+        const QString folder = top.filePath(QStringLiteral("pupil"));
+        QVERIFY(QDir().mkdir(folder));
+        ProgressRecord progress(folder);
+        QSignalSpy lost(&progress, &ProgressRecord::recordLost);
+        progress.open();
+        progress.record(answer(Conjugation, itemKey(1, 1), 1, true));
+        progress.flush();
+        QCOMPARE(progress.state(), ProgressRecord::State::Open);
+        QVERIFY(!progress.folderGone());
+
+        QVERIFY(QDir(folder).removeRecursively());
+        progress.record(answer(Conjugation, itemKey(1, 1), 2, true));
+        progress.flush();
+        QCOMPARE(lost.count(), 1);
+        QVERIFY(progress.wasLost());
+        QCOMPARE(progress.problem(), Problem::NoFolder);
+        QVERIFY2(progress.reason().contains(QStringLiteral("removed")), qPrintable(progress.reason()));
+        QVERIFY(progress.folderGone());
+
+        // A new folder under the old name is not the pupil's folder.
+        QVERIFY(QDir().mkdir(folder));
+        QVERIFY(progress.folderGone());
+        QVERIFY(QDir(folder).isEmpty());
     }
 
     void damagedFileSetAside()

@@ -121,6 +121,7 @@ private slots:
     void refusedRecordSaysWhy();
     void recordLostBeforeTheWindowWasMade();
     void exportAndSignals();
+    void exportAfterTheFolderWasRemoved();
     void exportCancelledHalfWay();
     void reviewAsksWhileTheRestLoads();
     void pathsInTheStatus_data();
@@ -341,14 +342,13 @@ void TestProgressWindows::exportAndSignals()
     Record r;
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "=lauda:", true));
     r.progress->flush();
-    QFile::remove(Progress::exportPath());
-
     Progress window(app.ctx, *r.progress);
+    QCOMPARE(window.exportPath(), r.dir.filePath(QStringLiteral("quintaro-progress.csv")));
     window.show();
     QSignalSpy finished(r.progress.get(), &ProgressRecord::exportFinished);
     QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
     QVERIFY(finished.wait(10000));
-    const QByteArray csv = fixture::bytes(Progress::exportPath());
+    const QByteArray csv = fixture::bytes(window.exportPath());
     QVERIFY(csv.startsWith("id,at,exercise,"));
     QVERIFY(csv.contains(",'=lauda:,"));
     QVERIFY(caption(&window, "ProgressStatus").startsWith(QStringLiteral("The answers were saved to ")));
@@ -360,7 +360,37 @@ void TestProgressWindows::exportAndSignals()
     QTest::keyClick(&window, Qt::Key_Escape);
     QCOMPARE(closed.count(), 1);
     QVERIFY(!window.isVisible());
-    QFile::remove(Progress::exportPath());
+}
+
+// The pupil's folder removed while the window is up: Export writes nothing
+// anywhere (not at the root, where the working folder's name now leads) and
+// says the folder is gone.
+void TestProgressWindows::exportAfterTheFolderWasRemoved()
+{
+    TestApp app;
+    QTemporaryDir top;
+    const QString folder = top.filePath(QStringLiteral("pupil"));
+    QVERIFY(QDir().mkdir(folder));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder);
+    ProgressRecord progress(folder);
+    progress.open();
+    progress.record(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
+    progress.flush();
+    Progress window(app.ctx, progress);
+    window.show();
+    const bool atRootBefore = QFileInfo::exists(QStringLiteral("/quintaro-progress.csv"));
+
+    QVERIFY(QDir(folder).removeRecursively());
+    QSignalSpy finished(&progress, &ProgressRecord::exportFinished);
+    QTest::mouseClick(button(&window, "ProgressExport"), Qt::LeftButton);
+    QTRY_COMPARE(finished.count(), 1);
+    const QString status = window.control<QLabel>(QStringLiteral("ProgressStatus"))->toolTip();
+    QDir::setCurrent(previous);
+    QVERIFY2(status.startsWith(QStringLiteral("The answers could not be saved to ") + folder), qPrintable(status));
+    QVERIFY2(status.contains(QStringLiteral("no longer exists")), qPrintable(status));
+    QCOMPARE(QFileInfo::exists(QStringLiteral("/quintaro-progress.csv")), atRootBefore);
+    QVERIFY(!QFileInfo::exists(folder));
 }
 
 // The export runs on the record's thread while the window goes on: the
@@ -377,11 +407,10 @@ void TestProgressWindows::exportCancelledHalfWay()
             db.record(drillAnswer(record::Conjugation, record::itemKey(1, 1 + i % 30), 1 + i % 126, "lauda:s", i % 3 != 0));
         QVERIFY(fixture::doubleRows(r.dir.path(), 7));
     }
-    const QString folder = QDir::currentPath();
+    const QString folder = r.dir.path();
     const auto files = [&folder] {
         return QDir(folder).entryList({QStringLiteral("quintaro-progress.csv*")}, QDir::Files | QDir::Hidden);
     };
-    QFile::remove(Progress::exportPath());
     const QStringList before = files();
 
     Progress window(app.ctx, *r.progress);
@@ -409,8 +438,7 @@ void TestProgressWindows::exportCancelledHalfWay()
     QTest::mouseClick(exportButton, Qt::LeftButton);
     QVERIFY(finished.wait(20000));
     QCOMPARE(finished.first().at(0).toBool(), true);
-    QCOMPARE(fixture::bytes(Progress::exportPath()).count('\n'), 500 * 128 + 1);
-    QFile::remove(Progress::exportPath());
+    QCOMPARE(fixture::bytes(window.exportPath()).count('\n'), 500 * 128 + 1);
 }
 
 // The review asks its first form from the head of the boxes while the rest

@@ -414,11 +414,14 @@ private slots:
             ++n;
             written = db.record(answer(Conjugation, itemKey(1, n), 1, n % 2 == 0));
         }
-        QCOMPARE(written, RecordDatabase::Written::Failed);
-        QCOMPARE(db.problem(), Problem::DiskFull);
-        QVERIFY(!db.isOpen());
+        // The answer is to be tried again; the record stays open.
+        QCOMPARE(written, RecordDatabase::Written::Busy);
+        QVERIFY(db.isOpen());
+        QVERIFY2(db.delay().contains(QStringLiteral("full")), qPrintable(db.delay()));
+        QVERIFY(limit.exec(QStringLiteral("PRAGMA max_page_count = 1000000")));
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, n), 1, n % 2 == 0)), RecordDatabase::Written::Yes);
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QString::number(n));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QString::number(n + 1));
         QCOMPARE(peek.value(QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
     }
 
@@ -721,8 +724,9 @@ private slots:
         a.lemma = QStringLiteral("corpus, -oris");
         a.typed = QStringLiteral("=HYPERLINK(\"x\")");
         QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
-        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:01:00Z")),
-                 RecordDatabase::Written::Yes);
+        JudgedAnswer b = answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:01:00Z");
+        b.language = QStringLiteral("=2+3"); // as read from a settings file
+        QCOMPARE(db.record(b), RecordDatabase::Written::Yes);
         JudgedAnswer review = fixture::reviewed(answer(Pronouns, itemKey(3), 63, true, "2026-07-01T10:00:00Z"));
         review.language = QStringLiteral("German");
         QCOMPARE(db.record(review), RecordDatabase::Written::Yes);
@@ -735,12 +739,64 @@ private slots:
                      "form_name,at_local",
                      "1,2026-12-20T10:00:00.000Z,Declination,Declination,\"corpus, -oris\",9 2,7,lauda:s,"
                      "\"'=HYPERLINK(\"\"x\"\")\",0,0,1,English,1,genitive plural,2026-12-20 11:00:00",
-                     "2,2026-12-20T10:01:00.000Z,Conjugation,Conjugation,lauda:re,1 4,8,lauda:s,lauda:s,1,0,1,English,1,"
+                     "2,2026-12-20T10:01:00.000Z,Conjugation,Conjugation,lauda:re,1 4,8,lauda:s,lauda:s,1,0,1,'=2+3,1,"
                      "\"2nd person singular, Imperfect Indicative\",2026-12-20 11:01:00",
                      "3,2026-07-01T10:00:00.000Z,Review,Pronouns,hic haec hoc,3,63,lauda:s,lauda:s,1,0,1,German,1,"
                      "Dativ Singular Maskulinum,2026-07-01 12:00:00",
                      "",
                  }));
+    }
+
+    // The export in a folder others may write: never through another user's
+    // link or into another user's file; a second name of the old file keeps
+    // the old content.
+    void exportByTheRules_data()
+    {
+        QTest::addColumn<QString>("planted");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("link of another user to the pupil's essay") << "foreign link" << false;
+        QTest::newRow("file of another user") << "foreign file" << false;
+        QTest::newRow("own file with a second name") << "hard link" << true;
+    }
+
+    void exportByTheRules()
+    {
+        QFETCH(QString, planted);
+        QFETCH(bool, saved);
+        if (::geteuid() != 0)
+            QSKIP("only root can make files of another user");
+        QTemporaryDir dir;
+        QCOMPARE(::chmod(c(dir.path()).constData(), 0777), 0);
+        RecordDatabase db(dir.path());
+        QVERIFY(db.open());
+        QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 8, true)), RecordDatabase::Written::Yes);
+        const QString csv = dir.filePath(QStringLiteral("quintaro-progress.csv"));
+        const QString essay = dir.filePath(QStringLiteral("essay.txt"));
+        const QByteArray text("Gallia est omnis divisa in partes tres.");
+        QFile file(planted == QLatin1String("foreign link") ? essay : csv);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        if (planted == QLatin1String("foreign link")) {
+            QCOMPARE(::symlink("essay.txt", c(csv).constData()), 0);
+            QCOMPARE(::lchown(c(csv).constData(), Other, Other), 0);
+        } else if (planted == QLatin1String("foreign file")) {
+            QCOMPARE(::chown(c(csv).constData(), Other, Other), 0);
+            QCOMPARE(::chmod(c(csv).constData(), 0666), 0);
+            QVERIFY(QFile::copy(csv, essay));
+        } else {
+            QCOMPARE(::link(c(csv).constData(), c(essay).constData()), 0);
+        }
+        QString error;
+        QCOMPARE(db.exportCsv(csv, &error), saved);
+        QCOMPARE(fixture::bytes(essay), text);
+        if (saved) {
+            QVERIFY(fixture::bytes(csv).startsWith("id,at,"));
+        } else {
+            QVERIFY(error.contains(planted == QLatin1String("foreign link") ? QStringLiteral("link")
+                                                                            : QStringLiteral("another user")));
+            QVERIFY(!fixture::bytes(csv).startsWith("id,at,"));
+        }
     }
 };
 

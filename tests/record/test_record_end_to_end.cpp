@@ -9,6 +9,9 @@
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "nouns/declination_choose.h"
+#include "pronouns/pronoun_chooser.h"
+#include "quiz/probatio.h"
+#include "verbs/conjugation_choose.h"
 #include "record/review_drill.h"
 #include "record_fixture.h"
 #include "support/exercise_driver.h"
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 class TestRecordEndToEnd : public QObject {
     Q_OBJECT
@@ -118,13 +122,23 @@ private slots:
         ExerciseDriver::settle();
         QVERIFY(main->isVisible());
 
-        main->openProgress();
-        ExerciseDriver::settle();
-        QVERIFY(progress->isVisible());
-        main->openDeclension();
-        ExerciseDriver::settle();
-        QVERIFY(!progress->isVisible());
-        QVERIFY(app.navigator.declinationChoose()->isVisible());
+        // Every exercise of the main window, the quiz too.
+        const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
+            {&MainMenu::openDeclension, [&] { return app.navigator.declinationChoose(); }},
+            {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
+            {&MainMenu::openPronouns, [&] { return app.navigator.pronounChooser(); }},
+            {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},
+        };
+        for (const auto &[open, window] : exercises) {
+            app.navigator.backToMainMenu();
+            main->openProgress();
+            ExerciseDriver::settle();
+            QVERIFY(progress->isVisible());
+            (main->*open)();
+            ExerciseDriver::settle();
+            QVERIFY2(!progress->isVisible(), qPrintable(window()->objectName()));
+            QVERIFY(window()->isVisible());
+        }
     }
 };
 
