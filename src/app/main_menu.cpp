@@ -101,6 +101,7 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileDecl", "&Declensions"), &QAction::triggered, this, command(&MainMenu::openDeclension));
     connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
     connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
+    connect(entry(file, "FileAdj", "&Adjectives"), &QAction::triggered, this, command(&MainMenu::openAdjectives));
     QAction *worksheet = file->addAction(worksheets::menuEntryText(QString()));
     worksheet->setObjectName(QString::fromLatin1(WorksheetEntry));
     connect(worksheet, &QAction::triggered, this, command(&MainMenu::openWorksheet));
@@ -309,6 +310,11 @@ void MainMenu::leaveForExercise()
 void MainMenu::openDeclension()
 {
     emit declensionRequested();
+}
+
+void MainMenu::openAdjectives()
+{
+    emit adjectivesRequested();
 }
 
 void MainMenu::openConjugation()

@@ -34,6 +34,7 @@ public:
     void openDeclension();
     void openConjugation();
     void openPronouns();
+    void openAdjectives();
     void openQuiz();
     void openDelayDialog();
     void openProgress();
@@ -65,6 +66,7 @@ signals:
     void declensionRequested();
     void conjugationRequested();
     void pronounsRequested();
+    void adjectivesRequested();
     void quizRequested();
     void delayDialogRequested();
     void aboutRequested();

@@ -26,6 +26,7 @@ const Row Table[] = {
     {"FileDecl",           "&Nouns",                 "&Declensiones",                          "&Substantive",                          "&Declensions"},
     {"FileConj",           "&Verbs",                 "&Conjugationes",                         "&Verben",                               "&Conjugations"},
     {"FilePron",           "&Pronouns",              "&Pronomina",                             "&Pronomen",                             "&Pronouns"},
+    {"FileAdj",            "&Adjectives",            "&Adiectiva",                             "Ad&jektive",                            "&Adjectives"},
     {"FileExit",           "Ex&it",                  "E&xitus",                                "Be&enden",                              "E&xit"},
     {"MainOptions",        "&Options",               "&Optiones",                              "&Optionen",                             "&Options"},
     {"VowelLengthVal",     "Show &Vowel Length",     "&Quantitatem vocalium ostende!",         "&Vokallänge anzeigen",                  "Show &Vowel Length"},

@@ -1,6 +1,8 @@
 #include "app/navigator.h"
 #include "app/main_menu_design.h"
 
+#include "adjectives/adjective_chooser.h"
+#include "adjectives/adjective_drill_window.h"
 #include "app/about.h"
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
@@ -68,6 +70,7 @@ Navigator::~Navigator()
     delete conjugation_.data();
     delete declination_.data();
     delete pronounSingular_.data();
+    delete adjectiveDrill_.data();
     delete reviewDrill_.data();
 }
 
@@ -92,6 +95,7 @@ MainMenu *Navigator::mainMenu()
     });
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(pronounChooser()); });
+    connect(main, &MainMenu::adjectivesRequested, this, [this] { openFromMainMenu(adjectiveChooser()); });
     connect(main, &MainMenu::quizRequested, this, [this] {
         refreshWordList();
         Probatio *quiz = probatio();
@@ -325,6 +329,32 @@ PronounSingular *Navigator::newPronounSingular()
     return drill;
 }
 
+// The adjective drill: an entry leads to a drill of one adjective, which
+// leads back to the chooser; Cancel to the main window.
+AdjectiveChooser *Navigator::adjectiveChooser()
+{
+    if (adjectiveChooser_)
+        return adjectiveChooser_.get();
+    AdjectiveChooser *chooser = once(adjectiveChooser_);
+    connect(chooser, &AdjectiveChooser::accepted, this, [this](adjectives::Choice choice) {
+        if (mainMenu_)
+            mainMenu_->hide();
+        newAdjectiveDrill()->start(choice);
+    });
+    connect(chooser, &AdjectiveChooser::cancelled, this, &Navigator::backToMainMenu);
+    return chooser;
+}
+
+AdjectiveDrill *Navigator::newAdjectiveDrill()
+{
+    AdjectiveDrill *drill = fresh(adjectiveDrill_);
+    connect(drill, &AdjectiveDrill::finished, this, [this] { adjectiveChooser()->bringToFront(); });
+    reportAnswers(drill);
+    return drill;
+}
+
+AdjectiveDrill *Navigator::adjectiveDrill() const { return adjectiveDrill_.data(); }
+
 // The quiz leads back to the main window.
 Probatio *Navigator::probatio()
 {
@@ -443,6 +473,8 @@ QWidget *Navigator::window(const char *design)
     if (is("Declination")) return newDeclination();
     if (is("PronounChooser")) return pronounChooser();
     if (is("PronounSingular")) return newPronounSingular();
+    if (is("AdjectiveChooser")) return adjectiveChooser();
+    if (is("AdjectiveDrill")) return newAdjectiveDrill();
     if (is("Probatio")) return probatio();
     if (is("Bravo")) return bravo();
     if (is("Wrong")) return wrong();
@@ -463,6 +495,8 @@ bool Navigator::isCreated(const char *design) const
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
     if (is("DeclinationChoose")) return declinationChoose_ != nullptr;
     if (is("PronounChooser")) return pronounChooser_ != nullptr;
+    if (is("AdjectiveChooser")) return adjectiveChooser_ != nullptr;
+    if (is("AdjectiveDrill")) return !adjectiveDrill_.isNull();
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
     if (is("Wrong")) return wrong_ != nullptr;

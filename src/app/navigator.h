@@ -27,6 +27,8 @@ class Declination;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
+class AdjectiveChooser;
+class AdjectiveDrill;
 class Bravo;
 class Wrong;
 class DelayInterval;
@@ -59,6 +61,7 @@ public:
     TenseMoodChooser *tenseMoodChooser();
     DeclinationChoose *declinationChoose();
     PronounChooser *pronounChooser();
+    AdjectiveChooser *adjectiveChooser();
     Probatio *probatio();
     Bravo *bravo();
     Wrong *wrong();
@@ -72,6 +75,7 @@ public:
     Conjugation *newConjugation();
     Declination *newDeclination();
     PronounSingular *newPronounSingular();
+    AdjectiveDrill *newAdjectiveDrill();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
     // that need it get a record of the working directory that is never opened.
@@ -84,6 +88,7 @@ public:
     Conjugation *conjugation() const;
     Declination *declination() const;
     PronounSingular *pronounSingular() const;
+    AdjectiveDrill *adjectiveDrill() const;
 
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
@@ -135,6 +140,7 @@ private:
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
     std::unique_ptr<DeclinationChoose> declinationChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
+    std::unique_ptr<AdjectiveChooser> adjectiveChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
@@ -145,6 +151,7 @@ private:
     QPointer<Conjugation> conjugation_;
     QPointer<Declination> declination_;
     QPointer<PronounSingular> pronounSingular_;
+    QPointer<AdjectiveDrill> adjectiveDrill_;
     record::ProgressRecord *record_ = nullptr;
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;
     std::unique_ptr<Progress> progress_;

@@ -8,10 +8,11 @@
 
 namespace record {
 
-// The exercises, as ExerciseKind names them, and the review drill.
+// The exercises and the review drill, as the record names them.
 inline const QString Conjugation = QStringLiteral("Conjugation");
 inline const QString Declination = QStringLiteral("Declination");
 inline const QString Pronouns = QStringLiteral("Pronouns");
+inline const QString Adjectives = QStringLiteral("Adjectives");
 inline const QString Quiz = QStringLiteral("Quiz");
 inline const QString Review = QStringLiteral("Review");
 
@@ -27,7 +28,7 @@ std::pair<int, int> itemNumbers(const QString &item);
 
 // One judged answer, as a drill hands it over.
 struct JudgedAnswer {
-    QString exercise; // Conjugation, Declination, Pronouns, Quiz or Review
+    QString exercise; // Conjugation, Declination, Pronouns, Adjectives, Quiz or Review
     QString origin;   // in the review: the exercise the form was missed in; else empty
     QString lemma;    // infinitive, nominative or pronoun group as shown
     QString item;     // itemKey()

@@ -7,6 +7,7 @@
 #include "nouns/declination_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
@@ -18,7 +19,7 @@
 #include <QPushButton>
 
 Declination::Declination(AppContext &context)
-    : DrillWindow(context, declinationDesign(), 2,
+    : DrillWindow(context, declinationDesign(), exercises::find(record::Declination)->helpTopic,
                   {.ok = "Continue", .quit = "DeclQuitButton", .question = "DeclQuestion", .score = "NScore", .parking = "DDummy"})
 {
     QList<QLineEdit *> boxes;

@@ -8,6 +8,7 @@
 #include "pronouns/pronoun_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -24,7 +25,7 @@ using answerbox::Blue;
 using answerbox::Red;
 
 PronounSingular::PronounSingular(AppContext &context)
-    : DrillWindow(context, pronounSingularDesign(), 8,
+    : DrillWindow(context, pronounSingularDesign(), exercises::find(record::Pronouns)->helpTopic,
                   {.ok = "Pcontinue", .quit = "PronounQuit", .question = "PQuestion", .score = "PScore", .parking = "Pdummy"}),
       title_(control<DesignedLabel>(QStringLiteral("PronounSingLabel")))
 {

@@ -1,4 +1,6 @@
 #include "quiz/probatio.h"
+
+#include "base/exercise_table.h"
 #include "quiz/probatio_design.h"
 
 #include "base/pause.h"
@@ -15,7 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-constexpr int HelpTopic = 15;
 constexpr qint64 Green = 0x0000FF00;
 constexpr qint64 LightGrey = 0x00C0C0C0;
 constexpr qint64 Yellow = 0x0000FFFF;
@@ -40,7 +41,7 @@ Probatio::Probatio(AppContext &context)
       ok_(control<QPushButton>(QStringLiteral("QuizOK"))),
       cancel_(control<QPushButton>(QStringLiteral("QuizCancel")))
 {
-    setHelpTopic(HelpTopic);
+    setHelpTopic(exercises::find(record::Quiz)->helpTopic);
     // An invisible helper of the design; nothing is ever shown in it.
     control<DesignedLabel>(QStringLiteral("QuizCorrect"))->hide();
 

@@ -1,5 +1,7 @@
 #include "record/class_report.h"
 
+#include "base/exercise_table.h"
+
 #include "base/answer_comparison.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declination_texts.h"
@@ -18,8 +20,7 @@ namespace {
 
 int exerciseRank(const QString &exercise)
 {
-    static const QStringList order{Conjugation, Declination, Pronouns, Quiz, Review};
-    return int(order.indexOf(exercise));
+    return exercises::indexOf(exercise);
 }
 
 struct Figures {

@@ -240,10 +240,7 @@ void Progress::refresh()
     }
 
     const record::ProgressFigures figures = record_.figures();
-    const qint64 dropped = record_.droppedAnswers();
-    showProblem(dropped > 0               ? t.dropped.arg(dropped)
-                : figures.areas.isEmpty() ? t.noAnswers
-                                          : QString());
+    showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
     for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
@@ -269,6 +266,8 @@ void Progress::refresh()
     due->setCaption(t.due.arg(figures.due));
     if (const QString aside = record_.setAsidePath(); !aside.isEmpty())
         showStatus(QDir::toNativeSeparators(aside), [&t](const QString &path) { return t.setAside.arg(path); });
+    else if (const qint64 dropped = record_.droppedAnswers(); dropped > 0)
+        showStatus(QString(), [&t, dropped](const QString &) { return t.dropped.arg(dropped); });
     if (list_->count() > 0)
         list_->setCurrentRow(0);
 }

@@ -1,5 +1,7 @@
 #include "record/progress_texts.h"
 
+#include "adjectives/adjective_texts.h"
+#include "base/exercise_table.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declination_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -95,13 +97,15 @@ const Text Problems[] = {
                           "quintaro-progress.sqlite continet quae hoc programma non fecit; non tangitur."}},
 };
 
-const Text Exercises[] = {
+// Each exercise's name, in the order of the exercise table.
+const std::array<Text, exercises::Count> Exercises{{
     {{"Verbs",    "Verben",       "Conjugationes"}},
     {{"Nouns",    "Substantive",  "Declensiones"}},
     {{"Pronouns", "Pronomen",     "Pronomina"}},
+    {{"Adjectives", "Adjektive",  "Adiectiva"}},
     {{"Quiz",     "Übung",        "Probatio"}},
     {{"Review",   "Wiederholung", "Repetitio"}},
-};
+}};
 
 const Text ReviewTitle   = {{"Review",                                 "Wiederholung",                                 "Repetitio"}};
 const Text ReviewOK      = {{"&OK",                                    "&OK",                                          "&Ita"}};
@@ -114,15 +118,6 @@ const Text AllDone       = {{"That was every form due today.",         "Das ware
 const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Nullae sunt tabulae ex quibus repetatur."}};
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
 // clang-format on
-
-int exerciseIndex(const QString &exercise)
-{
-    const QString order[] = {record::Conjugation, record::Declination, record::Pronouns, record::Quiz, record::Review};
-    for (int i = 0; i < 5; ++i)
-        if (exercise == order[i])
-            return i;
-    return -1;
-}
 
 } // namespace
 
@@ -150,15 +145,15 @@ QString problemText(record::Problem problem, const QString &detail, const QStrin
 
 QString areaName(const QString &exercise, int area, int part, const QString &l)
 {
-    const int e = exerciseIndex(exercise);
+    const int e = exercises::indexOf(exercise);
     if (e < 0)
         return exercise;
     if (area == 0)
-        return Exercises[e].of(l);
+        return Exercises[size_t(e)].of(l);
     const QString names = namesLanguage(l);
-    if (exercise == record::Conjugation || exercise == record::Quiz)
-        return TenseTitle(names, area);
-    if (exercise == record::Declination) {
+    switch (exercises::all()[size_t(e)].areas) {
+    case exercises::Areas::Tenses: return TenseTitle(names, area);
+    case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(wrongnote::language(l), part);
         const nouns::ChooserTexts texts = nouns::chooserTexts(names);
@@ -167,8 +162,11 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
                 return texts.entries[size_t(position)];
         return {};
     }
-    if (exercise == record::Pronouns)
-        return pronountexts::chooser(names).groups.value(area - 1);
+    case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
+    case exercises::Areas::Degrees:
+        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
+    case exercises::Areas::None: break;
+    }
     return {};
 }
 
@@ -176,7 +174,8 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
 {
     // A class's place in the chooser's list; an exercise's total row first.
     const auto place = [](const record::AreaTally &row) {
-        if (row.exercise != record::Declination || row.area == 0)
+        const exercises::Entry *e = exercises::find(row.exercise);
+        if (!e || e->areas != exercises::Areas::NounClasses || row.area == 0)
             return row.area;
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == row.area)

@@ -1,5 +1,7 @@
 #include "record/record_database.h"
 
+#include "base/exercise_table.h"
+
 #include "base/safe_file.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
@@ -68,35 +70,47 @@ Problem problemOf(int code)
 // form, as SQL; the same rules as AreaTally.
 QString areaSql(const QString &exercise)
 {
-    return QStringLiteral("CASE %1 WHEN 'Conjugation' THEN (form - 1) / 6 + 1"
-                          " WHEN 'Quiz' THEN (form - 1) / 6 + 1"
-                          " WHEN 'Declination' THEN CAST(item AS INTEGER)"
-                          " WHEN 'Pronouns' THEN CAST(item AS INTEGER) ELSE 0 END")
-        .arg(exercise);
+    QString sql = QStringLiteral("CASE ") + exercise;
+    for (const exercises::Entry &e : exercises::all()) {
+        switch (e.areas) {
+        case exercises::Areas::Tenses:
+            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 6 + 1").arg(e.name);
+            break;
+        case exercises::Areas::NounClasses:
+        case exercises::Areas::PronounGroups:
+            sql += QStringLiteral(" WHEN '%1' THEN CAST(item AS INTEGER)").arg(e.name);
+            break;
+        case exercises::Areas::Degrees:
+            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 30 + 1").arg(e.name);
+            break;
+        case exercises::Areas::None:
+            break;
+        }
+    }
+    return sql + QStringLiteral(" ELSE 0 END");
 }
 
 // The same in C++, for the daily tallies written with each answer.
 std::pair<int, int> areaOf(const QString &exercise, const QString &item, int form)
 {
-    if (exercise == Conjugation || exercise == Quiz)
-        return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declination) // a word-list noun's key starts with its class too ("8 civis, civis = citizen")
+    const exercises::Entry *e = exercises::find(exercise);
+    if (!e)
+        return {0, 0};
+    switch (e->areas) {
+    case exercises::Areas::Tenses: return {(form - 1) / 6 + 1, 0};
+    case exercises::Areas::NounClasses: // a word-list noun's key starts with its class too ("8 civis, civis = citizen")
         return {itemNumbers(item).first ? itemNumbers(item).first : item.section(u' ', 0, 0).toInt(), (form - 1) % 5 + 1};
-    if (exercise == Pronouns)
-        return {itemNumbers(item).first, 0};
+    case exercises::Areas::PronounGroups: return {itemNumbers(item).first, 0};
+    case exercises::Areas::Degrees: return {(form - 1) / 30 + 1, 0};
+    case exercises::Areas::None: break;
+    }
     return {0, 0};
-}
-
-const QStringList &exerciseOrder()
-{
-    static const QStringList order{Conjugation, Declination, Pronouns, Quiz, Review};
-    return order;
 }
 
 int exerciseRank(const QString &exercise)
 {
-    const int rank = exerciseOrder().indexOf(exercise);
-    return rank < 0 ? exerciseOrder().size() : rank;
+    const int rank = exercises::indexOf(exercise);
+    return rank < 0 ? exercises::Count : rank;
 }
 
 const char *const Schema[] = {

@@ -9,6 +9,7 @@
 #include "record/progress_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
@@ -19,7 +20,7 @@
 #include <QPushButton>
 
 ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today)
-    : DrillWindow(context, reviewDrillDesign(), 17,
+    : DrillWindow(context, reviewDrillDesign(), exercises::find(record::Review)->helpTopic,
                   {.ok = "ReviewOK", .quit = "ReviewQuit", .question = "ReviewQuestion", .score = "RScore"}),
       record_(progress),
       box_(control<QLineEdit>(QStringLiteral("ReviewText")))

@@ -1,5 +1,10 @@
 #include "record/review_forms.h"
 
+#include "base/exercise_table.h"
+#include "adjectives/adjective_drill.h"
+#include "adjectives/adjective_texts.h"
+#include "base/colon_notation.h"
+
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
 #include "pronouns/pronoun_drill.h"
@@ -127,16 +132,44 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguag
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-int cellOf(const QString &origin, int first, int form)
+bool adjectiveForm(AskedForm &asked, int item, int form, const QString &UiLanguage, const QString &LengthMark)
 {
-    if (origin == record::Declination)
-        return form - 1;
-    if (origin == record::Pronouns) {
+    if (item < 1 || item > adjectives::adjectiveCount() || form < 1
+        || form > adjectives::BoxCount * adjectives::DegreeCount)
+        return false;
+    int box = 0;
+    const adjectives::Question question = adjectives::questionOf(item, form, &box);
+    const QList<QString> cells = adjectives::table(question, LengthMark);
+    asked.expected = cells.value(box);
+    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, LengthMark);
+    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, UiLanguage)), LengthMark);
+    asked.cells = cells;
+    asked.names = &adjectives::boxNames;
+    return !asked.expected.isEmpty();
+}
+
+int cellOf(exercises::Forms forms, int first, int form)
+{
+    switch (forms) {
+    case exercises::Forms::NounForms: return form - 1;
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
     }
+    case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
+    case exercises::Forms::VerbForms:
+    case exercises::Forms::None: break;
+    }
     return form;
+}
+
+// How the review treats the forms of that exercise (Forms::None for a name
+// that is no exercise's).
+exercises::Forms formsOf(const QString &origin)
+{
+    const exercises::Entry *e = exercises::find(origin);
+    return e ? e->forms : exercises::Forms::None;
 }
 
 } // namespace
@@ -145,12 +178,25 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
                     const QString &LengthMark)
 {
     AskedForm asked;
-    if (origin == record::Conjugation)
+    const exercises::Entry *e = exercises::find(origin);
+    if (!e || !e->reviewed)
+        return AskedForm{};
+    switch (e->forms) {
+    case exercises::Forms::VerbForms:
         asked.known = verbForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Declination)
+        break;
+    case exercises::Forms::NounForms:
         asked.known = nounForm(asked, first, second, form, UiLanguage, LengthMark);
-    else if (origin == record::Pronouns)
+        break;
+    case exercises::Forms::PronounCells:
         asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::AdjectiveForms:
+        asked.known = adjectiveForm(asked, first, form, UiLanguage, LengthMark);
+        break;
+    case exercises::Forms::None:
+        break;
+    }
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, UiLanguage));
@@ -173,7 +219,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(origin, 0, form)}, wrongnote::language(UiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(UiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -192,16 +238,19 @@ QString formName(const QString &origin, int first, int form, const QString &UiLa
 {
     const wrongnote::Language language = wrongnote::language(UiLanguage);
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
-    if (origin == record::Conjugation || origin == record::Quiz)
-        return verbs::formNames({form}, language, first, Bare).value(0);
-    if (origin == record::Declination)
-        return nouns::boxNames({form - 1}, language, Bare).value(0);
-    if (origin == record::Pronouns) {
+    const exercises::Forms forms = formsOf(origin);
+    switch (forms) {
+    case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
+    case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language, Bare).value(0);
+    case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int firstRow = PronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(origin, first, form)}, firstRow, language, Bare).value(0);
+        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
+    }
+    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), UiLanguage);
+    case exercises::Forms::None: break;
     }
     return {};
 }

@@ -2,6 +2,7 @@
 // Every designed window of the program, in the designer's order: for the
 // screenshot tool and the layout tests.
 
+#include "adjectives/adjective_drill_design.h"
 #include "feedback/bravo_design.h"
 #include "options/delay_interval_design.h"
 #include "options/dummy_design.h"
@@ -29,6 +30,7 @@ inline const std::vector<const layout::Window *> &allDesigns()
         &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
         &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
         &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
+        &adjectiveChooserDesign(), &adjectiveDrillDesign(),
     };
     // clang-format on
     return all;

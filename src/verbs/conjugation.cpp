@@ -4,6 +4,7 @@
 #include "base/pause.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "verbs/translation.h"
@@ -20,7 +21,7 @@
 #include <algorithm>
 
 Conjugation::Conjugation(AppContext &context)
-    : DrillWindow(context, conjugationDesign(), 5,
+    : DrillWindow(context, conjugationDesign(), exercises::find(record::Conjugation)->helpTopic,
                   {.ok = "Ccontinue", .quit = "Cquit", .question = "ConjQuestion", .score = "CScore", .parking = "CDummy"}),
       baseForm_(control<DesignedLabel>(QStringLiteral("BaseForm"))),
       tenseName_(control<DesignedLabel>(QStringLiteral("TenseName"))),

@@ -2,7 +2,9 @@
 // genders, the irregular comparisons, the superlatives in -errimus and
 // -illimus, and the third declension's i-stems.
 
+#include "adjectives/adjective_drill.h"
 #include "adjectives/adjective_lexicon.h"
+#include "adjectives/adjective_texts.h"
 
 #include <QTest>
 
@@ -108,6 +110,61 @@ private slots:
                     for (const QString &form : adjectives::forms(a, Degree(d), Gender(g), QStringLiteral(":")))
                         QVERIFY2(!form.isEmpty(), a.lemma);
         }
+    }
+
+    // The drill's boxes: case by case, masculine, feminine, neuter; their
+    // record numbers come back as the same question and box.
+    void boxesAndRecordNumbers()
+    {
+        QCOMPARE(slotOf(0), 0);
+        QCOMPARE(genderOf(1), Gender::Feminine);
+        QCOMPARE(slotOf(29), 9);
+        QCOMPARE(genderOf(29), Gender::Neuter);
+        const Question q{3, Degree::Superlative};
+        for (const int box : {0, 14, 29}) {
+            int back = -1;
+            const Question again = questionOf(q.adjective + 1, formNumber(q, box), &back);
+            QCOMPARE(again.adjective, q.adjective);
+            QCOMPARE(again.degree, q.degree);
+            QCOMPARE(back, box);
+        }
+        QCOMPARE(formNumber({0, Degree::Positive}, 0), 1);
+        QCOMPARE(formNumber({0, Degree::Superlative}, 29), 90);
+        const QList<QString> forms = table({0, Degree::Positive}, QStringLiteral(":"));
+        QCOMPARE(forms.size(), BoxCount);
+        QCOMPARE(forms.mid(0, 4), (QList<QString>{"bonus", "bona", "bonum", "boni:"}));
+    }
+
+    // A wrong answer that is another form of the same table is named, with
+    // its gender, case and number.
+    void wrongAnswerNote_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("English") << "English" << "bona:" << "That is the feminine ablative singular.";
+        QTest::newRow("German") << "German" << "bona:" << "Das ist der Ablativ Singular feminin.";
+        QTest::newRow("several") << "English" << "bonae"
+                                 << "That is the feminine genitive singular, the feminine dative singular or the feminine nominative plural.";
+        QTest::newRow("no form") << "English" << "xyz" << "";
+    }
+
+    void wrongAnswerNote()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, typed);
+        QFETCH(QString, note);
+        // The masculine genitive singular (box 3) of bonus is asked.
+        QCOMPARE(adjectives::wrongAnswerNote({0, Degree::Positive}, 3, language, QStringLiteral(":"), typed), note);
+    }
+
+    void texts()
+    {
+        QCOMPARE(headline({0, Degree::Positive}, QStringLiteral("English")), QStringLiteral("bonus, bona, bonum = good"));
+        QCOMPARE(headline({18, Degree::Positive}, QStringLiteral("German")), QStringLiteral("fe:li:x = glücklich"));
+        QCOMPARE(headline({13, Degree::Positive}, QStringLiteral("Latin")), QStringLiteral("fortis, forte"));
+        QCOMPARE(boxDescription(13, QStringLiteral("English")), QStringLiteral("ablative singular feminine"));
+        QCOMPARE(degreeTitle(Degree::Comparative, QStringLiteral("French")), QStringLiteral("Comparative"));
     }
 };
 

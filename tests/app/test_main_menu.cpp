@@ -204,7 +204,7 @@ private slots:
         m->selectLanguage(QStringLiteral("Latin"));
         m->selectLanguage(QStringLiteral("English"));
         const auto english = mainmenutexts::captionsFor(QStringLiteral("English"));
-        QCOMPARE(english.size(), size_t(27));
+        QCOMPARE(english.size(), size_t(28));
         for (const auto &c : english)
             QCOMPARE(caption(m, c.control), c.text);
     }

@@ -6,6 +6,9 @@
 
 #include "support/exercise_driver.h"
 
+#include "app/navigator.h"
+#include "base/dialog_window.h"
+#include "base/exercise_table.h"
 #include "base/layout_builder.h"
 
 #include <QApplication>
@@ -21,8 +24,9 @@ Q_DECLARE_METATYPE(ExerciseDriver::Kind)
 namespace {
 
 const QList<Kind> AllExercises{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
-                               ExerciseDriver::Quiz, ExerciseDriver::Review};
-const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns};
+                               ExerciseDriver::Quiz, ExerciseDriver::Review, ExerciseDriver::Adjectives};
+const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
+                         ExerciseDriver::Adjectives};
 
 QByteArray rowName(Kind kind, const char *what)
 {
@@ -116,6 +120,36 @@ private slots:
         exercise.answerRight();
         QCOMPARE(app.state.AnswersGiven, 2);
         QCOMPARE(app.state.RightAnswers, 2);
+    }
+
+    // Every exercise has its entry in the exercise table, under the name its
+    // answers go to the record with: its help topic is its window's, and it
+    // opens with the window the table names.
+    void inTheExerciseTable_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        for (Kind kind : AllExercises)
+            QTest::newRow(rowName(kind, "entry")) << kind;
+    }
+
+    void inTheExerciseTable()
+    {
+        QFETCH(Kind, kind);
+        TestApp app;
+        ExerciseDriver exercise(app, kind);
+        QStringList names;
+        connect(&app.navigator, &Navigator::answerJudged, this,
+                [&names](const record::JudgedAnswer &answer) { names << answer.exercise; });
+        QVERIFY(exercise.open());
+        auto *window = qobject_cast<DialogWindow *>(exercise.window());
+        QVERIFY(window);
+        const int topic = window->helpTopic();
+        exercise.answerRight();
+        QCOMPARE(names.size(), 1);
+        const exercises::Entry *entry = exercises::find(names.first());
+        QVERIFY2(entry, qPrintable(names.first()));
+        QCOMPARE(entry->helpTopic, topic);
+        QCOMPARE(QString::fromLatin1(entry->firstWindow), exercise.chooser()->objectName());
     }
 
     // Keys and clicks during a pause (after a right answer, or while "?"
@@ -258,6 +292,8 @@ private slots:
         QTest::newRow("pronouns: drill") << ExerciseDriver::Pronouns << false << 8;
         QTest::newRow("quiz") << ExerciseDriver::Quiz << false << 15;
         QTest::newRow("review") << ExerciseDriver::Review << false << 17;
+        QTest::newRow("adjectives: chooser") << ExerciseDriver::Adjectives << true << 19;
+        QTest::newRow("adjectives: drill") << ExerciseDriver::Adjectives << false << 18;
     }
 
     void helpTopics()

@@ -6,6 +6,8 @@
 // entries and accessible name. The golden files in this folder are its output
 // for each language (tests/golden/golden.sh).
 
+#include "adjectives/adjective_chooser.h"
+#include "adjectives/adjective_drill_window.h"
 #include "support/test_app.h"
 
 #include "feedback/bravo.h"
@@ -87,6 +89,17 @@ QWidget *windowFor(Navigator &w, const char *name)
         w.declinationChoose()->AcceptDeclension();
         testing::settle();
         return w.declination();
+    }
+    if (is("AdjectiveChooser")) {
+        w.mainMenu()->openAdjectives();
+        return w.adjectiveChooser();
+    }
+    if (is("AdjectiveDrill")) {
+        w.mainMenu()->openAdjectives();
+        testing::settle();
+        w.adjectiveChooser()->acceptChoice();
+        testing::settle();
+        return w.adjectiveDrill();
     }
     if (is("PronounChooser")) {
         w.mainMenu()->openPronouns();

@@ -1,5 +1,7 @@
 #include "support/exercise_driver.h"
 
+#include "adjectives/adjective_chooser.h"
+#include "adjectives/adjective_drill_window.h"
 #include "nouns/declination.h"
 #include "nouns/declination_choose.h"
 #include "pronouns/pronoun_chooser.h"
@@ -49,6 +51,7 @@ Names namesOf(ExerciseDriver::Kind kind)
     case ExerciseDriver::Pronouns: return {"PronounButton", "PronounChooseList", "Pcontinue", "PronounQuit"};
     case ExerciseDriver::Quiz: return {"QuizButton", nullptr, "QuizOK", "QuizCancel"};
     case ExerciseDriver::Review: return {"ProgressReview", nullptr, "ReviewOK", "ReviewQuit"};
+    case ExerciseDriver::Adjectives: return {nullptr, "AdjectiveList", "AdjOK", "AdjQuit"};
     }
     return {};
 }
@@ -66,6 +69,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Pronouns: return w.pronounChooser();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
+    case ExerciseDriver::Adjectives: return w.adjectiveChooser();
     }
     return nullptr;
 }
@@ -80,6 +84,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Pronouns: return w.pronounSingular();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();
+    case ExerciseDriver::Adjectives: return w.adjectiveDrill();
     }
     return nullptr;
 }
@@ -109,7 +114,7 @@ void recordMissedForms(record::ProgressRecord &progress)
 
 QString ExerciseDriver::name(Kind kind)
 {
-    static const char *const names[] = {"verbs", "tense drill", "nouns", "pronouns", "quiz", "review"};
+    static const char *const names[] = {"verbs", "tense drill", "nouns", "pronouns", "quiz", "review", "adjectives"};
     return QString::fromLatin1(names[kind]);
 }
 
@@ -175,6 +180,8 @@ bool ExerciseDriver::openChooser()
     settle();
     if (kind_ == Review)
         menu->openProgress(); // the menu bar's Progress
+    else if (kind_ == Adjectives)
+        menu->openAdjectives(); // the File menu's Adjectives
     else
         layout::control<QPushButton>(menu, QString::fromLatin1(namesOf(kind_).mainButton))->click();
     settle();
@@ -229,6 +236,10 @@ QList<QLineEdit *> ExerciseDriver::boxes() const
             out << static_cast<PronounSingular *>(w)->field(i);
         break;
     case Review: out << static_cast<ReviewDrill *>(w)->answerBox(); break;
+    case Adjectives:
+        for (int i = 0; i < adjectives::BoxCount; ++i)
+            out << static_cast<AdjectiveDrill *>(w)->answerBox(i);
+        break;
     case Quiz: break;
     }
     return out;
@@ -244,6 +255,7 @@ int ExerciseDriver::asked() const
     case Pronouns: return s.pronouns.PronounField - 1;
     case Quiz: return s.AnswersGiven;
     case Review: return window() ? static_cast<ReviewDrill *>(window())->position() : 0;
+    case Adjectives: return window() ? static_cast<AdjectiveDrill *>(window())->asked() : 0;
     }
     return -1;
 }
@@ -264,6 +276,7 @@ QString ExerciseDriver::expected() const
     case Nouns: return s.nouns.Paradigms.NounForms[s.nouns.DeclensionClass][s.nouns.CaseIndex];
     case Pronouns: return s.pronouns.PronounTable(s.pronouns.PronounRow, s.pronouns.PronounFormNumber);
     case Review: return window() ? static_cast<ReviewDrill *>(window())->asked().expected : QString();
+    case Adjectives: return window() ? static_cast<AdjectiveDrill *>(window())->expected() : QString();
     case Quiz: return QString();
     }
     return QString();

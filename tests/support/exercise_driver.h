@@ -33,7 +33,8 @@ public:
         Nouns,
         Pronouns,
         Quiz,
-        Review
+        Review,
+        Adjectives
     };
     static QString name(Kind kind);
 

@@ -4,6 +4,8 @@
 // window's Cancel, Quit or OK does; the main window's buttons answer Alt and
 // their underlined letter.
 
+#include "adjectives/adjective_chooser.h"
+#include "adjectives/adjective_drill_window.h"
 #include "system/pupil.h"
 #include "tools/all_designs.h"
 
@@ -166,6 +168,15 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
         if (name == QLatin1String("Declination")) {
             pressEnter(list(chooser, "DeclinationList"));
             w = app.windows.declination();
+        }
+    } else if (name == QLatin1String("AdjectiveChooser") || name == QLatin1String("AdjectiveDrill")) {
+        // The File menu's entry.
+        menu->openAdjectives();
+        AdjectiveChooser *chooser = app.windows.adjectiveChooser();
+        w = chooser;
+        if (name == QLatin1String("AdjectiveDrill") && Pupil::inFront(chooser)) {
+            pressEnter(list(chooser, "AdjectiveList"));
+            w = app.windows.adjectiveDrill();
         }
     } else if (name == QLatin1String("PronounChooser") || name == QLatin1String("PronounSingular")) {
         PronounChooser *chooser = app.windows.pronounChooser();

@@ -3,6 +3,7 @@
 // nothing else changed.
 
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "support/tables_run.h"
 
 #include <QTest>
@@ -22,6 +23,8 @@ private slots:
                                               u"5\t1\tgloss\t0\tfrūctus -us (m)"_qs};
         QTest::newRow("pronouns") << QStringList{"pronouns"}
                                   << QStringList{u"1\t2\tmeī\t0"_qs, u"10\t2\tillīus\t0"_qs, u"3\t1\t\t1"_qs};
+        QTest::newRow("adjectives") << QStringList{"adjectives"}
+                                    << QStringList{u"fe:li:x\tpositive\tm\t5\tfēlīcī"_qs, u"bonus\tsuperlative\tf\t7\toptimārum"_qs};
     }
     void sameTablesWithMacrons()
     {
@@ -47,10 +50,23 @@ private slots:
         }
     }
 
+    // The command each exercise's entry in the exercise table names prints
+    // its forms.
+    void everyExerciseCommandPrints()
+    {
+        for (const exercises::Entry &e : exercises::all()) {
+            if (!*e.tablesCommand)
+                continue;
+            const TablesRun run = runTables({QString::fromLatin1(e.tablesCommand)});
+            QVERIFY2(run.status == 0, e.tablesCommand);
+            QVERIFY2(run.lines.size() > 1, e.tablesCommand);
+        }
+    }
+
     void macronsNeedMarks_data()
     {
         QTest::addColumn<QStringList>("args");
-        for (const char *command : {"verbs", "infinitives", "nouns", "pronouns"}) {
+        for (const char *command : {"verbs", "infinitives", "nouns", "pronouns", "adjectives"}) {
             QTest::addRow("%s --macrons", command) << QStringList{command, "--macrons"};
             QTest::addRow("%s twice", command) << QStringList{command, "--marks", "--macrons", "--macrons"};
         }
