@@ -213,7 +213,8 @@ QString rowDescription(const QString &name, qint64 answers, double share, const 
 
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)
 {
-    return QStringLiteral("%1 × %2: %3").arg(QString::number(wrong), lemma, formName);
+    // A dash, not a colon: with marks on a colon belongs to the word (homo:).
+    return QStringLiteral("%1 × %2 – %3").arg(QString::number(wrong), lemma, formName);
 }
 
 ReviewTexts reviewTexts(const QString &l)

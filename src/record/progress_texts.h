@@ -53,7 +53,7 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 // right at the first try".
 QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
 
-// A form most often wrong: "5 × lauda:re: the 2nd person singular, Present Indicative".
+// A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
 
 // The share right at the first try as the window shows it ("75 %"); "–"

@@ -165,8 +165,8 @@ void TestProgressWindows::figuresOfASmallRecord()
     auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
     QStringList wrongRows = rows(wrong);
     wrongRows.sort();
-    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re: 2nd person singular, Present Indicative",
-                                     "1 × puella: ablative singular"}));
+    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re – 2nd person singular, Present Indicative",
+                                     "1 × puella – ablative singular"}));
     QCOMPARE(caption(&window, "DueLabel"), QStringLiteral("Forms due for review today: 2"));
     QVERIFY(!window.control<QLabel>(QStringLiteral("ProgressMessage"))->isVisible());
 
@@ -174,7 +174,7 @@ void TestProgressWindows::figuresOfASmallRecord()
     app.state.VowelLengthFlag = 1;
     app.state.MacronLetters = true;
     window.refresh();
-    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: 2nd person singular, Present Indicative")));
+    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re – 2nd person singular, Present Indicative")));
 }
 
 // The declensions are listed as the chooser lists them: both third ones
@@ -216,8 +216,8 @@ void TestProgressWindows::macronsInTheFormsMostOftenWrong()
     window.show();
     QStringList wrongRows = rows(window.control<QListWidget>(QStringLiteral("MostWrongList")));
     wrongRows.sort();
-    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, ***: nominativus singularis personae secundae",
-                                     "1 × fort\u016Bna: ablativus singularis"}));
+    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, *** – nominativus singularis personae secundae",
+                                     "1 × fort\u016Bna – ablativus singularis"}));
 }
 
 void TestProgressWindows::texts_data()
