@@ -122,6 +122,10 @@ const Text ReviewCounter = {{"Form %1 of %2",                          "Form %1 
 const Text NothingDue    = {{"Nothing is due for review today.",       "Heute ist nichts zu wiederholen.",             "Hodie nihil repetendum est."}};
 const Text AllDone       = {{"That was every form due today.",         "Das waren alle heute fälligen Formen.",        "Hae fuerunt omnes formae hodie repetendae."}};
 const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Nullae sunt tabulae ex quibus repetatur."}};
+const Text SummaryTitle  = {{"Summary",                                "Zusammenfassung",                              "Summa"}};
+const Text SummaryRight  = {{"Right at the first try: %1 of %2",       "Auf Anhieb richtig: %1 von %2",                "Primo conatu recte: %1 ex %2"}};
+const Text SummaryDue    = {{"Due for review: %1 today, %2 tomorrow",  "Zu wiederholen: heute %1, morgen %2",          "Repetendae: hodie %1, cras %2"}};
+const Text SummaryOK     = {{"&OK",                                    "&OK",                                          "&Ita"}};
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
 // clang-format on
 
@@ -229,6 +233,11 @@ ReviewTexts reviewTexts(const QString &l)
     return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
             ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l)};
     // clang-format on
+}
+
+SummaryTexts summaryTexts(const QString &l)
+{
+    return {SummaryTitle.of(l), SummaryRight.of(l), SummaryDue.of(l), SummaryOK.of(l)};
 }
 
 } // namespace progresstexts

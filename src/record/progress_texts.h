@@ -79,4 +79,12 @@ struct ReviewTexts {
 };
 ReviewTexts reviewTexts(const QString &UiLanguage);
 
+struct SummaryTexts {
+    QString title;         // window title and SummaryTitle
+    QString rightFirstTry; // %1 right at the first try, %2 asked
+    QString due;           // %1 forms due today, %2 tomorrow
+    QString ok;            // SummaryOK
+};
+SummaryTexts summaryTexts(const QString &UiLanguage);
+
 } // namespace progresstexts

@@ -462,7 +462,7 @@ void TestProgressWindows::reviewAsksWhileTheRestLoads()
     QVERIFY(drill.forms().size() < 60);
     QCOMPARE(drill.forms().first().form, due.first().form);
     QCOMPARE(caption(&drill, "ReviewCounter"), QStringLiteral("Form 1 of 60"));
-    QTRY_COMPARE(drill.forms().size(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(drill.forms().size(), 60, 30000); // the sanitizer build reads slowly
     for (int i = 0; i < 60; ++i)
         QCOMPARE(drill.forms().at(i).form, due.at(i).form);
 }
