@@ -74,6 +74,12 @@ const Text WrongListName = {{"forms most often wrong",                 "am häuf
 const Text Dropped       = {{"%1 answers could not be recorded: the disk was full or could not be written for a long time.",
                              "%1 Antworten konnten nicht aufgezeichnet werden: der Datenträger war lange voll oder nicht beschreibbar.",
                              "%1 responsa servari non potuerunt: discus diu plenus erat aut scribi non potuit."}};
+const Text NotInList     = {{"%1 forms of words no longer in the word list are not asked.",
+                             "%1 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt.",
+                             "%1 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."}};
+const Text NotInListOne  = {{"1 form of a word no longer in the word list is not asked.",
+                             "1 Form eines Wortes, das nicht mehr in der Wortliste steht, wird nicht abgefragt.",
+                             "1 forma vocabuli, quod in indice verborum iam non est, non interrogatur."}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
@@ -196,6 +202,11 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
         return std::pair(exercises.indexOf(a.exercise), place(a)) < std::pair(exercises.indexOf(b.exercise), place(b));
     });
     return areas;
+}
+
+QString notInListNote(qint64 forms, const QString &UiLanguage)
+{
+    return forms == 1 ? NotInListOne.of(UiLanguage) : NotInList.of(UiLanguage).arg(forms);
 }
 
 QString shareText(double share)

@@ -56,6 +56,11 @@ QString rowDescription(const QString &name, qint64 answers, double share, const 
 // A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
 
+// The status line when due forms belong to words no longer in the
+// teacher's word list: "3 forms of words no longer in the word list are
+// not asked."
+QString notInListNote(qint64 forms, const QString &UiLanguage);
+
 // The share right at the first try as the window shows it ("75 %"); "–"
 // when there was no question.
 QString shareText(double share);
