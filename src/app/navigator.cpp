@@ -17,6 +17,7 @@
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
+#include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/review_drill.h"
@@ -27,6 +28,7 @@
 #include "wordlist/word_list.h"
 #include "wordlist/word_list_errors.h"
 
+#include <QDate>
 #include <QDir>
 
 #include <cstring>
@@ -54,6 +56,7 @@ T *Navigator::once(std::unique_ptr<T> &slot, Args &&...args)
 template <class T>
 T *Navigator::fresh(QPointer<T> &slot)
 {
+    dropSummary();
     if (slot) { // never deleted here: this may run inside the old window's own handler
         slot->hide();
         slot->deleteLater();
@@ -173,6 +176,7 @@ Progress *Navigator::progress()
 ReviewDrill *Navigator::newReviewDrill()
 {
     progress(); // the record the review reads
+    dropSummary();
     if (reviewDrill_) { // never deleted here: this may run inside its own handler
         reviewDrill_->hide();
         reviewDrill_->deleteLater();
@@ -197,15 +201,52 @@ void Navigator::leaveProgress()
 
 // Every drill's end: the answers of the drill are copied from the record's
 // write-ahead log into its file, so that a copy of the file alone taken now
-// holds them; then the drill's route.
+// holds them. A drill that ran to its end shows its summary first (with a
+// record: the summary tells the forms due), and its route follows the
+// summary's OK; a drill that was quit takes its route at once.
 void Navigator::whenEnded(DrillWindow *drill, std::function<void()> route)
 {
-    connect(drill, &DrillWindow::finished, this, [this, route = std::move(route)] {
+    connect(drill, &DrillWindow::finished, this, [this, drill, route = std::move(route)] {
         handOverAnswer();
-        if (record_)
-            record_->checkpoint();
-        route();
+        if (!record_) {
+            route();
+            return;
+        }
+        record_->checkpoint();
+        const DrillWindow::FirstTries tries = drill->firstTries();
+        if (!drill->ranToItsEnd() || tries.asked == 0) {
+            route();
+            return;
+        }
+        std::optional<DrillSummary::Due> due;
+        if (record_->state() == record::ProgressRecord::State::Open) {
+            const QDate today = QDate::currentDate();
+            due = DrillSummary::Due{record_->dueCount(today), record_->dueCount(today.addDays(1))};
+        }
+        DrillSummary *summary = drillSummary();
+        afterSummary_ = route;
+        summary->present(drill->drilled(), tries.right, tries.asked, due);
+        summary->bringToFront();
     });
+}
+
+void Navigator::dropSummary()
+{
+    afterSummary_ = {};
+    if (drillSummary_)
+        drillSummary_->hide();
+}
+
+DrillSummary *Navigator::drillSummary()
+{
+    if (drillSummary_)
+        return drillSummary_.get();
+    DrillSummary *summary = once(drillSummary_);
+    connect(summary, &DrillSummary::closed, this, [this] {
+        if (const std::function<void()> route = std::exchange(afterSummary_, {}))
+            route();
+    });
+    return summary;
 }
 
 // The verb drills: a class leads to its drill and back to the conjugation
@@ -237,6 +278,7 @@ TenseMoodChooser *Navigator::tenseMoodChooser()
 // A tense drill still open in front of the chooser ends with it.
 void Navigator::leaveTenseMoodChooser()
 {
+    dropSummary();
     if (conjugation_)
         conjugation_->abandon();
     tenseMoodChooser_->hide();
@@ -252,10 +294,12 @@ void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
 Conjugation *Navigator::newConjugation()
 {
     Conjugation *drill = fresh(conjugation_);
-    // Told before the window goes (deleteLater).
-    whenEnded(drill, [this, drill] {
+    // Read when the drill ends: the window is gone when its summary is done.
+    auto tenseDrill = std::make_shared<bool>(false);
+    connect(drill, &Conjugation::finished, this, [drill, tenseDrill] { *tenseDrill = drill->endedInTenseDrill(); });
+    whenEnded(drill, [this, tenseDrill] {
         refreshWordList();
-        if (drill->endedInTenseDrill())
+        if (*tenseDrill)
             tenseMoodChooser()->bringToFrontWithListFocus();
         else
             conjugationChoose()->bringToFront();
@@ -309,6 +353,7 @@ PronounChooser *Navigator::pronounChooser()
 // exercise is opened next, so it ends with its chooser.
 void Navigator::leavePronounChooser()
 {
+    dropSummary();
     if (pronounSingular_)
         pronounSingular_->abandon();
     pronounChooser_->hide();
@@ -351,7 +396,7 @@ AdjectiveChooser *Navigator::adjectiveChooser()
 AdjectiveDrill *Navigator::newAdjectiveDrill()
 {
     AdjectiveDrill *drill = fresh(adjectiveDrill_);
-    connect(drill, &AdjectiveDrill::finished, this, [this] { adjectiveChooser()->bringToFront(); });
+    whenEnded(drill, [this] { adjectiveChooser()->bringToFront(); });
     reportAnswers(drill);
     return drill;
 }
@@ -486,6 +531,7 @@ QWidget *Navigator::window(const char *design)
     if (is("Progress")) return progress();
     if (is("WorksheetDialog")) return worksheetDialog();
     if (is("ReviewDrill")) return newReviewDrill();
+    if (is("DrillSummary")) return drillSummary();
     return nullptr;
 }
 
@@ -506,6 +552,7 @@ bool Navigator::isCreated(const char *design) const
     if (is("DelayInterval")) return delayInterval_ != nullptr;
     if (is("Dummy")) return dummy_ != nullptr;
     if (is("Progress")) return progress_ != nullptr;
+    if (is("DrillSummary")) return drillSummary_ != nullptr;
     if (is("Conjugation")) return !conjugation_.isNull();
     if (is("Declination")) return !declination_.isNull();
     if (is("PronounSingular")) return !pronounSingular_.isNull();

@@ -41,6 +41,7 @@ class DialogWindow;
 class DrillWindow;
 class Progress;
 class ReviewDrill;
+class DrillSummary;
 class WordListErrors;
 namespace record {
 class ProgressRecord;
@@ -83,6 +84,9 @@ public:
     Progress *progress();
     ReviewDrill *newReviewDrill();
     ReviewDrill *reviewDrill() const;
+    // The summary shown at the end of a drill that ran to its end, when there
+    // is a record (setRecord); the drill's way on follows its OK.
+    DrillSummary *drillSummary();
 
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
@@ -131,6 +135,9 @@ private:
     void leaveProgress();
     // A drill that has ended (finished() or quit) leads on to `route`.
     void whenEnded(DrillWindow *drill, std::function<void()> route);
+    // A summary still up goes without its drill's way on: the pupil has
+    // gone elsewhere (a chooser left open behind the drill).
+    void dropSummary();
     void connectFeedback(FeedbackWindow *window);
 
     AppContext &ctx_;
@@ -156,5 +163,7 @@ private:
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;
     std::unique_ptr<Progress> progress_;
     QPointer<ReviewDrill> reviewDrill_;
+    std::unique_ptr<DrillSummary> drillSummary_;
+    std::function<void()> afterSummary_; // the way on of the drill summarised
     std::optional<record::JudgedAnswer> feedbackAnswer_;
 };

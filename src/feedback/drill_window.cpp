@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <utility>
 
 DrillWindow::DrillWindow(AppContext &context, const layout::Window &design, int helpTopic, const Controls &controls)
     : DialogWindow(context, design, Leave::ByCommand),
@@ -82,6 +83,7 @@ void DrillWindow::checkAnswer()
         judgedBox_ = box;
     }
     record::JudgedAnswer answer = question();
+    count(answer, *right);
     answer.typed = typed;
     answer.correct = *right;
     answer.marks = marksOn();
@@ -96,6 +98,7 @@ void DrillWindow::showAnswer()
         return;
     showingAnswer_ = true;
     record::JudgedAnswer answer = question();
+    count(answer, false);
     answer.typed = box->text();
     answer.shown = true;
     answer.marks = marksOn();
@@ -121,6 +124,26 @@ void DrillWindow::showAnswer()
     askAgain();
 }
 
+void DrillWindow::count(const record::JudgedAnswer &answer, bool right)
+{
+    if (std::exchange(questionMet_, true))
+        return;
+    ++firstTries_.asked;
+    if (right)
+        ++firstTries_.right;
+    if (firstTries_.asked == 1)
+        word_ = answer.lemma;
+    else if (answer.lemma != word_)
+        oneWord_ = false;
+}
+
+QString DrillWindow::drilled() const
+{
+    if (firstTries_.asked > 0 && oneWord_ && !word_.isEmpty())
+        return answers::shown(word_, state.showsMacrons());
+    return layout::plainText(drillTitle());
+}
+
 void DrillWindow::releaseJudgedBox()
 {
     awaitingFeedback_ = false;
@@ -136,6 +159,7 @@ void DrillWindow::afterRightAnswer()
     releaseJudgedBox();
     if (QLineEdit *box = currentAnswerBox())
         answerbox::setTextColour(box, rightAnswerColour()); // the right form stays in its box
+    questionMet_ = false;
     nextQuestion();
 }
 
@@ -153,6 +177,7 @@ void DrillWindow::quit()
 {
     if (ended_)
         return;
+    quit_ = true;
     quitting();
     pointer::setArrow();
     finish();

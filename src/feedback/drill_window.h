@@ -43,6 +43,22 @@ public:
 
     QLineEdit *answerBox(int box) const { return boxes_.at(box); }
 
+    // What the drill has asked so far: the questions met (the first answer
+    // to each, one shown with "?" included) and those answered right at the
+    // first try, counted as the record counts them.
+    struct FirstTries {
+        int asked = 0;
+        int right = 0;
+    };
+    FirstTries firstTries() const { return firstTries_; }
+    // Whether the drill ran to its end rather than being quit (told with
+    // finished()); the review has run to its end once it has asked every
+    // due form.
+    virtual bool ranToItsEnd() const { return ended_ && !quit_; }
+    // What was drilled, as its summary names it: the word when every
+    // question asked was of one word, else drillTitle().
+    virtual QString drilled() const;
+
 signals:
     // An answer was judged (or shown with "?"); `note` names the form a
     // wrong answer was.
@@ -94,6 +110,8 @@ protected:
     virtual bool answerBoxFocused(int box);
     // Quit pressed: the drill lets go of its run before the window ends.
     virtual void quitting() {}
+    // What a drill of several words drilled (the window's title).
+    virtual QString drillTitle() const { return windowTitle(); }
     // Every time the window is shown, after the arrow pointer is back: the
     // asked box takes the keyboard (unless "?" shows a form).
     virtual void windowShown();
@@ -127,4 +145,11 @@ private:
     bool awaitingFeedback_ = false;
     bool showingAnswer_ = false;
     bool ended_ = false; // hidden and about to go; late call backs do nothing
+    bool quit_ = false;  // ended by Quit, the close box or Escape
+    bool questionMet_ = false; // the question asked now has had an answer
+    FirstTries firstTries_;
+    QString word_;        // the word of every question so far
+    bool oneWord_ = true; // ... while they were all of one word
+
+    void count(const record::JudgedAnswer &answer, bool right);
 };

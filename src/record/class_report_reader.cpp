@@ -524,6 +524,248 @@ bool readAnswers(Reader &reader, const ReadRequest &request, PupilRecord &pupil)
     return true;
 }
 
+// Reads the figures of the record open in `db` into `pupil`; what went wrong
+// when it could not, empty when it could.
+QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, PupilRecord &pupil)
+{
+    defend(db);
+    budget.watch(db);
+    Reader reader{budget, db, {}};
+
+    int version = -1;
+    if (!reader.single("PRAGMA user_version", [&](Statement &s) {
+            version = int(sqlite3_column_int64(s.get(), 0));
+            return true;
+        }))
+        return reader.failure;
+    if (version > SchemaVersion)
+        return (QStringLiteral("the record has schema version %1, this program knows %2")
+                    .arg(version)
+                    .arg(SchemaVersion));
+    if (version <= 0)
+        return (QStringLiteral("the file holds no record"));
+    QString verdict;
+    if (!reader.single("PRAGMA quick_check(1)", [&](Statement &s) {
+            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
+            return true;
+        }))
+        return reader.failure;
+    if (verdict != QLatin1String("ok")) {
+        // The check reports a page it could not read for want of time or
+        // memory as one of its findings: that is the budget, not damage.
+        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
+        const int rc = code.match(verdict).captured(1).toInt();
+        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT) {
+            reader.failed(rc, QString());
+            return reader.failure;
+        }
+        return (QStringLiteral("the record is damaged (%1)").arg(verdict.left(200)));
+    }
+    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil)
+        || !readAnswers(reader, request, pupil))
+        return reader.failure;
+    return {};
+}
+
+// A file system for SQLite that reads one open descriptor and nothing
+// else: the name "quintaro-descriptor-N" stands for the descriptor N, which
+// was opened and checked before. No path is opened, so the pupil cannot put
+// another file in the checked one's place; nothing is written, locked,
+// created or deleted, and no journal, -wal or -shm is looked for.
+struct DescriptorFile {
+    sqlite3_file base;
+    int fd;
+};
+
+constexpr char DescriptorPrefix[] = "quintaro-descriptor-";
+
+int descriptorClose(sqlite3_file *)
+{
+    return SQLITE_OK; // the descriptor belongs to the caller
+}
+
+int descriptorRead(sqlite3_file *file, void *buffer, int amount, sqlite3_int64 offset)
+{
+    const int fd = reinterpret_cast<DescriptorFile *>(file)->fd;
+    auto *out = static_cast<char *>(buffer);
+    for (int done = 0; done < amount;) {
+        const ssize_t n = ::pread(fd, out + done, size_t(amount - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return SQLITE_IOERR_READ;
+        if (n == 0) {
+            std::memset(out + done, 0, size_t(amount - done));
+            return SQLITE_IOERR_SHORT_READ;
+        }
+        done += int(n);
+    }
+    return SQLITE_OK;
+}
+
+int descriptorWrite(sqlite3_file *, const void *, int, sqlite3_int64)
+{
+    return SQLITE_READONLY;
+}
+
+int descriptorTruncate(sqlite3_file *, sqlite3_int64)
+{
+    return SQLITE_READONLY;
+}
+
+int descriptorSync(sqlite3_file *, int)
+{
+    return SQLITE_OK;
+}
+
+int descriptorSize(sqlite3_file *file, sqlite3_int64 *size)
+{
+    struct stat st{};
+    if (::fstat(reinterpret_cast<DescriptorFile *>(file)->fd, &st) != 0)
+        return SQLITE_IOERR_FSTAT;
+    *size = st.st_size;
+    return SQLITE_OK;
+}
+
+int descriptorLock(sqlite3_file *, int)
+{
+    return SQLITE_OK;
+}
+
+int descriptorReserved(sqlite3_file *, int *reserved)
+{
+    *reserved = 0;
+    return SQLITE_OK;
+}
+
+int descriptorControl(sqlite3_file *, int, void *)
+{
+    return SQLITE_NOTFOUND;
+}
+
+int descriptorSectorSize(sqlite3_file *)
+{
+    return 4096;
+}
+
+int descriptorCharacteristics(sqlite3_file *)
+{
+    return SQLITE_IOCAP_IMMUTABLE;
+}
+
+const sqlite3_io_methods DescriptorMethods = {
+    1,
+    descriptorClose,
+    descriptorRead,
+    descriptorWrite,
+    descriptorTruncate,
+    descriptorSync,
+    descriptorSize,
+    descriptorLock,
+    descriptorLock,
+    descriptorReserved,
+    descriptorControl,
+    descriptorSectorSize,
+    descriptorCharacteristics,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+    nullptr,
+};
+
+int descriptorOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
+{
+    file->pMethods = nullptr;
+    const size_t prefix = sizeof DescriptorPrefix - 1;
+    if (!name || !(flags & SQLITE_OPEN_MAIN_DB) || (flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+        || std::strncmp(name, DescriptorPrefix, prefix) != 0)
+        return SQLITE_CANTOPEN;
+    bool ok = false;
+    const int fd = QByteArray(name + prefix).toInt(&ok);
+    if (!ok || fd < 0)
+        return SQLITE_CANTOPEN;
+    auto *own = reinterpret_cast<DescriptorFile *>(file);
+    own->fd = fd;
+    file->pMethods = &DescriptorMethods;
+    if (outFlags)
+        *outFlags = SQLITE_OPEN_READONLY;
+    return SQLITE_OK;
+}
+
+int descriptorDelete(sqlite3_vfs *, const char *, int)
+{
+    return SQLITE_IOERR_DELETE;
+}
+
+int descriptorAccess(sqlite3_vfs *, const char *, int, int *result)
+{
+    *result = 0;
+    return SQLITE_OK;
+}
+
+int descriptorFullPathname(sqlite3_vfs *, const char *name, int size, char *out)
+{
+    const size_t length = std::strlen(name);
+    if (size < 0 || length + 1 > size_t(size))
+        return SQLITE_CANTOPEN;
+    std::memcpy(out, name, length + 1);
+    return SQLITE_OK;
+}
+
+const char *descriptorFileSystem()
+{
+    static const char *const name = []() -> const char * {
+        sqlite3_vfs *const system = sqlite3_vfs_find(nullptr);
+        if (!system)
+            return nullptr;
+        static sqlite3_vfs own{};
+        own.iVersion = 1;
+        own.szOsFile = int(sizeof(DescriptorFile));
+        own.mxPathname = 64;
+        own.zName = "quintaro-descriptor";
+        own.xOpen = descriptorOpen;
+        own.xDelete = descriptorDelete;
+        own.xAccess = descriptorAccess;
+        own.xFullPathname = descriptorFullPathname;
+        // Chance and time come from the system's own.
+        own.pAppData = system;
+        own.xRandomness = [](sqlite3_vfs *vfs, int n, char *out) {
+            auto *sys = static_cast<sqlite3_vfs *>(vfs->pAppData);
+            return sys->xRandomness(sys, n, out);
+        };
+        own.xSleep = [](sqlite3_vfs *vfs, int microseconds) {
+            auto *sys = static_cast<sqlite3_vfs *>(vfs->pAppData);
+            return sys->xSleep(sys, microseconds);
+        };
+        own.xCurrentTime = [](sqlite3_vfs *vfs, double *now) {
+            auto *sys = static_cast<sqlite3_vfs *>(vfs->pAppData);
+            return sys->xCurrentTime(sys, now);
+        };
+        own.xGetLastError = [](sqlite3_vfs *, int, char *) { return 0; };
+        return sqlite3_vfs_register(&own, 0) == SQLITE_OK ? own.zName : nullptr;
+    }();
+    return name;
+}
+
+// Opens the checked, open record `fd` itself, read-only and as a file that
+// does not change, so nothing in the pupil's folder is touched. False when
+// SQLite does not take it: the record is then read from a copy.
+bool openInPlace(int fd, Connection &connection)
+{
+    const char *const fileSystem = descriptorFileSystem();
+    if (!fileSystem)
+        return false;
+    const QByteArray uri = "file:" + QByteArray(DescriptorPrefix) + QByteArray::number(fd) + "?immutable=1&mode=ro";
+    if (sqlite3_open_v2(uri.constData(), &connection.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, fileSystem)
+        == SQLITE_OK)
+        return true;
+    sqlite3_close_v2(connection.db_);
+    connection.db_ = nullptr;
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -636,9 +878,7 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request,
         && named.st_uid != folderInfo.st_uid)
         return refuse(shownFolder, QStringLiteral("is a link of another user than the folder's owner, which the report does not follow"));
 
-    const QTemporaryDir copy;
-    if (!copy.isValid())
-        return refuse(shownFile, QStringLiteral("cannot be copied (no private temporary folder: %1)").arg(copy.errorString()));
+    std::optional<QTemporaryDir> copy; // made when the record is copied
 
     PupilRecord pupil;
     const QByteArray name = QFile::encodeName(FileName);
@@ -676,10 +916,36 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request,
             return refuse(shownFile, QStringLiteral("with its journal, it is larger than %1 MB, the report's limit")
                                          .arg(megabytes(limits.maxFileBytes)));
 
+        // Without a journal to finish, the record is read where it lies,
+        // through the descriptor that was checked; a record that changed
+        // while it was read is read again from a copy.
+        bool journal = false;
+        for (const PupilFile &file : files)
+            journal = journal || (file.suffix[0] != 0 && file.shape.present && file.shape.size > 0);
+        if (!journal && attempt == 1) {
+            Connection inPlace;
+            if (openInPlace(files[0].fd.get(), inPlace)) {
+                PupilRecord read = pupil;
+                const QString failure = readFigures(inPlace.db_, budget, request, read);
+                if (shapeOf(files[0].fd.get()) == files[0].shape) {
+                    if (!failure.isEmpty())
+                        return refuse(shownFile, failure);
+                    result.record = std::move(read);
+                    return result;
+                }
+            }
+        }
+
+        if (!copy) {
+            copy.emplace();
+            if (!copy->isValid())
+                return refuse(shownFile, QStringLiteral("cannot be copied (no private temporary folder: %1)")
+                                             .arg(copy->errorString()));
+        }
         bool copied = true;
         qint64 left = limits.maxFileBytes;
         for (const PupilFile &file : files) {
-            const QString target = copy.filePath(FileName + QLatin1String(file.suffix));
+            const QString target = copy->filePath(FileName + QLatin1String(file.suffix));
             QFile::remove(target);
             QString what;
             if (file.fd.get() >= 0 && !copyTo(file.fd.get(), target, budget.deadline(), budget.tooLong(), &left, &what))
@@ -701,47 +967,13 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request,
     // interrupted write left in the journal, while every statement of the
     // report only reads.
     Connection connection;
-    const QByteArray copyPath = QFile::encodeName(copy.filePath(FileName));
+    const QByteArray copyPath = QFile::encodeName(copy->filePath(FileName));
     if (sqlite3_open_v2(copyPath.constData(), &connection.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr)
         != SQLITE_OK)
         return refuse(shownFile, QStringLiteral("cannot open the copy (%1)")
                                      .arg(connection.db_ ? QString::fromUtf8(sqlite3_errmsg(connection.db_)) : QString()));
-    defend(connection.db_);
-    budget.watch(connection.db_);
-    Reader reader{budget, connection.db_, {}};
-
-    int version = -1;
-    if (!reader.single("PRAGMA user_version", [&](Statement &s) {
-            version = int(sqlite3_column_int64(s.get(), 0));
-            return true;
-        }))
-        return refuse(shownFile, reader.failure);
-    if (version > SchemaVersion)
-        return refuse(shownFile, QStringLiteral("the record has schema version %1, this program knows %2")
-                                     .arg(version)
-                                     .arg(SchemaVersion));
-    if (version <= 0)
-        return refuse(shownFile, QStringLiteral("the file holds no record"));
-    QString verdict;
-    if (!reader.single("PRAGMA quick_check(1)", [&](Statement &s) {
-            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
-            return true;
-        }))
-        return refuse(shownFile, reader.failure);
-    if (verdict != QLatin1String("ok")) {
-        // The check reports a page it could not read for want of time or
-        // memory as one of its findings: that is the budget, not damage.
-        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
-        const int rc = code.match(verdict).captured(1).toInt();
-        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT) {
-            reader.failed(rc, QString());
-            return refuse(shownFile, reader.failure);
-        }
-        return refuse(shownFile, QStringLiteral("the record is damaged (%1)").arg(verdict.left(200)));
-    }
-    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil)
-        || !readAnswers(reader, request, pupil))
-        return refuse(shownFile, reader.failure);
+    if (const QString failure = readFigures(connection.db_, budget, request, pupil); !failure.isEmpty())
+        return refuse(shownFile, failure);
     result.record = std::move(pupil);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "record/progress_record.h"
 #include "record/progress_texts.h"
 #include "record/review_forms.h"
+#include "wordlist/word_list.h"
 #include "base/answer_comparison.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -268,8 +269,24 @@ void Progress::refresh()
         showStatus(QDir::toNativeSeparators(aside), [&t](const QString &path) { return t.setAside.arg(path); });
     else if (const qint64 dropped = record_.droppedAnswers(); dropped > 0)
         showStatus(QString(), [&t, dropped](const QString &) { return t.dropped.arg(dropped); });
+    else if (const qint64 notAsked = formsNotInList(); notAsked > 0)
+        showStatus(QString(), [&language, notAsked](const QString &) {
+            return progresstexts::notInListNote(notAsked, language);
+        });
     if (list_->count() > 0)
         list_->setCurrentRow(0);
+}
+
+// The due forms the review passes over because their words left the
+// teacher's list. The list is read as the review reads it (also with "Use
+// Word List" off), and only when a due form belongs to a list word.
+qint64 Progress::formsNotInList()
+{
+    const QList<record::ReviewForm> due = record_.dueForms();
+    if (std::none_of(due.begin(), due.end(), [](const record::ReviewForm &f) { return wordlist::isRecordKey(f.item); }))
+        return 0;
+    wordlist::refresh(state.WordList, true);
+    return reviewforms::formsNotInList(due, state.WordList);
 }
 
 QString Progress::exportPath() const

@@ -50,6 +50,7 @@ private:
     void showProblem(const QString &text);
     void showStatus(const QString &path, const std::function<QString(const QString &)> &compose);
     void exportEnded(bool saved, const QString &error);
+    qint64 formsNotInList();
 
     record::ProgressRecord &record_;
     QString exportingTo_; // the file of the export that runs or ran last

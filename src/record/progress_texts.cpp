@@ -74,6 +74,12 @@ const Text WrongListName = {{"forms most often wrong",                 "am häuf
 const Text Dropped       = {{"%1 answers could not be recorded: the disk was full or could not be written for a long time.",
                              "%1 Antworten konnten nicht aufgezeichnet werden: der Datenträger war lange voll oder nicht beschreibbar.",
                              "%1 responsa servari non potuerunt: discus diu plenus erat aut scribi non potuit."}};
+const Text NotInList     = {{"%1 forms of words no longer in the word list are not asked.",
+                             "%1 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt.",
+                             "%1 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."}};
+const Text NotInListOne  = {{"1 form of a word no longer in the word list is not asked.",
+                             "1 Form eines Wortes, das nicht mehr in der Wortliste steht, wird nicht abgefragt.",
+                             "1 forma vocabuli, quod in indice verborum iam non est, non interrogatur."}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
@@ -116,6 +122,10 @@ const Text ReviewCounter = {{"Form %1 of %2",                          "Form %1 
 const Text NothingDue    = {{"Nothing is due for review today.",       "Heute ist nichts zu wiederholen.",             "Hodie nihil repetendum est."}};
 const Text AllDone       = {{"That was every form due today.",         "Das waren alle heute fälligen Formen.",        "Hae fuerunt omnes formae hodie repetendae."}};
 const Text ReviewNoRecord = {{"There is no record to review from.",    "Es gibt keine Aufzeichnung zum Wiederholen.",  "Nullae sunt tabulae ex quibus repetatur."}};
+const Text SummaryTitle  = {{"Summary",                                "Zusammenfassung",                              "Summa"}};
+const Text SummaryRight  = {{"Right at the first try: %1 of %2",       "Auf Anhieb richtig: %1 von %2",                "Primo conatu recte: %1 ex %2"}};
+const Text SummaryDue    = {{"Due for review: %1 today, %2 tomorrow",  "Zu wiederholen: heute %1, morgen %2",          "Repetendae: hodie %1, cras %2"}};
+const Text SummaryOK     = {{"&OK",                                    "&OK",                                          "&Ita"}};
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
 // clang-format on
 
@@ -194,6 +204,11 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
     return areas;
 }
 
+QString notInListNote(qint64 forms, const QString &UiLanguage)
+{
+    return forms == 1 ? NotInListOne.of(UiLanguage) : NotInList.of(UiLanguage).arg(forms);
+}
+
 QString shareText(double share)
 {
     if (share < 0)
@@ -209,7 +224,8 @@ QString rowDescription(const QString &name, qint64 answers, double share, const 
 
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)
 {
-    return QStringLiteral("%1 × %2: %3").arg(QString::number(wrong), lemma, formName);
+    // A dash, not a colon: with marks on a colon belongs to the word (homo:).
+    return QStringLiteral("%1 × %2 – %3").arg(QString::number(wrong), lemma, formName);
 }
 
 ReviewTexts reviewTexts(const QString &l)
@@ -218,6 +234,11 @@ ReviewTexts reviewTexts(const QString &l)
     return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
             ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l)};
     // clang-format on
+}
+
+SummaryTexts summaryTexts(const QString &l)
+{
+    return {SummaryTitle.of(l), SummaryRight.of(l), SummaryDue.of(l), SummaryOK.of(l)};
 }
 
 } // namespace progresstexts

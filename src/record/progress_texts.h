@@ -53,8 +53,13 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 // right at the first try".
 QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
 
-// A form most often wrong: "5 × lauda:re: the 2nd person singular, Present Indicative".
+// A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
+
+// The status line when due forms belong to words no longer in the
+// teacher's word list: "3 forms of words no longer in the word list are
+// not asked."
+QString notInListNote(qint64 forms, const QString &UiLanguage);
 
 // The share right at the first try as the window shows it ("75 %"); "–"
 // when there was no question.
@@ -73,5 +78,13 @@ struct ReviewTexts {
     QString answerBox;  // accessible name of the answer box
 };
 ReviewTexts reviewTexts(const QString &UiLanguage);
+
+struct SummaryTexts {
+    QString title;         // window title and SummaryTitle
+    QString rightFirstTry; // %1 right at the first try, %2 asked
+    QString due;           // %1 forms due today, %2 tomorrow
+    QString ok;            // SummaryOK
+};
+SummaryTexts summaryTexts(const QString &UiLanguage);
 
 } // namespace progresstexts

@@ -40,6 +40,10 @@ public:
     const reviewforms::AskedForm &asked() const { return asked_; }
     QLineEdit *answerBox() const { return DrillWindow::answerBox(0); }
     bool asking() const { return position_ < due_.size(); }
+    // Every due form asked, then Back.
+    bool ranToItsEnd() const override { return ended() && position_ > 0 && !asking(); }
+    // The review, whatever words it asked.
+    QString drilled() const override { return layout::plainText(windowTitle()); }
 
 protected:
     int askedBox() const override { return asking() ? 0 : -1; }

@@ -16,6 +16,7 @@
 #include "verbs/paradigm.h"
 #include "wordlist/word_list.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace reviewforms {
@@ -222,6 +223,20 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(UiLanguage)).value(0));
     index(asked);
     return asked;
+}
+
+qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState &list)
+{
+    const auto listed = [&list](const record::ReviewForm &form) {
+        if (form.origin == record::Conjugation)
+            return std::any_of(list.Verbs.begin(), list.Verbs.end(), [&form](const ListVerb &v) { return v.key == form.item; });
+        if (form.origin == record::Declination)
+            return std::any_of(list.Nouns.begin(), list.Nouns.end(), [&form](const ListNoun &n) { return n.key == form.item; });
+        return false;
+    };
+    return std::count_if(due.begin(), due.end(), [&listed](const record::ReviewForm &form) {
+        return wordlist::isRecordKey(form.item) && !listed(form);
+    });
 }
 
 QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const QString &LengthMark,

@@ -7,6 +7,7 @@
 #include "feedback/wrong_answer_note.h"
 #include "base/answer_comparison.h"
 #include "base/word_list_state.h"
+#include "record/record_types.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,10 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
 // (wordlist::recordKey); unknown when the list no longer has that word.
 AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
                         const QString &UiLanguage, const QString &LengthMark);
+
+// How many of `due` belong to words of the teacher's list that `list` no
+// longer has (the review passes them over).
+qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState &list);
 
 // What the wrong-answer window adds for `typed`: the forms of the same word
 // it is, or a hint for a near miss; empty otherwise.

@@ -12,6 +12,7 @@
 #include "pronouns/pronoun_chooser_design.h"
 #include "pronouns/pronoun_singular_design.h"
 #include "quiz/probatio_design.h"
+#include "record/drill_summary_design.h"
 #include "record/progress_design.h"
 #include "record/review_drill_design.h"
 #include "app/about_design.h"
@@ -30,7 +31,7 @@ inline const std::vector<const layout::Window *> &allDesigns()
         &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
         &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
         &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
-        &adjectiveChooserDesign(), &adjectiveDrillDesign(),
+        &adjectiveChooserDesign(), &adjectiveDrillDesign(), &drillSummaryDesign(),
     };
     // clang-format on
     return all;

@@ -206,6 +206,11 @@ record::JudgedAnswer Conjugation::question() const
     return answer;
 }
 
+QString Conjugation::drillTitle() const
+{
+    return tenseName_->text();
+}
+
 QString Conjugation::wrongAnswerNote(const QString &typed) const
 {
     return verbs::wrongAnswerNote(state, drill_, typed);

@@ -41,6 +41,8 @@ protected:
     QString expectedAnswer() const override { return drill_.ExpectedAnswer; }
     record::JudgedAnswer question() const override;
     QString wrongAnswerNote(const QString &typed) const override;
+    // A tense drill asks one tense of several verbs.
+    QString drillTitle() const override;
     void nextQuestion() override;
     void askAgain() override;
     bool answerBoxFocused(int box) override;

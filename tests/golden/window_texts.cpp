@@ -13,6 +13,7 @@
 #include "feedback/bravo.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
+#include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/review_drill.h"
 #include "feedback/wrong.h"
@@ -115,6 +116,10 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Probatio")) {
         w.mainMenu()->openQuiz();
         return w.probatio();
+    }
+    if (is("DrillSummary")) {
+        w.drillSummary()->present(QStringLiteral("lauda:re"), 9, 10, DrillSummary::Due{2, 3});
+        return w.drillSummary();
     }
     return w.window(name);
 }

@@ -493,6 +493,12 @@ private slots:
     // a later start hands its topic over instead of opening a second viewer.
     void keepsListeningWhenDescriptorsRunOut()
     {
+#if defined(__SANITIZE_ADDRESS__)
+        // The sanitizers' runtime needs descriptors of its own (it tests
+        // memory through a pipe), so a viewer out of descriptors reports
+        // faults that are not there.
+        QSKIP("not meaningful in the sanitizer build");
+#endif
         Viewer running;
         QVERIFY(running.start(QStringLiteral("wl-fds"), 20));
         QCOMPARE(running.nextTopic(), QStringLiteral("topic-20"));

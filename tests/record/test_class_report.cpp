@@ -581,14 +581,18 @@ private slots:
     void nothingChangesInTheFolder_data()
     {
         QTest::addColumn<uid_t>("teacher");
+        QTest::addColumn<bool>("wal");
         QTest::addColumn<bool>("walReadable");
-        QTest::newRow("read by the user running the test") << uid_t(0) << true;
-        QTest::newRow("read by a teacher who may not write the folder") << Other << true;
-        QTest::newRow("a -wal the teacher may not read") << Other << false;
+        QTest::newRow("read by the user running the test") << uid_t(0) << true << true;
+        QTest::newRow("read by a teacher who may not write the folder") << Other << true << true;
+        QTest::newRow("a -wal the teacher may not read") << Other << true << false;
+        QTest::newRow("no -wal, read where it lies") << uid_t(0) << false << true;
+        QTest::newRow("no -wal, read where it lies by a teacher who may not write it") << Other << false << true;
     }
     void nothingChangesInTheFolder()
     {
         QFETCH(uid_t, teacher);
+        QFETCH(bool, wal);
         QFETCH(bool, walReadable);
         if (teacher != 0 && !isRoot())
             QSKIP("needs root, to read as another user");
@@ -605,16 +609,23 @@ private slots:
                 QCOMPARE(running.record(answer(Conjugation, itemKey(1, 4), form, true, "2000-01-03T09:00:00Z")),
                          RecordDatabase::Written::Yes);
             // Three more only in the -wal, copied while the program runs.
-            for (const QString &suffix : {QString(), QStringLiteral("-wal")})
-                QVERIFY(QFile::copy(QDir(source).filePath(FileName + suffix), QDir(pupil).filePath(FileName + suffix)));
+            if (wal)
+                for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+                    QVERIFY(QFile::copy(QDir(source).filePath(FileName + suffix), QDir(pupil).filePath(FileName + suffix)));
         }
+        // Or, once the program has closed it, all five in the record itself.
+        if (!wal)
+            QVERIFY(QFile::copy(QDir(source).filePath(FileName), QDir(pupil).filePath(FileName)));
         const uid_t owner = isRoot() ? Pupil : ::geteuid();
         own(pupil, owner, 0755);
         own(QDir(pupil).filePath(FileName), owner, 0644);
-        own(QDir(pupil).filePath(FileName + QStringLiteral("-wal")), owner, walReadable ? 0644 : 0600);
+        if (wal)
+            own(QDir(pupil).filePath(FileName + QStringLiteral("-wal")), owner, walReadable ? 0644 : 0600);
         const FileState before = stateOf(pupil);
-        QCOMPARE(before.names, QStringList({FileName, FileName + QStringLiteral("-wal")}));
+        QCOMPARE(before.names, wal ? QStringList({FileName, FileName + QStringLiteral("-wal")}) : QStringList{FileName});
 
+        // A record without a -wal is read where it lies, with the same
+        // figures as one read from a copy with its -wal.
         const TablesRun run = runReport({pupil}, teacher);
         QCOMPARE(stateOf(pupil), before);
         if (walReadable) {

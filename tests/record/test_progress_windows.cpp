@@ -6,6 +6,7 @@
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/review_drill.h"
+#include "wordlist/word_list.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
 #include "record_fixture.h"
@@ -13,6 +14,8 @@
 #include "support/test_app.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -132,6 +135,7 @@ private slots:
     void nothingDue();
     void reviewWhileTheRecordOpens();
     void reviewOpenedAgainAsksAfresh();
+    void wordsThatLeftTheList();
 };
 
 void TestProgressWindows::figuresOfASmallRecord()
@@ -165,8 +169,8 @@ void TestProgressWindows::figuresOfASmallRecord()
     auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
     QStringList wrongRows = rows(wrong);
     wrongRows.sort();
-    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re: 2nd person singular, Present Indicative",
-                                     "1 × puella: ablative singular"}));
+    QCOMPARE(wrongRows, (QStringList{"1 × lauda:re – 2nd person singular, Present Indicative",
+                                     "1 × puella – ablative singular"}));
     QCOMPARE(caption(&window, "DueLabel"), QStringLiteral("Forms due for review today: 2"));
     QVERIFY(!window.control<QLabel>(QStringLiteral("ProgressMessage"))->isVisible());
 
@@ -174,7 +178,7 @@ void TestProgressWindows::figuresOfASmallRecord()
     app.state.VowelLengthFlag = 1;
     app.state.MacronLetters = true;
     window.refresh();
-    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re: 2nd person singular, Present Indicative")));
+    QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re – 2nd person singular, Present Indicative")));
 }
 
 // The declensions are listed as the chooser lists them: both third ones
@@ -216,8 +220,8 @@ void TestProgressWindows::macronsInTheFormsMostOftenWrong()
     window.show();
     QStringList wrongRows = rows(window.control<QListWidget>(QStringLiteral("MostWrongList")));
     wrongRows.sort();
-    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, ***: nominativus singularis personae secundae",
-                                     "1 × fort\u016Bna: ablativus singularis"}));
+    QCOMPARE(wrongRows, (QStringList{"1 × Pronomina Personalia: ego, tu, *** – nominativus singularis personae secundae",
+                                     "1 × fort\u016Bna – ablativus singularis"}));
 }
 
 void TestProgressWindows::texts_data()
@@ -458,7 +462,7 @@ void TestProgressWindows::reviewAsksWhileTheRestLoads()
     QVERIFY(drill.forms().size() < 60);
     QCOMPARE(drill.forms().first().form, due.first().form);
     QCOMPARE(caption(&drill, "ReviewCounter"), QStringLiteral("Form 1 of 60"));
-    QTRY_COMPARE(drill.forms().size(), 60);
+    QTRY_COMPARE_WITH_TIMEOUT(drill.forms().size(), 60, 30000); // the sanitizer build reads slowly
     for (int i = 0; i < 60; ++i)
         QCOMPARE(drill.forms().at(i).form, due.at(i).form);
 }
@@ -732,6 +736,82 @@ void TestProgressWindows::reviewOpenedAgainAsksAfresh()
     QCOMPARE(peek.rows(QStringLiteral("SELECT correct, attempt FROM answers WHERE exercise = 'Review' ORDER BY id")),
              (QStringList{"0|1", "1|1"}));
     QCOMPARE(peek.value(QStringLiteral("SELECT box FROM review")), QStringLiteral("2"));
+}
+
+// Forms missed with words of the teacher's list, which is then edited: the
+// progress window says how many due forms the review will not ask (nothing
+// while every word is still there, and a word given marks now is the same
+// word); the review asks the rest and says the same at its end.
+void TestProgressWindows::wordsThatLeftTheList()
+{
+    QTemporaryDir listDir;
+    const QString path = listDir.filePath(QStringLiteral("lesson.txt"));
+    const auto writeList = [&path](const char *text) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text);
+    };
+    writeList("porto, portare, portavi, portatum = carry; tragen\n"
+              "mitto, mittere, misi, missum = send; schicken\n"
+              "via, viae, f = road; Weg\n");
+    TestApp app;
+    app.windows.mainMenu(); // which reads the settings at its start
+    app.state.VowelLengthFlag = 1;
+    app.state.WordList.Path = path;
+    app.state.WordList.InUse = true;
+    QVERIFY(wordlist::refresh(app.state.WordList));
+    const WordListState &list = app.state.WordList;
+    QCOMPARE(list.Verbs.size(), 2);
+    Record r;
+    r.add(drillAnswer(record::Conjugation, list.Verbs.at(0).key, 2, "porta:s", false, QStringLiteral("porta:re")));
+    r.add(drillAnswer(record::Conjugation, list.Verbs.at(1).key, 1, "mitto:", false, QStringLiteral("mittere")));
+    r.add(drillAnswer(record::Conjugation, list.Verbs.at(1).key, 2, "mittis", false, QStringLiteral("mittere")));
+    r.add(drillAnswer(record::Declination, list.Nouns.at(0).key, 2, "viae", false, QStringLiteral("via")));
+    r.progress->flush();
+    app.navigator.setRecord(r.progress.get());
+    Progress *window = app.navigator.progress();
+    const auto status = [window] { return window->control<QLabel>(QStringLiteral("ProgressStatus"))->toolTip(); };
+    window->show();
+    QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 4"));
+    QCOMPARE(status(), QString());
+
+    // mittō and via leave the list; portō gains its marks.
+    QThread::msleep(20);
+    writeList("portō, portāre, portāvī, portātum = carry; tragen\n");
+    app.state.WordList.InUse = false; // the review finds the list's words also with the list off
+    window->refresh();
+    QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 4"));
+    QCOMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
+    app.state.UiLanguage = QStringLiteral("German");
+    window->refresh();
+    QCOMPARE(status(), QStringLiteral("3 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt."));
+    app.state.UiLanguage = QStringLiteral("Latin");
+    window->refresh();
+    QCOMPARE(status(), QStringLiteral("3 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."));
+    app.state.UiLanguage = QStringLiteral("English");
+
+    QTest::mouseClick(button(window, "ProgressReview"), Qt::LeftButton);
+    QPointer<ReviewDrill> drill = app.navigator.reviewDrill();
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill.data()));
+    QVERIFY(drill->asking());
+    QCOMPARE(drill->asked().expected, QStringLiteral("porta:s"));
+    answerReview(drill.data(), drill->asked().expected);
+    QVERIFY(!drill->asking());
+    QCOMPARE(caption(drill.data(), "ReviewFormName"),
+             QStringLiteral("That was every form due today.\n"
+                            "3 due forms passed over: their words are no longer in the word list."));
+    r.progress->flush();
+
+    // The one asked moved up; the other three stay due and still not asked.
+    window->refresh();
+    QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 3"));
+    QCOMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
+    // mittō comes back: one form left, in the singular.
+    QThread::msleep(20);
+    writeList("portō, portāre, portāvī, portātum = carry; tragen\n"
+              "mittō, mittere, mīsī, missum = send; schicken\n");
+    window->refresh();
+    QCOMPARE(status(), QStringLiteral("1 form of a word no longer in the word list is not asked."));
 }
 
 QTEST_MAIN(TestProgressWindows)

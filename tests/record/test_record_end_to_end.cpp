@@ -6,6 +6,7 @@
 
 #include "app/main_menu.h"
 #include "app/navigator.h"
+#include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "nouns/declination_choose.h"
@@ -18,6 +19,7 @@
 #include "support/test_app.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -50,6 +52,20 @@ private slots:
             }
             nouns.answerRight();
         }
+        // The drill's summary: 8 of 10 right at the first try, the two missed
+        // forms due; Enter leads on to the chooser.
+        DrillSummary *summary = app.navigator.drillSummary();
+        QVERIFY(summary->isVisible());
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryRight")),
+                 QStringLiteral("Right at the first try: 8 of 10"));
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
+                 QStringLiteral("Due for review: 2 today, 2 tomorrow"));
+        QVERIFY(!app.navigator.declinationChoose()->isVisible());
+        QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
+        ExerciseDriver::settle();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(app.navigator.declinationChoose()->isVisible());
+
         progress.flush();
         fixture::Peek peek(dir.path());
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Declination'")),
@@ -93,6 +109,86 @@ private slots:
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Review' AND correct = 1")),
                  QStringLiteral("2"));
         QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM review WHERE box = 2")), QStringLiteral("2"));
+
+        // Back after the last form: the review's summary, then the progress window.
+        QTest::mouseClick(review->control<QPushButton>(QStringLiteral("ReviewQuit")), Qt::LeftButton);
+        ExerciseDriver::settle();
+        QVERIFY(summary->isVisible());
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDrilled")), QStringLiteral("Review"));
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryRight")),
+                 QStringLiteral("Right at the first try: 2 of 2"));
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
+                 QStringLiteral("Due for review: 0 today, 2 tomorrow"));
+        QVERIFY(!window->isVisible());
+        QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
+        ExerciseDriver::settle();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(window->isVisible());
+    }
+
+    // Every drill ends with its summary when it ran to its end, and Enter
+    // brings its chooser back as without one; a drill quit goes straight
+    // back. The first question is answered wrong, the others right.
+    void summaryAtTheEndOfEveryDrill_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("drilled"); // "" for the word asked first
+        QTest::newRow("verb") << int(ExerciseDriver::Verbs) << QString();
+        QTest::newRow("tense") << int(ExerciseDriver::Tenses) << QStringLiteral("tense");
+        QTest::newRow("noun") << int(ExerciseDriver::Nouns) << QString();
+        QTest::newRow("pronoun group") << int(ExerciseDriver::Pronouns) << QString();
+        QTest::newRow("adjective") << int(ExerciseDriver::Adjectives) << QString();
+    }
+    void summaryAtTheEndOfEveryDrill()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, drilled);
+        QTemporaryDir dir;
+        record::ProgressRecord progress(dir.path());
+        progress.open();
+        progress.flush();
+        TestApp app;
+        app.navigator.setRecord(&progress);
+        ExerciseDriver drill(app, ExerciseDriver::Kind(kind));
+        DrillSummary *summary = app.navigator.drillSummary();
+
+        // Quit after one answer: no summary.
+        QVERIFY(drill.open());
+        drill.answerRight();
+        drill.clickQuit();
+        ExerciseDriver::settle();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(drill.returnWindow()->isVisible());
+
+        QVERIFY(drill.open());
+        const QString tense = drilled.isEmpty() ? QString()
+                                                : ExerciseDriver::textOf(drill.window(), QStringLiteral("TenseName"));
+        drill.typeAnswer(QStringLiteral("nonsense"));
+        drill.pressEnter();
+        ExerciseDriver::settle();
+        int asked = 0;
+        while (drill.exerciseOpen() && !summary->isVisible() && asked < 1000) {
+            drill.answerRight();
+            ++asked;
+        }
+        QVERIFY(summary->isVisible());
+        QVERIFY(!drill.returnWindow()->isVisible() || kind == ExerciseDriver::Tenses
+                || kind == ExerciseDriver::Pronouns); // these choosers stay behind their drill
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryRight")),
+                 QStringLiteral("Right at the first try: %1 of %2").arg(asked - 1).arg(asked));
+        QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
+                 QStringLiteral("Due for review: 1 today, 1 tomorrow"));
+        progress.flush();
+        const QString word = fixture::Peek(dir.path()).value(QStringLiteral("SELECT lemma FROM answers ORDER BY id DESC LIMIT 1"));
+        if (!drilled.isEmpty())
+            QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDrilled")), tense);
+        else
+            QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDrilled")), word);
+        QVERIFY(ExerciseDriver::inFront(summary));
+        QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
+        ExerciseDriver::settle();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(ExerciseDriver::inFront(drill.returnWindow()));
     }
 
     // The review is an exercise of its own: nothing else runs beside it, and

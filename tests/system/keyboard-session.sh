@@ -150,8 +150,12 @@ done
 shown Pronouns || fail "the drill ended before its last form"
 answer se right
 
-# After the last form the drill has gone and the chooser is in front.
+# After the last form the drill has gone and its summary is in front;
+# Enter goes on to the chooser.
 within 10 gone Pronouns || fail "the drill window stayed after its last form"
+waitActive 'Summary'
+xdotool key Return
+within 5 gone 'Summary' || fail "Enter left the summary up"
 waitActive 'Select a Pronoun:'
 
 # Again, one form, then Alt+Q quits the drill and the chooser is back.

@@ -18,6 +18,7 @@
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
+#include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/review_drill.h"
 #include "app/about.h"
@@ -146,6 +147,11 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
             QTest::mouseClick(layout::control<QPushButton>(progress, QStringLiteral("ProgressReview")), Qt::LeftButton);
             w = app.windows.reviewDrill();
         }
+    } else if (name == QLatin1String("DrillSummary")) {
+        DrillSummary *summary = app.windows.drillSummary();
+        summary->present(QStringLiteral("lauda:re"), 9, 10, DrillSummary::Due{2, 3});
+        summary->bringToFront();
+        w = summary;
     } else if (name == QLatin1String("Probatio")) {
         pupil.open("QuizButton", app.windows.probatio());
         w = app.windows.probatio();
