@@ -109,7 +109,10 @@ MainMenu *Navigator::mainMenu()
     connect(main, &MainMenu::delayDialogRequested, this, [this] { delayInterval()->bringToFront(); });
     connect(main, &MainMenu::aboutRequested, this, [this] { about()->bringToFront(); });
     connect(main, &MainMenu::progressRequested, this, [this] { progress()->bringToFront(); });
-    connect(main, &MainMenu::worksheetRequested, this, [this] { worksheetDialog()->bringToFront(); });
+    connect(main, &MainMenu::worksheetRequested, this, [this] {
+        refreshWordList(); // the word choice offers the list's words
+        worksheetDialog()->bringToFront();
+    });
     connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
         wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
     });

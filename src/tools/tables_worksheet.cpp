@@ -9,6 +9,7 @@
 #include "worksheets/sheet_pages.h"
 #include "worksheets/worksheet.h"
 #include "worksheets/worksheet_record.h"
+#include "wordlist/word_list.h"
 
 #include <QGuiApplication>
 
@@ -83,9 +84,9 @@ int worksheet(const commandline::Program &program, int argc, char *argv[])
     const commandline::Option Pdf{"--pdf", "FILE"}, KeyFlag{"--key", {}}, KeyOnly{"--key-only", {}},
         BlanksOption{"--blanks", "B"}, Seed{"--seed", "N"}, Marks{"--marks", {}}, Macrons{"--macrons", {}},
         Language{"--language", "L"}, Count{"--count", "N"}, From{"--from", "FOLDER"},
-        Exercises{"--exercises", "LIST"};
+        Exercises{"--exercises", "LIST"}, Words{"--words", "FILE"};
     const std::vector<commandline::Option> options{Pdf, KeyFlag, KeyOnly, BlanksOption, Seed, Marks,
-                                                   Macrons, Language, Count, From, Exercises};
+                                                   Macrons, Language, Count, From, Exercises, Words};
 
     // The kind and its numbers come first; the options follow.
     int first = 2;
@@ -127,6 +128,11 @@ int worksheet(const commandline::Program &program, int argc, char *argv[])
     for (const char *mixedOnly : {"--count", "--from", "--exercises"})
         if (!mixed && given.has(mixedOnly))
             return fail(std::string(mixedOnly) + " is for mixed worksheets");
+    const bool listed = given.has("--words");
+    if (listed && kind->kind != worksheets::Kind::Verb && kind->kind != worksheets::Kind::Noun && !mixed)
+        return fail("--words is for verb, noun and mixed worksheets");
+    if (listed && given.has("--exercises"))
+        return fail("--words and --exercises exclude each other");
 
     worksheets::Request request;
     request.kind = kind->kind;
@@ -167,6 +173,16 @@ int worksheet(const commandline::Program &program, int argc, char *argv[])
         if (!chosen)
             return fail("--exercises takes verbs, nouns and pronouns, separated by commas");
         request.exercises = *chosen;
+    }
+    if (listed) {
+        // The list's words, as `verbs --words` and `nouns --words` read them:
+        // a file refused whole is an error; refused lines are left out.
+        const QString path = text(given, "--words");
+        const wordlist::FileRead read = wordlist::readFile(path);
+        if (!read.fileError.isEmpty())
+            return fail(read.fileError.toStdString());
+        wordlist::store(request.words, path, read);
+        request.words.InUse = true;
     }
     if (const QString problem = worksheets::problem(request); !problem.isEmpty())
         return fail(problem.toStdString());

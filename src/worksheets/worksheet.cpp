@@ -80,16 +80,61 @@ std::unique_ptr<ProgramState> verbsOf(const Request &request, const verbs::VerbC
     return state;
 }
 
+// The list's words of a class, in the list's order.
+template <typename Word>
+QList<const Word *> listWordsOf(const QList<Word> &words, int wordClass, int Word::*classOf)
+{
+    QList<const Word *> of;
+    for (const Word &w : words)
+        if (w.*classOf == wordClass)
+            of << &w;
+    return of;
+}
+
+template <typename Word>
+const Word *listWord(const QList<Word> &words, int wordClass, int Word::*classOf, int line)
+{
+    for (const Word *w : listWordsOf(words, wordClass, classOf))
+        if (w->line == line)
+            return w;
+    return nullptr;
+}
+
+// The list word a sheet is of: the one on line `second`, or one drawn.
+template <typename Word>
+const Word &chosenListWord(Builder &b, const QList<Word> &words, int Word::*classOf)
+{
+    if (b.request.second > 0)
+        return *listWord(words, b.request.first, classOf, b.request.second);
+    const QList<const Word *> of = listWordsOf(words, b.request.first, classOf);
+    return *of.at(b.draw(int(of.size())) - 1);
+}
+
 void verbSheet(Builder &b, Sheet &sheet)
 {
     const int conjugation = b.request.first;
     verbs::VerbChoice choice;
-    if (conjugation <= 5)
-        choice.setEntry(conjugation, b.request.second > 0 ? b.request.second : b.draw(verbs::VerbCount(conjugation)));
-    const auto state = verbsOf(b.request, choice);
-    const int entry = conjugation <= 5 ? choice.entryOf(conjugation) : 1;
-    const reviewforms::AskedForm lemma =
-        reviewforms::askedForm(record::Conjugation, conjugation, entry, 1, b.request.language, b.request.lengthMark);
+    std::unique_ptr<ProgramState> state;
+    reviewforms::AskedForm lemma;
+    if (b.request.words.InUse) {
+        const ListVerb &verb = chosenListWord(b, b.request.words.Verbs, &ListVerb::conjugation);
+        state = std::make_unique<ProgramState>();
+        state->UiLanguage = b.request.language;
+        state->LengthMark = b.request.lengthMark;
+        state->WordList.Verbs = {verb};
+        choice.setListEntry(conjugation, 1);
+        BuildParadigm(*state, choice);
+        lemma = reviewforms::askedListForm(record::Conjugation, verb.key, state->WordList, 1, b.request.language,
+                                           b.request.lengthMark);
+    } else {
+        if (conjugation <= 5)
+            choice.setEntry(conjugation,
+                            b.request.second > 0 ? b.request.second : b.draw(verbs::VerbCount(conjugation)));
+        state = verbsOf(b.request, choice);
+        const int entry = conjugation <= 5 ? choice.entryOf(conjugation) : 1;
+        lemma = reviewforms::askedForm(record::Conjugation, conjugation, entry, 1, b.request.language,
+                                       b.request.lengthMark);
+    }
     const QString infinitive = b.shown(state->verbs.CurrentVerb[conjugation].Infinitive);
     const QString title = ConjugationTitle(b.request.language, conjugation);
     sheet.title = title.isEmpty() ? infinitive : title;
@@ -133,16 +178,14 @@ void tenseSheet(Builder &b, Sheet &sheet)
     sheet.bands << band;
 }
 
-// The noun columns of `classes`, with the class's heading over the noun.
-Band nounBand(Builder &b, const QList<std::pair<int, int>> &nouns, bool classHeadings)
+// The columns of composed nouns, with the class's heading over the noun.
+Band nounBand(Builder &b, const QList<nouns::ComposedNoun> &composed, bool classHeadings)
 {
     Band band;
     band.rows = slotLabels(b.request.language);
-    QList<nouns::ComposedNoun> composed;
-    for (const auto &[nounClass, entry] : nouns) {
-        composed << nouns::composeNoun(nounClass, entry, nounLanguage(b.request.language), b.request.lengthMark);
-        const QString word = b.shown(composed.last().forms[0]);
-        band.columns << (classHeadings ? withoutColon(composed.last().heading) + QLatin1Char('\n') + word : word);
+    for (const nouns::ComposedNoun &noun : composed) {
+        const QString word = b.shown(noun.forms[0]);
+        band.columns << (classHeadings ? withoutColon(noun.heading) + QLatin1Char('\n') + word : word);
     }
     for (int slot = 0; slot < nouns::SlotCount; ++slot) {
         QList<Cell> row;
@@ -156,21 +199,31 @@ Band nounBand(Builder &b, const QList<std::pair<int, int>> &nouns, bool classHea
 void nounSheet(Builder &b, Sheet &sheet)
 {
     const int nounClass = b.request.first;
+    if (b.request.words.InUse) {
+        const ListNoun &listed = chosenListWord(b, b.request.words.Nouns, &ListNoun::nounClass);
+        const nouns::ComposedNoun noun =
+            nouns::composeListNoun(listed, nounLanguage(b.request.language), b.request.lengthMark);
+        sheet.title = withoutColon(noun.heading);
+        sheet.subtitle = b.shown(noun.glossLine);
+        sheet.bands << nounBand(b, {noun}, false);
+        return;
+    }
     const int entry = b.request.second > 0 ? b.request.second : b.draw(nouns::nounCount(nounClass));
     const nouns::ComposedNoun noun =
         nouns::composeNoun(nounClass, entry, nounLanguage(b.request.language), b.request.lengthMark);
     sheet.title = withoutColon(noun.heading);
     sheet.subtitle = b.shown(noun.glossLine);
-    sheet.bands << nounBand(b, {{nounClass, entry}}, false);
+    sheet.bands << nounBand(b, {noun}, false);
 }
 
 void nounsSheet(Builder &b, Sheet &sheet)
 {
     sheet.title = sheetTexts(b.request.language).nouns;
-    QList<std::pair<int, int>> all;
+    QList<nouns::ComposedNoun> all;
     for (int position = 0; position < nouns::ChooserEntryCount; ++position) {
         const int nounClass = nouns::classAtPosition(position);
-        all.append({nounClass, b.draw(nouns::nounCount(nounClass))});
+        all << nouns::composeNoun(nounClass, b.draw(nouns::nounCount(nounClass)), nounLanguage(b.request.language),
+                                  b.request.lengthMark);
     }
     for (qsizetype at = 0; at < all.size(); at += NounsPerBand)
         sheet.bands << nounBand(b, all.mid(at, NounsPerBand), true);
@@ -233,11 +286,7 @@ void mixedSheet(Builder &b, Sheet &sheet)
     Band band;
     band.columns = QStringList{texts.word, texts.form, texts.answer};
     QSet<QString> taken;
-    const auto add = [&](const FormRef &ref) {
-        if (band.cells.size() >= b.request.count)
-            return;
-        const reviewforms::AskedForm asked = reviewforms::askedForm(ref.origin, ref.first, ref.second, ref.form,
-                                                                    b.request.language, b.request.lengthMark);
+    const auto addAsked = [&](reviewforms::AskedForm asked) {
         // One line per form, however the record came to it (a drill, the
         // quiz, the review).
         const QString key = asked.lemma + QLatin1Char('\n') + asked.formName;
@@ -247,12 +296,37 @@ void mixedSheet(Builder &b, Sheet &sheet)
         band.rows << QString::number(band.cells.size() + 1) + QLatin1Char('.');
         band.cells << QList<Cell>{Builder::label(b.shown(asked.lemma)), Builder::label(asked.formName), {b.shown(asked.expected), true, false}};
     };
+    const auto add = [&](const FormRef &ref) {
+        if (band.cells.size() < b.request.count)
+            addAsked(reviewforms::askedForm(ref.origin, ref.first, ref.second, ref.form, b.request.language,
+                                            b.request.lengthMark));
+    };
     for (const FormRef &ref : b.request.firstForms)
         add(ref);
+    const WordListState &list = b.request.words;
+    const int listWords = int(list.Verbs.size() + list.Nouns.size());
     const QStringList &exercises = b.request.exercises.isEmpty() ? allExercises() : b.request.exercises;
     // A few draws land on a form the word lacks or one already taken.
-    for (int attempt = 0; band.cells.size() < b.request.count && attempt < 50 * b.request.count; ++attempt)
-        add(drawForm(b, exercises));
+    for (int attempt = 0; band.cells.size() < b.request.count && attempt < 50 * b.request.count; ++attempt) {
+        if (!list.InUse) {
+            add(drawForm(b, exercises));
+            continue;
+        }
+        // Every word of the list as likely, then one of its forms.
+        const int word = b.draw(listWords) - 1;
+        const bool verb = word < list.Verbs.size();
+        const QString origin = verb ? record::Conjugation : record::Declination;
+        const int wordClass = verb ? list.Verbs.at(word).conjugation : list.Nouns.at(word - list.Verbs.size()).nounClass;
+        const int form = b.draw(verb ? verbs::lastForm(wordClass) : nouns::SlotCount);
+        reviewforms::AskedForm asked = reviewforms::askedListForm(
+            origin, verb ? list.Verbs.at(word).key : list.Nouns.at(word - list.Verbs.size()).key, list, form,
+            b.request.language, b.request.lengthMark);
+        // The form's name as the built-in words' lines have it, without an article.
+        asked.formName = reviewforms::formName(origin, wordClass, form, b.request.language);
+        if (!asked.formName.isEmpty())
+            asked.formName[0] = asked.formName[0].toUpper();
+        addAsked(asked);
+    }
     sheet.bands << band;
 }
 
@@ -312,6 +386,13 @@ QString problem(const Request &r)
         return QStringLiteral("the share of blanks is a percentage, 0 to 100");
     switch (r.kind) {
     case Kind::Verb:
+        if (r.words.InUse) {
+            if (!within(r.first, 1, 5) || r.words.verbCount(r.first) == 0)
+                return QStringLiteral("the word list has no verb of conjugation %1").arg(r.first);
+            if (r.second != 0 && !listWord(r.words.Verbs, r.first, &ListVerb::conjugation, r.second))
+                return QStringLiteral("line %1 of the word list is no verb of conjugation %2").arg(r.second).arg(r.first);
+            return {};
+        }
         if (!within(r.first, 1, VerbParadigm::Conjugations))
             return QStringLiteral("conjugations are numbered 1 to 7");
         if (r.second != 0 && !within(r.second, 1, r.first <= 5 ? verbs::VerbCount(r.first) : 1))
@@ -322,6 +403,13 @@ QString problem(const Request &r)
     case Kind::Tense:
         return within(r.first, 1, VerbState::Tenses) ? QString() : QStringLiteral("tenses are numbered 1 to 21");
     case Kind::Noun:
+        if (r.words.InUse) {
+            if (r.words.nounCount(r.first) == 0)
+                return QStringLiteral("the word list has no noun of class %1").arg(r.first);
+            if (r.second != 0 && !listWord(r.words.Nouns, r.first, &ListNoun::nounClass, r.second))
+                return QStringLiteral("line %1 of the word list is no noun of class %2").arg(r.second).arg(r.first);
+            return {};
+        }
         if (!within(r.first, 1, nouns::ClassCount))
             return QStringLiteral("noun classes are numbered 1 to 9");
         if (r.second != 0 && !within(r.second, 1, nouns::nounCount(r.first)))
@@ -334,6 +422,8 @@ QString problem(const Request &r)
     case Kind::Mixed:
         if (!within(r.count, 1, MaxCount))
             return QStringLiteral("a mixed sheet has 1 to %1 forms").arg(MaxCount);
+        if (r.words.InUse && r.words.Verbs.isEmpty() && r.words.Nouns.isEmpty())
+            return QStringLiteral("the word list has no words");
         for (const QString &exercise : r.exercises)
             if (!allExercises().contains(exercise))
                 return QStringLiteral("no exercise '%1' (Conjugation, Declination or Pronouns)").arg(exercise);

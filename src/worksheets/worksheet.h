@@ -8,6 +8,8 @@
 // with the sheet's seed, so the same request with the same seed gives the
 // same sheet, and a teacher can print the key later.
 
+#include "base/word_list_state.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,6 +61,12 @@ struct Request {
     int count = 20;
     QList<FormRef> firstForms;
     QStringList exercises;
+    // A teacher's word list (words.InUse): a verb sheet is of a list verb
+    // of conjugation 1..5, a noun sheet of a list noun, `second` being the
+    // word's line in the list file (0: drawn from the list's words of that
+    // class); a mixed sheet draws its forms from the list's words (after
+    // firstForms).
+    WordListState words;
 };
 
 // Why a request names nothing that exists ("conjugation 3 has 7 verbs"),

@@ -13,6 +13,8 @@
 #include "record/progress_record.h"
 #include "verbs/grammar_labels.h"
 #include "verbs/verb_lexicon.h"
+#include "wordlist/word_list_texts.h"
+#include "wordlist/word_list.h"
 #include "worksheets/worksheet_record.h"
 #include "worksheets/worksheet_texts.h"
 
@@ -38,11 +40,21 @@ const layout::Window Design{
     .border = layout::Border::Sizable,
 };
 
-// The word list's entries carry the request's two numbers.
+// The word choice's entries carry the request's two numbers. A word of the
+// teacher's word list carries its class and its line negated, so that it is
+// never taken for the built-in word of the same numbers.
 QVariant numbers(int first, int second = 0)
 {
     return QVariant::fromValue(QPoint(first, second));
 }
+
+QVariant listNumbers(int wordClass, int line)
+{
+    return numbers(wordClass, -line);
+}
+
+// The mixed sheet's source that is the word list, after all, verbs, nouns, pronouns.
+constexpr int ListSource = 4;
 
 } // namespace
 
@@ -165,6 +177,9 @@ void WorksheetDialog::fillWords()
     const auto shown = [&](const QString &form) { return answers::shown(form, macrons); };
     const int at = word_->currentIndex();
     const QVariant before = word_->currentData();
+    // The teacher's word list, when the drills draw from it.
+    const bool listed = state.WordList.InUse;
+    const QString listName = wordlisttexts::texts(language).title;
     word_->clear();
     switch (DialogKind(kind_->currentIndex())) {
     case DialogKind::Verb: {
@@ -181,6 +196,17 @@ void WorksheetDialog::fillWords()
                 const QString infinitive = shown(scratch.verbs.CurrentVerb[conjugation].Infinitive);
                 word_->addItem(title.isEmpty() ? infinitive : infinitive + QStringLiteral(" (") + title + u')',
                                numbers(conjugation, conjugation <= 5 ? entry : 0));
+            }
+        }
+        // The word list's verbs after the built-in ones, in the list's order.
+        if (listed) {
+            word_->insertSeparator(word_->count());
+            for (const ListVerb &verb : state.WordList.Verbs) {
+                QString infinitive;
+                wordlist::verbForms(verb, mark, &infinitive);
+                word_->addItem(shown(infinitive) + QStringLiteral(" (") + ConjugationTitle(language, verb.conjugation)
+                                   + QStringLiteral(", ") + listName + u')',
+                               listNumbers(verb.conjugation, verb.line));
             }
         }
         break;
@@ -203,6 +229,18 @@ void WorksheetDialog::fillWords()
                 word_->addItem(shown(noun.forms[0]) + QStringLiteral(" (") + heading + u')', numbers(nounClass, entry));
             }
         }
+        if (listed) {
+            word_->insertSeparator(word_->count());
+            for (const ListNoun &listNoun : state.WordList.Nouns) {
+                const nouns::ComposedNoun noun = nouns::composeListNoun(listNoun, nounLanguage, mark);
+                QString heading = noun.heading;
+                if (heading.endsWith(u':'))
+                    heading.chop(1);
+                word_->addItem(shown(noun.forms[0]) + QStringLiteral(" (") + heading + QStringLiteral(", ") + listName
+                                   + u')',
+                               listNumbers(listNoun.nounClass, listNoun.line));
+            }
+        }
         break;
     }
     case DialogKind::Pronouns: {
@@ -215,6 +253,8 @@ void WorksheetDialog::fillWords()
         const QStringList sources = worksheets::dialogTexts(language).exercises;
         for (int source = 0; source < sources.size(); ++source)
             word_->addItem(sources.at(source), numbers(source));
+        if (listed && !(state.WordList.Verbs.isEmpty() && state.WordList.Nouns.isEmpty()))
+            word_->addItem(listName, numbers(ListSource));
         break;
     }
     case DialogKind::Nouns:
@@ -243,6 +283,14 @@ worksheets::Request WorksheetDialog::request() const
     const QPoint chosen = word_->currentData().toPoint();
     r.first = chosen.x();
     r.second = chosen.y();
+    const bool listed = (kind == DialogKind::Verb || kind == DialogKind::Noun) ? chosen.y() < 0
+                        : kind == DialogKind::Mixed                            ? chosen.x() == ListSource
+                                                                               : false;
+    if (listed) {
+        r.words = state.WordList;
+        r.words.InUse = true;
+        r.second = std::abs(chosen.y());
+    }
     switch (kind) {
     case DialogKind::Verb: r.kind = worksheets::Kind::Verb; break;
     case DialogKind::Tense: r.kind = worksheets::Kind::Tense; break;
@@ -253,7 +301,7 @@ worksheets::Request WorksheetDialog::request() const
     case DialogKind::MixedFromRecord: {
         r.kind = worksheets::Kind::Mixed;
         static const QStringList sources[] = {{}, {record::Conjugation}, {record::Declination}, {record::Pronouns}};
-        if (kind == DialogKind::Mixed)
+        if (kind == DialogKind::Mixed && !listed)
             r.exercises = sources[std::clamp(r.first, 0, 3)];
         r.first = 1;
         r.second = 0;

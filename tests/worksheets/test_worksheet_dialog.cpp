@@ -166,6 +166,58 @@ private slots:
         QVERIFY(dialog->canPrint()); // the print module is there and loads
     }
 
+    // With the word list in use, its verbs and nouns follow the built-in
+    // words (each named with the list) and the mixed sheet may draw from
+    // it; the request carries the list and the word's line.
+    void listWords()
+    {
+        TestApp app;
+        app.navigator.mainMenu();
+        app.state.WordList.Path = QStringLiteral(QUINTARO_SOURCE_DIR "/data/sample-words.txt");
+        app.state.WordList.InUse = true;
+        WorksheetDialog *dialog = open(app);
+        QVERIFY(dialog);
+        QCOMPARE(app.state.WordList.Verbs.size(), 10); // read when the dialog opened
+        auto *kind = dialog->findChild<QComboBox *>(QStringLiteral("WorksheetKind"));
+        auto *word = dialog->findChild<QComboBox *>(QStringLiteral("WorksheetWord"));
+        kind->setCurrentIndex(int(worksheets::DialogKind::Verb));
+        QCOMPARE(word->itemText(word->count() - 10), QStringLiteral("portare (First Conjugation, Word List)"));
+        QVERIFY(!word->itemText(0).contains(QStringLiteral("Word List")));
+        word->setCurrentIndex(word->count() - 7); // timeō, line 10
+        worksheets::Request r = dialog->request();
+        QCOMPARE(r.kind, worksheets::Kind::Verb);
+        QCOMPARE(r.first, 2);
+        QCOMPARE(r.second, 10);
+        QVERIFY(r.words.InUse);
+        QCOMPARE(worksheets::problem(r), QString());
+        QVERIFY(worksheets::build(r).subtitle.startsWith(QStringLiteral("timere")));
+
+        kind->setCurrentIndex(int(worksheets::DialogKind::Noun));
+        QCOMPARE(word->itemText(word->count() - 10).left(4), QStringLiteral("via "));
+        word->setCurrentIndex(word->count() - 1); // rēs, line 28
+        r = dialog->request();
+        QCOMPARE(r.second, 28);
+        QVERIFY(r.words.InUse);
+        QCOMPARE(worksheets::problem(r), QString());
+
+        kind->setCurrentIndex(int(worksheets::DialogKind::Mixed));
+        QCOMPARE(word->itemText(word->count() - 1), QStringLiteral("Word List"));
+        word->setCurrentIndex(word->count() - 1);
+        r = dialog->request();
+        QVERIFY(r.words.InUse);
+        QVERIFY(r.exercises.isEmpty());
+        word->setCurrentIndex(1);
+        QVERIFY(!dialog->request().words.InUse);
+
+        // Not in use: the built-in words alone.
+        dialog->hide();
+        app.state.WordList.InUse = false;
+        dialog = open(app);
+        kind->setCurrentIndex(int(worksheets::DialogKind::Verb));
+        for (int i = 0; i < word->count(); ++i)
+            QVERIFY(!word->itemText(i).contains(QStringLiteral("Word List")));
+    }
+
     // "Save as PDF…": the sheet with the key after it, or the key as a
     // second file beside it; a file that cannot be written is reported.
     void save()

@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +102,9 @@ QStringList slotLabels(const QString &language)
 
 const QString Dash = QStringLiteral("\u2014");
 
+// The teacher's word list the sheets of list words are made from.
+const QString SampleWords = QStringLiteral(QUINTARO_SOURCE_DIR "/data/sample-words.txt");
+
 } // namespace
 
 class TestWorksheetPdf : public QObject {
@@ -164,7 +168,11 @@ private slots:
         const QStringList none, colons{QStringLiteral("--marks")},
             macrons{QStringLiteral("--marks"), QStringLiteral("--macrons")};
         for (const char *kind : {"verb 3 2", "verb 6", "tense 1", "tense 11", "noun 1 1", "nouns", "pronouns 1",
-                                 "pronouns 4"}) {
+                                 "pronouns 4",
+                                 // Words of the list, by their line: portō, timeō (no
+                                 // supine), capiō (third -io), via, nōmen, puer.
+                                 "verb 1 7 --words", "verb 2 10 --words", "verb 5 14 --words", "noun 1 19 --words",
+                                 "noun 9 26 --words", "noun 3 21 --words"}) {
             for (const char *language : {"English", "German", "Latin"}) {
                 int m = 0;
                 for (const QStringList &marks : {none, colons, macrons})
@@ -182,7 +190,14 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, language);
         QFETCH(QStringList, marks);
-        const QStringList words = kind.split(QLatin1Char(' '));
+        QStringList words = kind.split(QLatin1Char(' '));
+        // A sheet of a list word: its forms are those `verbs --words` and
+        // `nouns --words` write.
+        QStringList list;
+        if (words.last() == QLatin1String("--words")) {
+            words << SampleWords;
+            list = words.mid(words.size() - 2);
+        }
         QList<QList<Line>> sheet;
         const QList<QList<Line>> key =
             keyed(QStringLiteral("sheet.pdf"),
@@ -195,7 +210,7 @@ private slots:
 
         const QString &what = words.first();
         if (what == QLatin1String("verb") || what == QLatin1String("tense")) {
-            const QList<QStringList> forms = tsv(QStringList{QStringLiteral("verbs")} + marks);
+            const QList<QStringList> forms = tsv(QStringList{QStringLiteral("verbs")} + marks + list);
             const auto form = [&](int conjugation, int entry, int number) {
                 for (const QStringList &row : forms)
                     if (row.at(0).toInt() == conjugation && row.at(1).toInt() == entry && row.at(2).toInt() == number)
@@ -251,7 +266,7 @@ private slots:
             }
         } else if (what == QLatin1String("noun") || what == QLatin1String("nouns")) {
             const QList<QStringList> nouns =
-                tsv(QStringList{QStringLiteral("nouns"), QStringLiteral("--language"), language} + marks);
+                tsv(QStringList{QStringLiteral("nouns"), QStringLiteral("--language"), language} + marks + list);
             const auto cell = [&](int nounClass, int entry, const QString &kindOfRow, int slot) {
                 for (const QStringList &row : nouns)
                     if (row.at(0).toInt() == nounClass && row.at(1).toInt() == entry && row.at(2) == kindOfRow
@@ -402,6 +417,42 @@ private slots:
         }
     }
 
+    // A mixed sheet of a word list: every answer a form of a list word, in
+    // the key as `verbs --words` and `nouns --words` write it.
+    void mixedFromList()
+    {
+        const QStringList marks{QStringLiteral("--marks"), QStringLiteral("--macrons")};
+        const QStringList list{QStringLiteral("--words"), SampleWords};
+        QSet<QString> listForms;
+        for (const QStringList &row : tsv(QStringList{QStringLiteral("verbs")} + marks + list))
+            listForms.insert(row.at(3));
+        for (const QStringList &row : tsv(QStringList{QStringLiteral("nouns")} + marks + list))
+            if (row.at(2) == QLatin1String("form"))
+                listForms.insert(row.at(4));
+        QVERIFY(listForms.size() > 100);
+        QList<QList<Line>> sheet;
+        const QList<QList<Line>> key =
+            keyed(QStringLiteral("list.pdf"),
+                  QStringList{QStringLiteral("mixed"), QStringLiteral("--count"), QStringLiteral("40"),
+                              QStringLiteral("--seed"), QStringLiteral("5")}
+                      + marks + list,
+                  &sheet);
+        QVERIFY(!key.isEmpty());
+        QStringList numbers;
+        for (int n = 1; n <= 40; ++n)
+            numbers << QString::number(n) + QLatin1Char('.');
+        const QList<Line> sheetRows = tableRows(sheet, numbers);
+        const QList<Line> keyRows = tableRows(key, numbers);
+        QCOMPARE(keyRows.size(), 40);
+        QSet<QString> words;
+        for (int r = 0; r < 40; ++r) {
+            QVERIFY(isBlank(sheetRows.at(r).at(3)));
+            QVERIFY2(listForms.contains(keyRows.at(r).at(3)), qPrintable(keyRows.at(r).join(u'|')));
+            words.insert(keyRows.at(r).at(1));
+        }
+        QVERIFY(words.size() > 5); // drawn from many of the list's twenty words
+    }
+
     // A mixed sheet from a pupil's record: the forms missed come first, each
     // once, then drawn forms fill the count; the record is only read.
     void fromRecord()
@@ -498,6 +549,12 @@ private slots:
         QTest::newRow("folder as file") << QStringList{"nouns", "--pdf", "."} << 1;
         QTest::newRow("missing folder") << QStringList{"nouns", "--pdf", "no/such/x.pdf"} << 1;
         QTest::newRow("no record") << QStringList{"mixed", "--from", ".", "--pdf", "x.pdf"} << 1;
+        QTest::newRow("missing word list") << QStringList{"verb", "1", "7", "--words", "no-such.txt", "--pdf", "x.pdf"} << 2;
+        QTest::newRow("word list a folder") << QStringList{"mixed", "--words", QUINTARO_SOURCE_DIR, "--pdf", "x.pdf"} << 2;
+        QTest::newRow("line of another class") << QStringList{"verb", "2", "7", "--words", SampleWords, "--pdf", "x.pdf"} << 2;
+        QTest::newRow("line no noun") << QStringList{"noun", "1", "7", "--words", SampleWords, "--pdf", "x.pdf"} << 2;
+        QTest::newRow("no list verb of class") << QStringList{"verb", "6", "--words", SampleWords, "--pdf", "x.pdf"} << 2;
+        QTest::newRow("words for a tense") << QStringList{"tense", "1", "--words", SampleWords, "--pdf", "x.pdf"} << 2;
     }
 
     // A refusal: its status, one line on standard error, and nothing written.
