@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-qpa-plugins libqt6svg6
   libqt6sql6-sqlite libsqlite3-dev
   fonts-liberation
-  poppler-utils
+  poppler-utils groff-base
   xvfb xauth openbox xdotool x11-utils weston qt6-wayland libxcb1-dev qt6-gtk-platformtheme
   desktop-file-utils appstream dpkg-dev lintian
   clang libclang-rt-dev clang-format-19

@@ -506,22 +506,28 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         }
     }
 
-    // The first read of the file tells whether it is a database at all.
+    // The first read of the file tells whether it is a database at all. The
+    // version and the schema are read in one transaction: a second copy of
+    // the program making a new record meanwhile is seen whole or not at all.
     QSqlQuery query(QSqlDatabase::database(connection_, false));
+    exec(QStringLiteral("BEGIN"));
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
         const int code = sqliteCode(query);
+        query.finish();
+        exec(QStringLiteral("ROLLBACK"));
         if (refused())
             return Opened::No;
         failSql(QStringLiteral("cannot read the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
-    const int version = query.value(0).toInt();
+    int version = query.value(0).toInt();
     version_ = version;
     query.finish();
     // Only the tables and indexes this program makes: a trigger or a view
     // put into a record would run with the pupil's answers.
     bool schemaRead = false;
     const QStringList objects = schemaObjects(QSqlDatabase::database(connection_, false), &schemaRead);
+    exec(QStringLiteral("COMMIT"));
     if (schemaRead) {
         for (const QString &object : objects) {
             if (version == 0 || !ownSchema().contains(object)) {
@@ -600,6 +606,13 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         failSql(QStringLiteral("cannot write the record"), query);
         return isDamage(code) ? Opened::Damaged : Opened::No;
     }
+    // Within the write transaction the version is the one to build on: a
+    // second copy may have made or raised the record since it was read.
+    if (query.exec(QStringLiteral("PRAGMA user_version")) && query.next()) {
+        version = query.value(0).toInt();
+        version_ = version;
+    }
+    query.finish();
     if (version < SchemaVersion && !createSchema(version)) {
         const QString reason = reason_;
         const Problem problem = problem_;
