@@ -171,6 +171,35 @@ class TestClassReport : public QObject {
     static QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files); }
 
 private slots:
+    // Each pupil's rows are handed over before the next folder is read, so a
+    // teacher who stops a long report keeps what was read so far: a record
+    // that appears in a later folder once the first pupil's rows are out is
+    // read with its answers.
+    void rowsAreHandedOverAsSoonAsRead()
+    {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        writeRecord(first.path());
+        ReportOptions options;
+        options.folders = {QFile::encodeName(first.path()), QFile::encodeName(second.path())};
+        options.today = QDate(2000, 3, 1);
+        QString errors;
+        QTextStream err(&errors);
+        QStringList folders;
+        QList<bool> read;
+        readClass(
+            options,
+            [&](const PupilReport &pupil) {
+                folders << pupil.folder;
+                read << (!pupil.rows.isEmpty() && pupil.rows.first().kind != ReportRow::Kind::NoRecord);
+                if (folders.size() == 1)
+                    writeRecord(second.path());
+            },
+            err);
+        QCOMPARE(folders, (QStringList{first.path(), second.path()}));
+        QCOMPARE(read, (QList<bool>{true, true}));
+    }
+
     void twoPupils()
     {
         QTemporaryDir anna;
