@@ -27,6 +27,7 @@ enum Role {
     AnswersRole,
     ShareRole,
     DaysRole, // QList<qint64> of fourteen days, oldest first
+    ScaleRole, // the most answers of one day in any row: the bars' full height
 };
 
 // A row of the figures: the name (indented by its level), the answers, the
@@ -64,13 +65,18 @@ public:
         painter->setFont(layout::fittingFont(font, name, nameWidth));
         painter->drawText(QRect(left, r.top(), nameWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
         painter->setFont(font);
+        const qint64 answers = index.data(AnswersRole).toLongLong();
         painter->drawText(QRect(r.left() + AnswersRight - 60, r.top(), 60, r.height()), Qt::AlignRight | Qt::AlignVCenter,
-                          QString::number(index.data(AnswersRole).toLongLong()));
-        painter->drawText(QRect(r.left() + ShareRight - 60, r.top(), 60, r.height()), Qt::AlignRight | Qt::AlignVCenter,
-                          progresstexts::shareText(index.data(ShareRole).toDouble()));
+                          answers == 0 ? progresstexts::NoFigure : QString::number(answers));
+        if (answers > 0)
+            painter->drawText(QRect(r.left() + ShareRight - 60, r.top(), 60, r.height()),
+                              Qt::AlignRight | Qt::AlignVCenter,
+                              progresstexts::shareText(index.data(ShareRole).toDouble()));
 
+        // One scale for every row, so that a day of few answers shows a
+        // short bar beside a day of many.
         const QList<qint64> days = index.data(DaysRole).value<QList<qint64>>();
-        const qint64 most = days.isEmpty() ? 0 : *std::max_element(days.begin(), days.end());
+        const qint64 most = index.data(ScaleRole).toLongLong();
         const int base = r.bottom() - 2;
         const int room = r.height() - 5;
         painter->setPen(Qt::NoPen);
@@ -242,6 +248,10 @@ void Progress::refresh()
 
     const record::ProgressFigures figures = record_.figures();
     showProblem(figures.areas.isEmpty() ? t.noAnswers : QString());
+    qint64 mostOfADay = 0;
+    for (const record::AreaTally &row : figures.areas)
+        for (const qint64 count : row.tally.lastDays)
+            mostOfADay = std::max(mostOfADay, count);
     for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
@@ -250,9 +260,14 @@ void Progress::refresh()
         item->setData(LevelRole, level);
         item->setData(AnswersRole, row.tally.answers);
         item->setData(ShareRole, row.tally.firstTryShare());
-        item->setData(DaysRole, QVariant::fromValue(QList<qint64>(row.tally.lastDays.begin(), row.tally.lastDays.end())));
+        const QList<qint64> days(row.tally.lastDays.begin(), row.tally.lastDays.end());
+        item->setData(DaysRole, QVariant::fromValue(days));
+        item->setData(ScaleRole, mostOfADay);
+        const QString perDay = progresstexts::daysText(days, language);
+        item->setToolTip(perDay);
         item->setData(Qt::AccessibleTextRole,
-                      progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language));
+                      progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language)
+                          + QStringLiteral("; ") + perDay);
     }
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;

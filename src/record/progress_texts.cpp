@@ -56,6 +56,7 @@ const Text MostWrongHead = {{"Most often wrong",                       "Am häuf
 const Text ReviewButton  = {{"&Review",                                "&Wiederholen",                                 "&Repete!"}};
 const Text ExportButton  = {{"E&xport",                                "E&xportieren",                                 "E&xporta!"}};
 const Text CloseButton   = {{"&Close",                                 "&Schließen",                                   "Re&verte!"}};
+const Text Days          = {{"Answers on the last 14 days, today last: %1", "Antworten an den letzten 14 Tagen, heute zuletzt: %1", "Responsa dierum XIV proximorum, hodierna postrema: %1"}};
 const Text NoAnswers     = {{"No answers have been recorded yet.",     "Noch keine Antworten aufgezeichnet.",          "Nulla responsa adhuc servata sunt."}};
 const Text NoneWrong     = {{"No form has been answered wrong yet.",   "Noch keine Form falsch beantwortet.",          "In nulla adhuc forma erratum est."}};
 const Text Due           = {{"Forms due for review today: %1",         "Heute zu wiederholende Formen: %1",            "Formae hodie repetendae: %1"}};
@@ -218,8 +219,18 @@ QString shareText(double share)
 
 QString rowDescription(const QString &name, qint64 answers, double share, const QString &l)
 {
+    if (answers == 0)
+        return QStringLiteral("%1: %2").arg(name, NoFigure);
     return QStringLiteral("%1: %2 %3, %4 %5")
         .arg(name, QString::number(answers), AnswersHead.of(l), shareText(share), ShareHead.of(l));
+}
+
+QString daysText(const QList<qint64> &days, const QString &l)
+{
+    QStringList counts;
+    for (const qint64 count : days)
+        counts << QString::number(count);
+    return Days.of(l).arg(counts.join(QStringLiteral(", ")));
 }
 
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)

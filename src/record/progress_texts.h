@@ -51,7 +51,12 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 
 // A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
 // right at the first try".
+// An area's figures for a screen reader; an area without answers has none ("—").
 QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
+// What an area's fourteen bars show, oldest day first, for the tool tip and a screen reader.
+QString daysText(const QList<qint64> &days, const QString &UiLanguage);
+// What stands for the figures of an area without answers.
+inline const QString NoFigure = QStringLiteral("\u2014");
 
 // A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);

@@ -5,6 +5,7 @@
 
 #include "record/progress.h"
 #include "record/progress_record.h"
+#include "record/progress_texts.h"
 #include "record/review_drill.h"
 #include "wordlist/word_list.h"
 #include "feedback/bravo.h"
@@ -156,15 +157,27 @@ void TestProgressWindows::figuresOfASmallRecord()
     auto *list = window.control<QListWidget>(QStringLiteral("ProgressList"));
     QCOMPARE(rows(list),
              (QStringList{"Verbs", "Present Indicative", "Nouns", "1st Declension (fem., puella -ae)", "Ablative"}));
+    const QString noneBefore = QStringLiteral("0, ").repeated(13);
     QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Verbs: 4 Answers, 67 % Right at first try"));
+             QStringLiteral("Verbs: 4 Answers, 67 % Right at first try; Answers on the last 14 days, today last: ")
+                 + noneBefore + QStringLiteral("4"));
     QCOMPARE(list->item(4)->data(Qt::AccessibleTextRole).toString(),
-             QStringLiteral("Ablative: 1 Answers, 0 % Right at first try"));
+             QStringLiteral("Ablative: 1 Answers, 0 % Right at first try; Answers on the last 14 days, today last: ")
+                 + noneBefore + QStringLiteral("1"));
+    QCOMPARE(list->item(4)->toolTip(), QStringLiteral("Answers on the last 14 days, today last: ") + noneBefore
+                                           + QStringLiteral("1"));
     // Today's bar holds every answer.
     const auto days = list->item(1)->data(Qt::UserRole + 3).value<QList<qint64>>();
     QCOMPARE(days.size(), 14);
     QCOMPARE(days.last(), 4);
     QCOMPARE(std::accumulate(days.begin(), days.end() - 1, qint64(0)), 0);
+    // An area without answers has no figures to show.
+    QCOMPARE(progresstexts::rowDescription(QStringLiteral("Verben"), 0, -1, QStringLiteral("German")),
+             QString::fromUtf8("Verben: \u2014"));
+    // One scale for all rows: the noun's one answer is a quarter of the
+    // verbs' four, not a full bar of its own.
+    for (int row = 0; row < list->count(); ++row)
+        QCOMPARE(list->item(row)->data(Qt::UserRole + 4).toLongLong(), 4);
 
     auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
     QStringList wrongRows = rows(wrong);
