@@ -80,12 +80,13 @@ void ReviewDrill::readDue(const QDate &today)
     dueCount_ = record_.dueCount(today);
     for (const record::ReviewForm &form : std::as_const(due_))
         first_.insert(keyOf(form));
-    const quint64 request = record_.requestDueForms(today);
+    // Connected before asking: the record's thread may answer at once.
     connect(&record_, &record::ProgressRecord::dueFormsRead, this,
-            [this, request](quint64 read, const QList<record::ReviewForm> &all) {
-                if (read == request && !complete_)
+            [this](quint64 read, const QList<record::ReviewForm> &all) {
+                if (read == dueRequest_ && !complete_)
                     addTheRest(all);
             });
+    dueRequest_ = record_.requestDueForms(today);
 }
 
 // The whole list after the forms read first (which an answer may have moved

@@ -71,6 +71,7 @@ private:
     QSet<QString> first_; // the forms read at once, before the rest came
     qint64 dueCount_ = 0; // as the record counts them, until the rest has come
     bool complete_ = true; // every due form has been read
+    quint64 dueRequest_ = 0; // the record's answer that brings the rest
     int position_ = 0;
     reviewforms::AskedForm asked_;
     int skippedListForms_ = 0; // due forms of words no longer in the word list
