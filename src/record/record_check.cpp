@@ -15,22 +15,6 @@ namespace {
 constexpr int SqliteCorrupt = 11;
 constexpr int SqliteNotADb = 26;
 
-int primaryCode(const QSqlQuery &query)
-{
-    bool ok = false;
-    const int code = query.lastError().nativeErrorCode().toInt(&ok);
-    return ok ? (code & 0xFF) : 0;
-}
-
-// SQLite's own handle of a connection of Qt's driver.
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 // The last row of each table and index, read backwards along it.
 const char *const LastRows[] = {
     "SELECT id FROM answers ORDER BY id DESC LIMIT 1",
@@ -99,7 +83,7 @@ CheckResult probeLastPages(const QSqlDatabase &db)
             continue;
         }
         // A table or index that is not there yet is no damage.
-        const int code = primaryCode(query);
+        const int code = sqliteCode(query);
         if (code == SqliteCorrupt || code == SqliteNotADb)
             return {CheckResult::Damaged, code, query.lastError().databaseText()};
     }
@@ -108,7 +92,7 @@ CheckResult probeLastPages(const QSqlDatabase &db)
 
 CheckResult checkIntegrity(const QSqlDatabase &db, Interruption *interruption)
 {
-    if (interruption && !interruption->enter(handleOf(db))) {
+    if (interruption && !interruption->enter(sqliteHandle(db))) {
         interruption->leave();
         return {CheckResult::Interrupted, SQLITE_INTERRUPT, QString()};
     }
@@ -117,7 +101,7 @@ CheckResult checkIntegrity(const QSqlDatabase &db, Interruption *interruption)
         QSqlQuery query(db);
         query.setForwardOnly(true);
         if (!query.exec(QStringLiteral("PRAGMA integrity_check")) || !query.next()) {
-            const int code = primaryCode(query);
+            const int code = sqliteCode(query);
             const CheckResult::Outcome outcome = code == SQLITE_INTERRUPT                        ? CheckResult::Interrupted
                                                  : code == SqliteCorrupt || code == SqliteNotADb ? CheckResult::Damaged
                                                                                                  : CheckResult::Unchecked;
@@ -129,6 +113,21 @@ CheckResult checkIntegrity(const QSqlDatabase &db, Interruption *interruption)
     if (interruption)
         interruption->leave();
     return result;
+}
+
+int sqliteCode(const QSqlQuery &query)
+{
+    bool ok = false;
+    const int code = query.lastError().nativeErrorCode().toInt(&ok);
+    return ok ? (code & 0xFF) : 0;
+}
+
+sqlite3 *sqliteHandle(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
 }
 
 } // namespace record

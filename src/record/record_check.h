@@ -13,7 +13,17 @@
 #include <QSqlDatabase>
 #include <QString>
 
+class QSqlQuery;
+struct sqlite3;
+
 namespace record {
+
+// The error class of a failed statement: SQLite's primary result code
+// (SQLITE_BUSY 5, SQLITE_CORRUPT 11, ...), 0 when it cannot be told.
+int sqliteCode(const QSqlQuery &query);
+
+// SQLite's own handle of a connection of Qt's driver, or null.
+sqlite3 *sqliteHandle(const QSqlDatabase &db);
 
 // Stops the full check of one record: interrupt() from any thread ends a
 // check that is running at once and keeps one from starting later.

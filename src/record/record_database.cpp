@@ -244,15 +244,6 @@ const QStringList &ownSchema()
     return objects;
 }
 
-// SQLite's own handle of a connection of Qt's driver.
-sqlite3 *handleOf(const QSqlDatabase &db)
-{
-    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3 *const *>(handle.constData());
-}
-
 QString nextConnectionName()
 {
     static QAtomicInt counter;
@@ -299,13 +290,6 @@ QString localTime(const QString &at)
 }
 
 } // namespace
-
-int sqliteCode(const QSqlQuery &query)
-{
-    bool ok = false;
-    const int code = query.lastError().nativeErrorCode().toInt(&ok);
-    return ok ? (code & 0xFF) : 0;
-}
 
 RecordDatabase::RecordDatabase(const QString &folder) : RecordDatabase(folder, Options{}) {}
 
@@ -498,7 +482,7 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         // What a file may make SQLite do: no writing of its schema by hand,
         // nothing of the schema (a view, a trigger, a default) that calls
         // functions with effects.
-        sqlite3 *handle = handleOf(db);
+        sqlite3 *handle = sqliteHandle(db);
         if (!handle || sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr) != SQLITE_OK
             || sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr) != SQLITE_OK) {
             fail(Problem::Failed, QStringLiteral("cannot set SQLite's defensive settings"), QString());
@@ -715,7 +699,7 @@ bool RecordDatabase::createSchema(int from)
 bool RecordDatabase::fileIsGone()
 {
     // SQLite compares the file it has open with what the name holds now.
-    sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false));
+    sqlite3 *handle = sqliteHandle(QSqlDatabase::database(connection_, false));
     int moved = 0;
     return handle && sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
@@ -725,7 +709,7 @@ void RecordDatabase::keepWalAtClose()
     // Closing the last connection would play the -wal into the damaged file
     // and delete it: it goes aside as it is, with the answers still in it.
     if (QSqlDatabase::contains(connection_)) {
-        if (sqlite3 *handle = handleOf(QSqlDatabase::database(connection_, false)))
+        if (sqlite3 *handle = sqliteHandle(QSqlDatabase::database(connection_, false)))
             sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     }
 }

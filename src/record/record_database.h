@@ -179,8 +179,5 @@ private:
     QHash<QString, LastQuestion> last_;
 };
 
-// The error class of a failed statement: SQLite's primary result code
-// (SQLITE_BUSY 5, SQLITE_CORRUPT 11, ...), 0 when it cannot be told.
-int sqliteCode(const QSqlQuery &query);
 
 } // namespace record
