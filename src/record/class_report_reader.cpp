@@ -364,7 +364,7 @@ struct Reader {
 
 bool isExercise(const QString &name)
 {
-    return name == Conjugation || name == Declination || name == Pronouns || name == Quiz || name == Review;
+    return name == Conjugation || name == Declension || name == Pronouns || name == Quiz || name == Review;
 }
 
 // Whether (area, part) is a row the program tallies for `exercise`.
@@ -372,7 +372,7 @@ bool isArea(const QString &exercise, qint64 area, qint64 part)
 {
     if (exercise == Conjugation || exercise == Quiz)
         return area >= 1 && area <= 21 && part == 0;
-    if (exercise == Declination)
+    if (exercise == Declension)
         return area >= 1 && area <= 9 && part >= 1 && part <= 5;
     if (exercise == Pronouns)
         return area >= 1 && area <= 5 && part == 0;
@@ -405,8 +405,8 @@ std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &
                 return std::nullopt;
         numbers[i] = p.toInt();
     }
-    const int classes = origin == Conjugation ? 7 : origin == Declination ? 9
-                                                                          : 5;
+    const int classes = origin == Conjugation ? 7 : origin == Declension ? 9
+                                                                         : 5;
     if (numbers[0] > classes)
         return std::nullopt;
     return std::pair{numbers[0], numbers[1]};
@@ -414,8 +414,8 @@ std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &
 
 int formsOf(const QString &origin)
 {
-    return origin == Declination ? 10 : origin == Pronouns ? 150
-                                                           : 126;
+    return origin == Declension ? 10 : origin == Pronouns ? 150
+                                                          : 126;
 }
 
 bool readDaily(Reader &reader, PupilRecord &pupil)
@@ -454,7 +454,7 @@ bool readBoxes(Reader &reader, PupilRecord &pupil)
         const std::optional<qint64> box = s.number(3, 1, 6);
         const std::optional<QString> due = s.text(4);
         std::optional<std::pair<int, int>> numbers;
-        if (origin && (*origin == Conjugation || *origin == Declination || *origin == Pronouns) && item)
+        if (origin && (*origin == Conjugation || *origin == Declension || *origin == Pronouns) && item)
             numbers = itemOf(*origin, *item);
         const QDate dueDay = due ? dayOf(*due) : QDate();
         const bool dueOk = box && (*box == 6 ? s.isNull(4) : dueDay.isValid());
@@ -779,7 +779,7 @@ std::pair<int, int> areaOfForm(const QString &exercise, int first, int form)
 {
     if (exercise == Conjugation || exercise == Quiz)
         return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declination)
+    if (exercise == Declension)
         return {first, (form - 1) % 5 + 1};
     if (exercise == Pronouns)
         return {first, 0};
