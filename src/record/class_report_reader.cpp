@@ -321,6 +321,29 @@ struct Reader {
         return rc == SQLITE_DONE || failed(rc, QStringLiteral("cannot read the record"));
     }
 
+    // SQLite's quick check of one table and its indexes: only their pages
+    // are read, not the whole file. A page it could not read for want of
+    // time or memory is one of its findings: that is the budget, not damage.
+    bool checked(const char *table)
+    {
+        QString verdict;
+        const QByteArray sql = QByteArray("PRAGMA quick_check(") + table + ")";
+        if (!single(sql.constData(), [&](Statement &s) {
+                if (verdict.isEmpty())
+                    verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
+                return true;
+            }))
+            return false;
+        if (verdict == QLatin1String("ok"))
+            return true;
+        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
+        const int rc = code.match(verdict).captured(1).toInt();
+        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT)
+            return failed(rc, QString());
+        failure = QStringLiteral("the record is damaged (%1)").arg(verdict.left(200));
+        return false;
+    }
+
     // Only the program's own tables, real ones with stored columns: a view,
     // a virtual table or a computed column in their place is refused before
     // anything is read from it.
@@ -544,24 +567,15 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
                     .arg(SchemaVersion));
     if (version <= 0)
         return (QStringLiteral("the file holds no record"));
-    QString verdict;
-    if (!reader.single("PRAGMA quick_check(1)", [&](Statement &s) {
-            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
-            return true;
-        }))
+    if (!reader.tablesAreTheProgramsOwn())
         return reader.failure;
-    if (verdict != QLatin1String("ok")) {
-        // The check reports a page it could not read for want of time or
-        // memory as one of its findings: that is the budget, not damage.
-        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
-        const int rc = code.match(verdict).captured(1).toInt();
-        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT) {
-            reader.failed(rc, QString());
+    // The tallies are read whole, so they are checked whole first; the
+    // answers are read (with some options) by a range of days, and SQLite
+    // reports damage on every page it reads.
+    for (const char *table : {"daily", "review"})
+        if (!reader.checked(table))
             return reader.failure;
-        }
-        return (QStringLiteral("the record is damaged (%1)").arg(verdict.left(200)));
-    }
-    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil)
+    if (!readDaily(reader, pupil) || !readBoxes(reader, pupil)
         || !readAnswers(reader, request, pupil))
         return reader.failure;
     return {};
