@@ -9,6 +9,7 @@
 
 #include "base/app_context.h"
 #include "base/judged_answer.h"
+#include "record/record_types.h"
 
 #include <QObject>
 #include <QPointer>
@@ -22,8 +23,8 @@ class About;
 class ConjugationChoose;
 class TenseMoodChooser;
 class Conjugation;
-class DeclinationChoose;
-class Declination;
+class DeclensionChoose;
+class Declension;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
@@ -60,7 +61,7 @@ public:
     About *about();
     ConjugationChoose *conjugationChoose();
     TenseMoodChooser *tenseMoodChooser();
-    DeclinationChoose *declinationChoose();
+    DeclensionChoose *declensionChoose();
     PronounChooser *pronounChooser();
     AdjectiveChooser *adjectiveChooser();
     Probatio *probatio();
@@ -74,7 +75,7 @@ public:
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
-    Declination *newDeclination();
+    Declension *newDeclension();
     PronounSingular *newPronounSingular();
     AdjectiveDrill *newAdjectiveDrill();
     // The pupil's record: every judged answer goes to it from now on, and
@@ -82,7 +83,9 @@ public:
     // that need it get a record of the working directory that is never opened.
     void setRecord(record::ProgressRecord *record);
     Progress *progress();
-    ReviewDrill *newReviewDrill();
+    // The review of every due form, or of what the progress window's row
+    // chose to practise.
+    ReviewDrill *newReviewDrill(const record::Practice &practice = {});
     ReviewDrill *reviewDrill() const;
     // The summary shown at the end of a drill that ran to its end, when there
     // is a record (setRecord); the drill's way on follows its OK.
@@ -90,7 +93,7 @@ public:
 
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
-    Declination *declination() const;
+    Declension *declension() const;
     PronounSingular *pronounSingular() const;
     AdjectiveDrill *adjectiveDrill() const;
 
@@ -145,7 +148,7 @@ private:
     std::unique_ptr<About> about_;
     std::unique_ptr<ConjugationChoose> conjugationChoose_;
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
-    std::unique_ptr<DeclinationChoose> declinationChoose_;
+    std::unique_ptr<DeclensionChoose> declensionChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
     std::unique_ptr<AdjectiveChooser> adjectiveChooser_;
     std::unique_ptr<Probatio> probatio_;
@@ -156,7 +159,7 @@ private:
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
-    QPointer<Declination> declination_;
+    QPointer<Declension> declension_;
     QPointer<PronounSingular> pronounSingular_;
     QPointer<AdjectiveDrill> adjectiveDrill_;
     record::ProgressRecord *record_ = nullptr;

@@ -27,11 +27,11 @@ bool asksForAnswer(const QKeyEvent *key)
     return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
 }
 
-QString questionMarkName(const QString &UiLanguage)
+QString questionMarkName(const QString &uiLanguage)
 {
-    if (UiLanguage == QLatin1String("German"))
+    if (uiLanguage == QLatin1String("German"))
         return QStringLiteral("Korrekte Antwort zeigen");
-    if (UiLanguage == QLatin1String("Latin"))
+    if (uiLanguage == QLatin1String("Latin"))
         return QStringLiteral("Responsum rectum monstra");
     return QStringLiteral("Show the correct answer");
 }

@@ -27,6 +27,6 @@ bool asksForAnswer(const QKeyEvent *key);
 // What a screen reader reads out for a drill's question mark, which shows
 // the expected form: German and Latin have their own, every other language
 // the English words.
-QString questionMarkName(const QString &UiLanguage);
+QString questionMarkName(const QString &uiLanguage);
 
 } // namespace answerbox

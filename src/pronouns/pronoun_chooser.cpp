@@ -4,6 +4,7 @@
 #include "base/pause.h"
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_texts.h"
+#include "base/chooser_list.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -20,27 +21,24 @@ PronounChooser::PronounChooser(AppContext &context, int mainWindowHeight)
     setHelpTopic(9);
     control<PictureControl>(QStringLiteral("Image1"))->setImage(pronounpictures::chooser());
     connect(control<QPushButton>(QStringLiteral("PronounChooseOK")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
+            ctx.pause.unlessPaused([this] { pronounStartGroup(); }));
     connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { cancel(); }));
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
-    ChooserCreate(mainWindowHeight);
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { pronounStartGroup(); });
+    chooserCreate(mainWindowHeight);
 }
 
-void PronounChooser::ChooserCreate(int mainWindowHeight)
+void PronounChooser::chooserCreate(int mainWindowHeight)
 {
     place(mainWindowHeight);
-    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.UiLanguage);
+    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.uiLanguage);
     setWindowTitle(texts.title);
     auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
     auto *cancelButton = control<QPushButton>(QStringLiteral("PronounChooseCancel"));
-    ok->setText(texts.ok);
-    ok->setAccessibleName(layout::plainText(texts.ok));
+    chooserlist::setButtonText(ok, texts.ok);
     ok->setDefault(true);
-    cancelButton->setText(texts.cancel);
-    cancelButton->setAccessibleName(layout::plainText(texts.cancel));
-    list_->addItems(texts.groups);
-    list_->setAccessibleName(layout::plainText(texts.title));
+    chooserlist::setButtonText(cancelButton, texts.cancel);
+    chooserlist::fillList(list_, texts.groups, layout::plainText(texts.title));
     list_->setCurrentRow(0);
     pointer::setArrow();
 }
@@ -55,7 +53,7 @@ void PronounChooser::place(int mainHeight)
     move(s.left() + (s.width() - width()) / 2, s.top() + mainHeight / 2);
 }
 
-void PronounChooser::PronounStartGroup()
+void PronounChooser::pronounStartGroup()
 {
     pointer::setBusy();
     const int group = qMax(0, list_->currentRow());

@@ -4,7 +4,7 @@
 
 #include "base/answer_comparison.h"
 #include "feedback/wrong_answer_note.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "record/progress_texts.h"
 #include "record/record_types.h"
 #include "record/review_forms.h"
@@ -125,7 +125,7 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
         r.exercise = form.origin;
         const auto [area, part] = areaOfForm(form.origin, form.first, form.form);
         r.area = area;
-        r.part = form.origin == Declination ? part : 0;
+        r.part = form.origin == Declension ? part : 0;
         r.name = reviewforms::formName(form.origin, form.first, form.form, options.language);
         r.lemma = answers::shown(asked.lemma, true);
         r.answers = form.wrong;

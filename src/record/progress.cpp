@@ -7,12 +7,14 @@
 #include "record/review_forms.h"
 #include "wordlist/word_list.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -28,6 +30,35 @@ enum Role {
     ShareRole,
     DaysRole, // QList<qint64> of fourteen days, oldest first
     ScaleRole, // the most answers of one day in any row: the bars' full height
+    ExerciseRole, // the row's exercise, area and part, to practise it
+    AreaRole,
+    PartRole,
+};
+
+// Enter on a list practises its current row; the key goes no further (to
+// the window's default button, Close).
+class EnterPractises final : public QObject {
+public:
+    EnterPractises(QAbstractItemView *view, std::function<void(int)> practise)
+        : QObject(view), view_(view), practise_(std::move(practise))
+    {
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (view_->currentIndex().isValid())
+            practise_(view_->currentIndex().row());
+        return true;
+    }
+
+private:
+    QAbstractItemView *view_;
+    std::function<void(int)> practise_;
 };
 
 // A row of the figures: the name (indented by its level), the answers, the
@@ -160,6 +191,13 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     connect(control<QPushButton>(QStringLiteral("ProgressClose")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { leaveCommand(); }));
     control<QPushButton>(QStringLiteral("ProgressClose"))->setDefault(true);
+    // (keys and clicks do not come through during a pause)
+    new EnterPractises(list_, [this](int row) { practiseFigure(row); });
+    new EnterPractises(wrong_, [this](int row) { practiseWrongForm(row); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { practiseFigure(list_->row(item)); });
+    connect(wrong_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { practiseWrongForm(wrong_->row(item)); });
     // The record opens after the main window's first paint, and may be lost
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
@@ -174,7 +212,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
         if (!record_.exporting())
             return;
-        const QString text = progresstexts::progressTexts(state.UiLanguage).exporting.arg(done).arg(total);
+        const QString text = progresstexts::progressTexts(state.uiLanguage).exporting.arg(done).arg(total);
         showStatus(QString(), [&text](const QString &) { return text; });
     });
     connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
@@ -183,7 +221,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
 
 void Progress::applyTexts()
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
     setWindowTitle(t.title);
     const auto caption = [this](const char *name, const QString &text) {
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(text);
@@ -223,11 +261,12 @@ void Progress::showStatus(const QString &path, const std::function<QString(const
 void Progress::refresh()
 {
     applyTexts();
-    const QString language = state.UiLanguage;
+    const QString language = state.uiLanguage;
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
     const bool macrons = state.showsMacrons();
     list_->clear();
     wrong_->clear();
+    wrongForms_.clear();
     // What the status said (an export) belongs to the last showing.
     showStatus(QString(), [](const QString &) { return QString(); });
     auto *due = control<DesignedLabel>(QStringLiteral("DueLabel"));
@@ -263,19 +302,27 @@ void Progress::refresh()
         const QList<qint64> days(row.tally.lastDays.begin(), row.tally.lastDays.end());
         item->setData(DaysRole, QVariant::fromValue(days));
         item->setData(ScaleRole, mostOfADay);
+        item->setData(ExerciseRole, row.exercise);
+        item->setData(AreaRole, row.area);
+        item->setData(PartRole, row.part);
         const QString perDay = progresstexts::daysText(days, language);
         item->setToolTip(perDay);
+        const exercises::Entry *exercise = exercises::find(row.exercise);
+        const bool practised = row.exercise == record::Review || (exercise && exercise->reviewed);
         item->setData(Qt::AccessibleTextRole,
                       progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language)
-                          + QStringLiteral("; ") + perDay);
+                          + QStringLiteral("; ") + perDay + (practised ? QStringLiteral("; ") + t.practise : QString()));
     }
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;
         const QString name = reviewforms::formName(form.origin, first, form.form, language);
         // A pronoun's lemma is its group's title, whose colon is punctuation
         // ("Pronomina Personalia: ego"), not a length mark.
-        const QString lemma = form.origin == record::Pronouns ? form.lemma : answers::shown(form.lemma, macrons);
-        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, lemma, name), wrong_);
+        const QString lemma = progresstexts::wrongFormLemma(form.origin, form.lemma, macrons);
+        const QString line = progresstexts::wrongFormLine(form.wrong, lemma, name);
+        auto *item = new QListWidgetItem(line, wrong_);
+        item->setData(Qt::AccessibleTextRole, line + QStringLiteral("; ") + t.practise);
+        wrongForms_.append(form);
     }
     if (figures.mostWrong.isEmpty() && !figures.areas.isEmpty())
         new QListWidgetItem(t.noneWrong, wrong_);
@@ -292,6 +339,61 @@ void Progress::refresh()
         list_->setCurrentRow(0);
 }
 
+void Progress::practiseFigure(int row)
+{
+    const QListWidgetItem *item = list_->item(row);
+    if (!item || !item->data(ExerciseRole).isValid())
+        return;
+    const QString exercise = item->data(ExerciseRole).toString();
+    if (exercise == record::Review) {
+        practise({});
+        return;
+    }
+    const exercises::Entry *entry = exercises::find(exercise);
+    if (!entry || !entry->reviewed) {
+        const QString text = progresstexts::progressTexts(state.uiLanguage).notPractised.arg(item->text());
+        showStatus(QString(), [&text](const QString &) { return text; });
+        return;
+    }
+    record::Practice practice;
+    practice.origin = exercise;
+    practice.area = item->data(AreaRole).toInt();
+    practice.part = item->data(PartRole).toInt();
+    practise(practice);
+}
+
+void Progress::practiseWrongForm(int row)
+{
+    if (row < 0 || row >= wrongForms_.size())
+        return;
+    const record::WrongForm &form = wrongForms_.at(row);
+    record::Practice practice;
+    practice.origin = form.origin;
+    practice.item = form.item;
+    practice.form = form.form;
+    practice.lemma = form.lemma;
+    practice.expected = form.expected;
+    practise(practice);
+}
+
+// The review of `practice`, or the status line's word that it has nothing to ask.
+void Progress::practise(const record::Practice &practice)
+{
+    if (record_.state() != record::ProgressRecord::State::Open)
+        return;
+    const bool nothing = practice.everyDueForm() ? record_.dueCount() == 0 : record_.practiceForms(practice).isEmpty();
+    if (nothing) {
+        const QString text =
+            practice.everyDueForm()
+                ? progresstexts::reviewTexts(state.uiLanguage).nothingDue
+                : progresstexts::progressTexts(state.uiLanguage)
+                      .nothingToPractise.arg(progresstexts::practiceName(practice, state.uiLanguage, state.showsMacrons()));
+        showStatus(QString(), [&text](const QString &) { return text; });
+        return;
+    }
+    emit practiceRequested(practice);
+}
+
 // The due forms the review passes over because their words left the
 // teacher's list. The list is read as the review reads it (also with "Use
 // Word List" off), and only when a due form belongs to a list word.
@@ -300,8 +402,8 @@ qint64 Progress::formsNotInList()
     const QList<record::ReviewForm> due = record_.dueForms();
     if (std::none_of(due.begin(), due.end(), [](const record::ReviewForm &f) { return wordlist::isRecordKey(f.item); }))
         return 0;
-    wordlist::refresh(state.WordList, true);
-    return reviewforms::formsNotInList(due, state.WordList);
+    wordlist::refresh(state.wordList, true);
+    return reviewforms::formsNotInList(due, state.wordList);
 }
 
 QString Progress::exportPath() const
@@ -322,7 +424,7 @@ void Progress::exportAnswers()
 
 void Progress::exportEnded(bool saved, const QString &error)
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
     const QString path = exportingTo_;
     applyTexts();
     if (!saved && error.isEmpty())

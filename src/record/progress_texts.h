@@ -33,16 +33,19 @@ struct ProgressTexts {
     QString listName;    // accessible names of the two lists
     QString wrongListName;
     QString dropped;     // %1 answers that could not be recorded
+    QString practise;    // added to a row's screen-reader text: what Enter does
+    QString nothingToPractise; // %1 the row: none of its forms is due or missed
+    QString notPractised;      // %1 the row of an exercise the review does not ask
 };
-ProgressTexts progressTexts(const QString &UiLanguage);
+ProgressTexts progressTexts(const QString &uiLanguage);
 
 // Why there is no record, as one sentence; `detail` (the path and the
 // system's words) is added where it helps.
-QString problemText(record::Problem problem, const QString &detail, const QString &UiLanguage);
+QString problemText(record::Problem problem, const QString &detail, const QString &uiLanguage);
 
 // The name of a row of the figures: the exercise (area 0), a tense, a noun
 // class, a case, a pronoun group.
-QString areaName(const QString &exercise, int area, int part, const QString &UiLanguage);
+QString areaName(const QString &exercise, int area, int part, const QString &uiLanguage);
 
 // The rows of the figures in the order the pupil knows them from the
 // choosers: the declensions as the declension chooser lists them (the third
@@ -52,11 +55,22 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 // A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
 // right at the first try".
 // An area's figures for a screen reader; an area without answers has none ("—").
-QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
+QString rowDescription(const QString &name, qint64 answers, double share, const QString &uiLanguage);
 // What an area's fourteen bars show, oldest day first, for the tool tip and a screen reader.
-QString daysText(const QList<qint64> &days, const QString &UiLanguage);
+QString daysText(const QList<qint64> &days, const QString &uiLanguage);
 // What stands for the figures of an area without answers.
 inline const QString NoFigure = QStringLiteral("\u2014");
+
+// What a practice from the progress window is of, for the review's title
+// and the progress window's messages: the row's name (areaName), or the
+// word of the one form (with macron letters when `macrons`); empty for the
+// plain review.
+QString practiceName(const record::Practice &practice, const QString &UiLanguage, bool macrons);
+
+// The lemma of a form most often wrong as the window lists it: with macron
+// letters when `macrons`, a pronoun group's title as it is (its colon is
+// punctuation, not a length mark).
+QString wrongFormLemma(const QString &origin, const QString &lemma, bool macrons);
 
 // A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
@@ -64,7 +78,7 @@ QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formNam
 // The status line when due forms belong to words no longer in the
 // teacher's word list: "3 forms of words no longer in the word list are
 // not asked."
-QString notInListNote(qint64 forms, const QString &UiLanguage);
+QString notInListNote(qint64 forms, const QString &uiLanguage);
 
 // The share right at the first try as the window shows it ("75 %"); "–"
 // when there was no question.
@@ -81,8 +95,9 @@ struct ReviewTexts {
     QString allDone;    // every due form has been asked
     QString noRecord;   // there is no record to review from
     QString answerBox;  // accessible name of the answer box
+    QString practiceDone; // %1 what was practised: every form of it has been asked
 };
-ReviewTexts reviewTexts(const QString &UiLanguage);
+ReviewTexts reviewTexts(const QString &uiLanguage);
 
 struct SummaryTexts {
     QString title;         // window title and SummaryTitle
@@ -90,6 +105,6 @@ struct SummaryTexts {
     QString due;           // %1 forms due today, %2 tomorrow
     QString ok;            // SummaryOK
 };
-SummaryTexts summaryTexts(const QString &UiLanguage);
+SummaryTexts summaryTexts(const QString &uiLanguage);
 
 } // namespace progresstexts

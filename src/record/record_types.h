@@ -29,6 +29,24 @@ struct ReviewForm {
     QDate due;    // first day on which it is asked again
 };
 
+// What a review asks: by default every form due today; practising a weak
+// spot, the forms of one exercise, area or part (as in AreaTally) that are
+// in the boxes, due or not (a form there was missed and not yet learnt),
+// those due first; or one form, wherever it stands.
+struct Practice {
+    QString origin; // empty: every due form
+    int area = 0;   // 0: every area of the exercise
+    int part = 0;   // 0: every part of the area
+    // With `item`: that one form only, as the figures last saw it missed.
+    QString item;
+    int form = 0;
+    QString lemma;
+    QString expected;
+
+    bool everyDueForm() const { return origin.isEmpty(); }
+    bool oneForm() const { return !origin.isEmpty() && !item.isEmpty(); }
+};
+
 // Answers of one exercise, area or part of an area.
 struct Tally {
     qint64 answers = 0;       // judged answers; revealed ones do not count
@@ -45,7 +63,7 @@ struct Tally {
 // A row of the progress figures. `area` and `part` are 0 for the total of
 // the level above:
 //   Conjugation, Quiz: area = tense 1..21
-//   Declination: area = noun class 1..9, part = case 1..5 (nominative..ablative)
+//   Declension: area = noun class 1..9, part = case 1..5 (nominative..ablative)
 //   Pronouns: area = group 1..5
 //   Review: area 0 only
 struct AreaTally {
@@ -67,7 +85,7 @@ struct WrongForm {
 };
 
 struct ProgressFigures {
-    // Exercises in the order Conjugation, Declination, Pronouns, Quiz,
+    // Exercises in the order Conjugation, Declension, Pronouns, Quiz,
     // Review, each total first, then its areas in number order, each area
     // followed by its parts. Only what has answers is listed.
     QList<AreaTally> areas;

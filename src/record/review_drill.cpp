@@ -19,23 +19,26 @@
 #include <QPointer>
 #include <QPushButton>
 
-ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today)
+ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today,
+                         const record::Practice &practice)
     : DrillWindow(context, reviewDrillDesign(), exercises::find(record::Review)->helpTopic,
                   {.ok = "ReviewOK", .quit = "ReviewQuit", .question = "ReviewQuestion", .score = "RScore"}),
       record_(progress),
-      box_(control<QLineEdit>(QStringLiteral("ReviewText")))
+      practice_(practice),
+      box_(control<QLineEdit>(QStringLiteral("ReviewText"))),
+      titleFont_(control<DesignedLabel>(QStringLiteral("ReviewTitle"))->font())
 {
     // The review's forms are composed with the length mark the options give
     // now, as an exercise opened from the main window would be.
-    mark_ = state.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
-    state.LengthMark = mark_;
+    mark_ = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    state.lengthMark = mark_;
 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
-        ->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+        ->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
 
-    scoreLabel()->setText(score::text(state.ScorePercent));
+    scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
     using State = record::ProgressRecord::State;
     if (record_.state() == State::Open) {
@@ -73,6 +76,11 @@ QString keyOf(const record::ReviewForm &form)
 // the first is asked without waiting; the others on the record's thread.
 void ReviewDrill::readDue(const QDate &today)
 {
+    if (!practice_.everyDueForm()) {
+        // One area's forms, or one form: few enough to read at once.
+        due_ = record_.practiceForms(practice_, today);
+        return;
+    }
     due_ = record_.dueForms(today, FirstForms);
     if (due_.size() < FirstForms)
         return;
@@ -106,15 +114,20 @@ void ReviewDrill::addTheRest(const QList<record::ReviewForm> &all)
         ask();
     } else if (asking()) {
         control<DesignedLabel>(QStringLiteral("ReviewCounter"))
-            ->setCaption(progresstexts::reviewTexts(state.UiLanguage).counter.arg(position_ + 1).arg(due_.size()));
+            ->setCaption(progresstexts::reviewTexts(state.uiLanguage).counter.arg(position_ + 1).arg(due_.size()));
     }
 }
 
 void ReviewDrill::applyTexts()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
-    setWindowTitle(texts.title);
-    control<DesignedLabel>(QStringLiteral("ReviewTitle"))->setCaption(texts.title);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
+    const QString practised = progresstexts::practiceName(practice_, state.uiLanguage, state.showsMacrons());
+    const QString title = practised.isEmpty() ? texts.title : texts.title + QStringLiteral(": ") + practised;
+    setWindowTitle(title);
+    auto *titleLabel = control<DesignedLabel>(QStringLiteral("ReviewTitle"));
+    // An area's long name is drawn smaller to fit the title's line.
+    titleLabel->setFont(layout::fittingFont(titleFont_, title, titleLabel->contentsRect().width() - 4));
+    titleLabel->setCaption(title);
     control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(texts.helpLabel);
     const auto button = [this](const char *name, const QString &caption) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
@@ -131,14 +144,14 @@ void ReviewDrill::applyTexts()
 // way back.
 void ReviewDrill::ask()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     while (asking()) {
         const record::ReviewForm &form = due_.at(position_);
         const auto [first, second] = record::itemNumbers(form.item);
         const bool listed = wordlist::isRecordKey(form.item);
-        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.WordList, form.form,
-                                                     state.UiLanguage, mark_)
-                        : reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
+        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.wordList, form.form,
+                                                     state.uiLanguage, mark_)
+                        : reviewforms::askedForm(form.origin, first, second, form.form, state.uiLanguage, mark_);
         if (asked_.known)
             break;
         // A word that left the teacher's list is passed over, and said so at the end.
@@ -150,12 +163,15 @@ void ReviewDrill::ask()
         const bool none = position_ == 0;
         const record::ProgressRecord::State recordState = record_.state();
         QString message = recordState == record::ProgressRecord::State::Opening
-                              ? progresstexts::progressTexts(state.UiLanguage).opening
+                              ? progresstexts::progressTexts(state.uiLanguage).opening
                           : recordState != record::ProgressRecord::State::Open ? texts.noRecord
-                          : none                                               ? texts.nothingDue
-                                                                               : texts.allDone;
+                          : !practice_.everyDueForm()
+                              ? texts.practiceDone.arg(progresstexts::practiceName(practice_, state.uiLanguage,
+                                                                                   state.showsMacrons()))
+                          : none ? texts.nothingDue
+                                 : texts.allDone;
         if (skippedListForms_ > 0)
-            message += u'\n' + wordlisttexts::passedOver(state.UiLanguage, skippedListForms_);
+            message += u'\n' + wordlisttexts::passedOver(state.uiLanguage, skippedListForms_);
         showMessage(message);
         return;
     }
@@ -171,7 +187,7 @@ void ReviewDrill::ask()
 
 void ReviewDrill::showMessage(const QString &message)
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     for (const char *name : {"ReviewCounter", "ReviewLemma"})
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(QString());
     control<DesignedLabel>(QStringLiteral("ReviewLemma"))->hide();
@@ -192,7 +208,7 @@ void ReviewDrill::showMessage(const QString &message)
 // The controls of a question again, after a message had taken their place.
 void ReviewDrill::showQuestion()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     for (QWidget *w : {static_cast<QWidget *>(box_), static_cast<QWidget *>(control<QPushButton>(QStringLiteral("ReviewOK"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewQuestion"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewLemma")))})
@@ -247,7 +263,7 @@ bool ReviewDrill::marksOn() const
 
 QString ReviewDrill::wrongAnswerNote(const QString &typed) const
 {
-    return reviewforms::wrongAnswerNote(asked_, state.UiLanguage, mark_, typed);
+    return reviewforms::wrongAnswerNote(asked_, state.uiLanguage, mark_, typed);
 }
 
 // The box is emptied for the next form, whose answer is typed in black.
