@@ -46,7 +46,7 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &Len
     return judgement;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language, wrongnote::Article article)
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language, wrongnote::Article article)
 {
     QStringList names;
     for (const int box : boxes) {
@@ -67,9 +67,9 @@ QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const
         return {};
     const auto &forms = nouns.Paradigms.NounForms[c];
     return wrongnote::note(
-        UiLanguage, typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
+        uilanguage::fromSetting(UiLanguage), typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
         [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); },
-        [](const QList<int> &boxes, wrongnote::Language language) { return boxNames(boxes, language); });
+        [](const QList<int> &boxes, uilanguage::Column language) { return boxNames(boxes, language); });
 }
 
 bool advance(NounState &nouns)

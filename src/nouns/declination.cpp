@@ -68,7 +68,7 @@ void Declination::applyCaptions()
     for (int i = 0; i < int(answerBoxes().size()); ++i)
         answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.UiLanguage));
     parkingBox()->setAccessibleName(nouns::parkingBoxName(state.UiLanguage));
-    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 int Declination::askedBox() const

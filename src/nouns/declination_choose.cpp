@@ -75,7 +75,7 @@ void DeclinationChoose::FillDeclensionList()
     // With the teacher's word list in use, a list it has no noun of says so.
     for (int row = 0; state.WordList.InUse && row < list_->count(); ++row)
         if (const int c = nouns::classAtPosition(row); c != 0 && !state.WordList.drawsNouns(c))
-            list_->item(row)->setText(list_->item(row)->text() + noListWordsNote(state.UiLanguage));
+            list_->item(row)->setText(list_->item(row)->text() + noListWordsNote(state.language()));
     list_->setCurrentRow(0);
     // Emptying the list disabled OK for a moment, which moved the keyboard
     // on if OK had it.

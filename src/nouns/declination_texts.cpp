@@ -134,7 +134,7 @@ QString boxDescription(int box, const QString &UiLanguage)
 {
     if (box < 0 || box >= BoxCount)
         return QString();
-    return wrongnote::bareCaseAndNumber(wrongnote::language(UiLanguage), box % 5 + 1, box >= 5);
+    return wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage)), box % 5 + 1, box >= 5);
 }
 
 QString parkingBoxName(const QString &UiLanguage)

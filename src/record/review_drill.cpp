@@ -33,7 +33,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
-        ->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+        ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
     scoreLabel()->setText(score::text(state.ScorePercent));
     applyTexts();

@@ -81,7 +81,7 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->Paradigm(conjugation, f);
-    asked.names = [conjugation](const QList<int> &forms, wrongnote::Language language) {
+    asked.names = [conjugation](const QList<int> &forms, uilanguage::Column language) {
         return verbs::formNames(forms, language, conjugation);
     };
     return true;
@@ -103,7 +103,7 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
     for (const QString &f : noun.forms)
         asked.cells << f;
-    asked.names = [](const QList<int> &boxes, wrongnote::Language language) {
+    asked.names = [](const QList<int> &boxes, uilanguage::Column language) {
         return nouns::boxNames(boxes, language);
     };
     return !asked.expected.isEmpty();
@@ -126,7 +126,7 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguag
     asked.lemmaLine = asked.lemma;
     for (int cell = 0; cell < 3 * Forms; ++cell)
         asked.cells << table.PronounTable(firstRow + cell % 3, cell / 3 + 1);
-    asked.names = [firstRow](const QList<int> &cells, wrongnote::Language language) {
+    asked.names = [firstRow](const QList<int> &cells, uilanguage::Column language) {
         return PronounCellNames(cells, firstRow, language);
     };
     return !asked.expected.isEmpty();
@@ -220,7 +220,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(UiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage))).value(0));
     index(asked);
     return asked;
 }
@@ -246,12 +246,12 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const
         return {};
     const QStringList &cells = asked.cells;
     const auto cell = [&cells](int number) { return cells.value(number); };
-    return wrongnote::note(UiLanguage, typed, asked.expected, LengthMark, asked.index, cell, asked.names);
+    return wrongnote::note(uilanguage::fromSetting(UiLanguage), typed, asked.expected, LengthMark, asked.index, cell, asked.names);
 }
 
 QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
 {
-    const wrongnote::Language language = wrongnote::language(UiLanguage);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage));
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {

@@ -79,7 +79,7 @@ void Conjugation::nameControls()
     for (int i = 0; i < int(answerBoxes().size()); ++i)
         answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.UiLanguage));
     parkingBox()->setAccessibleName(verbs::parkingBoxName(state.UiLanguage));
-    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.UiLanguage));
+    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 void Conjugation::applyCaptions()

@@ -51,7 +51,7 @@ void ConjugationChoose::FillConjugationList()
     // With the teacher's word list in use, a class it has no verb of says so.
     for (int c = 1; state.WordList.InUse && c <= VerbParadigm::Conjugations && c <= list_->count(); ++c)
         if (!state.WordList.drawsVerbs(c))
-            list_->item(c - 1)->setText(list_->item(c - 1)->text() + noListWordsNote(state.UiLanguage));
+            list_->item(c - 1)->setText(list_->item(c - 1)->text() + noListWordsNote(state.language()));
     verbs::selectRow(list_, row); // enables OK, as a click does
     // Disabling OK for a moment moved the keyboard on if OK had it.
     list_->setFocus(Qt::OtherFocusReason);

@@ -41,10 +41,15 @@ namespace {
 const QStringList Values = {"English", "German", "Latin", "French", "Italian",
                             "Spanish", "Norwegian", "english", ""};
 
-// What a text function is handed for a settings value.
-QString lang(const QString &value)
+// What a text function is handed for a settings value: the language it names.
+struct Setting {
+    QString value;
+    operator QString() const { return value; }
+    operator uilanguage::Language() const { return uilanguage::fromSetting(value); }
+};
+Setting lang(const QString &value)
 {
-    return value;
+    return {value};
 }
 
 std::optional<QString> some(const QString &text)
@@ -96,10 +101,10 @@ const std::map<QString, Probe> &probes()
         {"feedback right", [](const QString &v) { return feedbacktexts::rightCaption(lang(v)); }},
         {"feedback wrong", [](const QString &v) { return feedbacktexts::wrongCaption(lang(v)); }},
         {"wrong-answer case",
-         [](const QString &v) { return some(wrongnote::caseAndNumber(wrongnote::language(lang(v)), 2, true)); }},
+         [](const QString &v) { return some(wrongnote::caseAndNumber(uilanguage::columnOrEnglish(lang(v)), 2, true)); }},
         {"wrong-answer hint",
          [](const QString &v) {
-             return some(wrongnote::checkHint(wrongnote::language(lang(v)), answers::NearMiss::Capitals));
+             return some(wrongnote::checkHint(uilanguage::columnOrEnglish(lang(v)), answers::NearMiss::Capitals));
          }},
         // the delay dialog
         {"delay texts",
@@ -144,7 +149,7 @@ const std::map<QString, Probe> &probes()
              return some(ApplyGrammarLabels(state).windowTitle);
          }},
         {"tense of a form name",
-         [](const QString &v) { return some(TenseOfFormName(wrongnote::language(lang(v)), 3)); }},
+         [](const QString &v) { return some(TenseOfFormName(uilanguage::columnOrEnglish(lang(v)), 3)); }},
         {"person pronoun", [](const QString &v) { return some(PersonPronoun(lang(v), 3)); }},
         {"translation",
          [](const QString &v) {
