@@ -11,8 +11,8 @@
 
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
 #include "record/progress_record.h"
@@ -49,7 +49,7 @@ int main(int argc, char *argv[])
     main->show();
     // After the main window, which reads the settings (a delay of a second
     // by default) when it is made.
-    program.state.DelayFactor = 400;
+    program.state.delayFactor = 400;
     program.pause.setStep(Pause::DefaultStep);
 
     QElapsedTimer clock;
@@ -72,16 +72,16 @@ int main(int argc, char *argv[])
     while (int(ms.size()) < answers) {
         main->openDeclension();
         testing::settle();
-        program.windows.declinationChoose()->AcceptDeclension();
+        program.windows.declensionChoose()->acceptDeclension();
         testing::settle();
-        Declination *drill = program.windows.declination();
+        Declension *drill = program.windows.declension();
         for (int box = 0; box < 10 && int(ms.size()) < answers; ++box) {
             QLineEdit *edit = drill->answerBox(box);
-            const QString right = program.state.nouns.DeclAnswer;
+            const QString right = program.state.nouns.declAnswer;
             QString typed = right;
             if (wrong) {
-                const int c = program.state.nouns.DeclensionClass;
-                typed = program.state.nouns.Paradigms.NounForms[c][(box + 1) % 10];
+                const int c = program.state.nouns.declensionClass;
+                typed = program.state.nouns.paradigms.nounForms[c][(box + 1) % 10];
                 if (typed == right)
                     typed = QStringLiteral("x");
             }
@@ -103,6 +103,6 @@ int main(int argc, char *argv[])
     std::sort(ms.begin(), ms.end());
     std::printf("Enter to \"%s\" painted, %d answers: median %.2f ms, 95th percentile %.2f ms (right answers %d)\n",
                 wrong ? "Wrong!" : "Right!", answers, ms[ms.size() / 2], ms[ms.size() * 95 / 100],
-                int(program.state.RightAnswers));
-    return program.state.RightAnswers == answers && program.state.AnswersGiven == (wrong ? 2 : 1) * answers ? 0 : 1;
+                int(program.state.rightAnswers));
+    return program.state.rightAnswers == answers && program.state.answersGiven == (wrong ? 2 : 1) * answers ? 0 : 1;
 }

@@ -25,15 +25,15 @@ inline int rowsArgument(int argc, char *argv[], int fallback)
 inline record::JudgedAnswer drawn(QRandomGenerator &random, const QDateTime &now, qint64 n, qint64 rows)
 {
     using namespace record;
-    static const QString exercises[] = {Conjugation, Conjugation, Declination, Pronouns, Quiz, Review};
+    static const QString exercises[] = {Conjugation, Conjugation, Declension, Pronouns, Quiz, Review};
     JudgedAnswer a;
     a.exercise = exercises[random.bounded(6)];
     a.origin = a.exercise == Review ? Conjugation : QString();
     const bool pronoun = a.exercise == Pronouns;
     a.lemma = pronoun ? QStringLiteral("hic haec hoc") : QStringLiteral("lauda:re");
     a.item = pronoun ? itemKey(1 + random.bounded(5)) : itemKey(1 + random.bounded(7), 1 + random.bounded(40));
-    a.form = 1 + random.bounded(a.exercise == Declination ? 10 : pronoun ? 150
-                                                                         : 126);
+    a.form = 1 + random.bounded(a.exercise == Declension ? 10 : pronoun ? 150
+                                                                        : 126);
     a.expected = QStringLiteral("lauda:vera:mus");
     a.correct = random.bounded(5) != 0;
     a.shown = !a.correct && random.bounded(4) == 0;

@@ -38,7 +38,7 @@ void AdjectiveChooser::showEvent(QShowEvent *event)
 void AdjectiveChooser::fill()
 {
     pointer::setArrow();
-    const adjectives::ChooserTexts t = adjectives::chooserTexts(state.UiLanguage);
+    const adjectives::ChooserTexts t = adjectives::chooserTexts(state.uiLanguage);
     const int row = qMax(0, list_->currentRow());
     setWindowTitle(t.title);
     ok_->setText(t.ok);

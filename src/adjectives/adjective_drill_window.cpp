@@ -25,14 +25,14 @@ AdjectiveDrill::AdjectiveDrill(AppContext &context)
         boxes << box;
     }
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), adjectives::drillTexts(state.UiLanguage).parkingBox);
-    scoreLabel()->setText(score::text(state.ScorePercent));
+    answerbox::makeParkingBox(parkingBox(), adjectives::drillTexts(state.uiLanguage).parkingBox);
+    scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
 }
 
 void AdjectiveDrill::applyTexts()
 {
-    const adjectives::DrillTexts t = adjectives::drillTexts(state.UiLanguage);
+    const adjectives::DrillTexts t = adjectives::drillTexts(state.uiLanguage);
     setWindowTitle(t.title);
     const auto button = [this](const char *name, const QString &caption) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
@@ -52,7 +52,7 @@ void AdjectiveDrill::applyTexts()
     for (int g = 0; g < adjectives::GenderCount; ++g)
         control<DesignedLabel>(QStringLiteral("AdjGender_%1").arg(g))->setCaption(t.genders[size_t(g)]);
     for (int i = 0; i < adjectives::BoxCount; ++i)
-        answerBox(i)->setAccessibleName(adjectives::boxDescription(i, state.UiLanguage));
+        answerBox(i)->setAccessibleName(adjectives::boxDescription(i, state.uiLanguage));
     parkingBox()->setAccessibleName(t.parkingBox);
     control<DesignedLabel>(QStringLiteral("AdjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
@@ -60,12 +60,12 @@ void AdjectiveDrill::applyTexts()
 void AdjectiveDrill::start(adjectives::Choice choice)
 {
     question_ = adjectives::draw(choice, ctx.random);
-    forms_ = adjectives::table(question_, state.LengthMark);
+    forms_ = adjectives::table(question_, state.lengthMark);
     box_ = 0;
     control<DesignedLabel>(QStringLiteral("AdjName"))
-        ->setCaption(answers::shown(adjectives::headline(question_, state.UiLanguage), state.showsMacrons()));
+        ->setCaption(answers::shown(adjectives::headline(question_, state.uiLanguage), state.showsMacrons()));
     control<DesignedLabel>(QStringLiteral("AdjDegree"))
-        ->setCaption(adjectives::degreeTitle(question_.degree, state.UiLanguage));
+        ->setCaption(adjectives::degreeTitle(question_.degree, state.uiLanguage));
     bringToFront();
     focusAskedBox();
 }
@@ -97,7 +97,7 @@ record::JudgedAnswer AdjectiveDrill::question() const
 {
     record::JudgedAnswer answer;
     answer.exercise = record::Adjectives;
-    answer.lemma = colon::marked(adjectives::adjective(question_.adjective).lemma, state.LengthMark);
+    answer.lemma = colon::marked(adjectives::adjective(question_.adjective).lemma, state.lengthMark);
     answer.item = record::itemKey(question_.adjective + 1);
     answer.form = adjectives::formNumber(question_, box_);
     answer.expected = expected();
@@ -106,7 +106,7 @@ record::JudgedAnswer AdjectiveDrill::question() const
 
 QString AdjectiveDrill::wrongAnswerNote(const QString &typed) const
 {
-    return adjectives::wrongAnswerNote(question_, box_, state.UiLanguage, state.LengthMark, typed);
+    return adjectives::wrongAnswerNote(question_, box_, state.uiLanguage, state.lengthMark, typed);
 }
 
 void AdjectiveDrill::nextQuestion()

@@ -30,7 +30,7 @@ int main(int argc, char *argv[])
     ClockRandom random;
     WavePlayer sound;
     ViewerLauncher help;
-    help.followLanguage(&state.UiLanguage);
+    help.followLanguage(&state.uiLanguage);
     Pause pause;
     AppContext ctx{state, random, sound, help, pause};
     // The pupil's record, beside quintaro.ini; it outlives the windows and

@@ -68,14 +68,14 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context), fo
     // Start-up.
     adjustSize();
     layout::centreOnScreen(this);
-    LoadSettings(ctx.state);
-    LoadExtraSettings(ctx.state);
+    loadSettings(ctx.state);
+    loadExtraSettings(ctx.state);
     updateOptionMarks();
-    setLanguageMark(ctx.state.UiLanguage);
-    ApplyInterfaceTexts();
+    setLanguageMark(ctx.state.uiLanguage);
+    applyInterfaceTexts();
     for (const char *name : {"SpanishLang", "FrenchLang", "ItalianLang", "NorwegianLang"})
         layout::control<QAction>(this, name)->setEnabled(false);
-    if (ctx.state.SoundOn == -1) // after the first paint: the window never waits for the sound
+    if (ctx.state.soundOn == -1) // after the first paint: the window never waits for the sound
         QTimer::singleShot(0, this, [this] { ctx.sound.play(StartupSound); });
     pointer::setArrow();
 }
@@ -188,31 +188,31 @@ void MainMenu::setCaption(const char *control, const QString &text)
         qFatal("main window has no control %s", control);
 }
 
-void MainMenu::ApplyInterfaceTexts()
+void MainMenu::applyInterfaceTexts()
 {
-    const auto captions = mainmenutexts::captionsFor(ctx.state.UiLanguage);
+    const auto captions = mainmenutexts::captionsFor(ctx.state.uiLanguage);
     for (const auto &caption : captions)
         setCaption(caption.control, caption.text);
     if (!captions.empty())
-        textsLanguage_ = ctx.state.UiLanguage;
-    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.UiLanguage))
+        textsLanguage_ = ctx.state.uiLanguage;
+    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.uiLanguage))
         setCaption(mainmenutexts::MacronEntry, *text);
-    if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.UiLanguage))
+    if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.uiLanguage))
         setCaption(mainmenutexts::ProgressEntry, *text);
-    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.UiLanguage));
-    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.UiLanguage);
+    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.uiLanguage));
+    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.uiLanguage);
     setCaption(wordlisttexts::FileEntry, listTexts.fileEntry);
     setCaption(wordlisttexts::UseEntry, listTexts.useEntry);
 }
 
 void MainMenu::updateOptionMarks()
 {
-    layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.VowelLengthFlag != 0);
-    layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.SoundOn == -1);
-    layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.MacronLetters);
+    layout::control<QAction>(this, "VowelLengthVal")->setChecked(ctx.state.vowelLengthFlag != 0);
+    layout::control<QAction>(this, "SoundStatus")->setChecked(ctx.state.soundOn == -1);
+    layout::control<QAction>(this, mainmenutexts::MacronEntry)->setChecked(ctx.state.macronLetters);
     QAction *useList = layout::control<QAction>(this, wordlisttexts::UseEntry);
-    useList->setChecked(ctx.state.WordList.InUse);
-    useList->setEnabled(!ctx.state.WordList.Path.isEmpty());
+    useList->setChecked(ctx.state.wordList.inUse);
+    useList->setEnabled(!ctx.state.wordList.path.isEmpty());
 }
 
 void MainMenu::setLanguageMark(const QString &language)
@@ -231,7 +231,7 @@ void MainMenu::setLanguageMark(const QString &language)
 
 void MainMenu::selectLanguage(const QString &language)
 {
-    ctx.state.UiLanguage = language;
+    ctx.state.uiLanguage = language;
     const struct {
         const char *name;
         const char *language;
@@ -245,12 +245,12 @@ void MainMenu::selectLanguage(const QString &language)
     // The Spanish and Norwegian marks are not touched.
     for (const auto &c : choosable)
         layout::control<QAction>(this, c.name)->setChecked(language == QLatin1String(c.language));
-    ApplyInterfaceTexts();
+    applyInterfaceTexts();
 }
 
 void MainMenu::toggleVowelLength()
 {
-    qint16 &flag = ctx.state.VowelLengthFlag;
+    qint16 &flag = ctx.state.vowelLengthFlag;
     if (flag == 1)
         flag = 0;
     else if (flag == 0)
@@ -260,20 +260,20 @@ void MainMenu::toggleVowelLength()
 
 void MainMenu::toggleMacronLetters()
 {
-    ctx.state.MacronLetters = !ctx.state.MacronLetters;
+    ctx.state.macronLetters = !ctx.state.macronLetters;
     updateOptionMarks();
 }
 
 void MainMenu::chooseWordList()
 {
-    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.UiLanguage);
+    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.uiLanguage);
     const QString path = chooseWordListFile_ ? chooseWordListFile_()
                                              : QFileDialog::getOpenFileName(this, texts.chooseTitle, QString(), texts.fileFilter);
     if (path.isEmpty())
         return;
-    WordListState &list = ctx.state.WordList;
-    list.Path = path;
-    list.InUse = true;
+    WordListState &list = ctx.state.wordList;
+    list.path = path;
+    list.inUse = true;
     const wordlist::FileRead read = wordlist::readFile(path);
     wordlist::store(list, path, read);
     updateOptionMarks();
@@ -282,14 +282,14 @@ void MainMenu::chooseWordList()
 
 void MainMenu::toggleWordList()
 {
-    WordListState &list = ctx.state.WordList;
-    list.InUse = !list.InUse && !list.Path.isEmpty();
+    WordListState &list = ctx.state.wordList;
+    list.inUse = !list.inUse && !list.path.isEmpty();
     updateOptionMarks();
 }
 
 void MainMenu::toggleSound()
 {
-    qint16 &sound = ctx.state.SoundOn;
+    qint16 &sound = ctx.state.soundOn;
     if (sound == -1) {
         sound = 0;
     } else if (sound == 0) {
@@ -303,7 +303,7 @@ void MainMenu::leaveForExercise()
 {
     ProgramState &s = ctx.state;
     pointer::setBusy();
-    s.LengthMark = s.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    s.lengthMark = s.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     hide();
 }
 
@@ -364,9 +364,9 @@ void MainMenu::exitSaving()
         const QString path = QDir::toNativeSeparators(QDir(folder_).absoluteFilePath(fileName));
         reportSaveFailure_(mainmenutexts::saveFailureMessage(textsLanguage_, path, saved));
     };
-    if (const safefile::Result saved = SaveSettings(ctx.state); !saved.ok())
+    if (const safefile::Result saved = saveSettings(ctx.state); !saved.ok())
         report(settingsfile::FileName, saved);
-    if (const safefile::Result saved = SaveExtraSettings(ctx.state); !saved.ok())
+    if (const safefile::Result saved = saveExtraSettings(ctx.state); !saved.ok())
         report(extrasettings::FileName, saved);
     exitAtOnce();
 }
@@ -390,7 +390,7 @@ void MainMenu::closeEvent(QCloseEvent *event)
 bool MainMenu::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == client_ && event->type() == QEvent::Paint) {
-        ctx.state.TenseMode = 0;
+        ctx.state.tenseMode = 0;
         pointer::setArrow();
     } else if (watched == this && (event->type() == QEvent::WindowActivate || event->type() == QEvent::FocusIn)) {
         pointer::setArrow();

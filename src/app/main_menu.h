@@ -23,10 +23,10 @@ public:
     // captions, disabled language entries, the start-up sound.
     explicit MainMenu(AppContext &ctx);
 
-    void ApplyInterfaceTexts();
+    void applyInterfaceTexts();
     // Shown again, in front, with the keyboard (a chooser's or the quiz's way back).
     void bringToFront();
-    // Opening an exercise's first window: the busy pointer, the LengthMark
+    // Opening an exercise's first window: the busy pointer, the lengthMark
     // of the vowel-length option set, this window hidden.
     void leaveForExercise();
 

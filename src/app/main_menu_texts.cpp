@@ -14,6 +14,7 @@ struct Row {
 
 // clang-format off
 const Row Table[] = {
+    // as-designed: the declension drill's button and menu entry read "&Nouns".
     // control              English                   Latin                                    German                                   as designed
     {"DeclensionButton",   "&Nouns",                 "&Declensiones",                          "&Substantive",                          "&Declensiones"},
     {"ConjugationButton",  "&Verbs",                 "&Conjugationes",                         "&Verben",                               "&Conjugationes"},

@@ -10,8 +10,8 @@
 #include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
 #include "pronouns/pronoun_chooser.h"
@@ -71,7 +71,7 @@ Navigator::Navigator(AppContext &ctx) : ctx_(ctx) {}
 Navigator::~Navigator()
 {
     delete conjugation_.data();
-    delete declination_.data();
+    delete declension_.data();
     delete pronounSingular_.data();
     delete adjectiveDrill_.data();
     delete reviewDrill_.data();
@@ -90,7 +90,7 @@ MainMenu *Navigator::mainMenu()
         return mainMenu_.get();
     MainMenu *main = once(mainMenu_);
     connect(main, &MainMenu::declensionRequested, this,
-            [this] { openFromMainMenu(declinationChoose()); });
+            [this] { openFromMainMenu(declensionChoose()); });
     connect(main, &MainMenu::conjugationRequested, this, [this] {
         ConjugationChoose *chooser = conjugationChoose();
         openFromMainMenu(chooser);
@@ -114,7 +114,7 @@ MainMenu *Navigator::mainMenu()
         worksheetDialog()->bringToFront();
     });
     connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
-        wordListErrors()->showRead(path, read, ctx_.state.UiLanguage);
+        wordListErrors()->showRead(path, read, ctx_.state.uiLanguage);
     });
     return main;
 }
@@ -128,7 +128,7 @@ WordListErrors *Navigator::wordListErrors()
 
 void Navigator::refreshWordList()
 {
-    wordlist::refresh(ctx_.state.WordList);
+    wordlist::refresh(ctx_.state.wordList);
 }
 
 void Navigator::openFromMainMenu(DialogWindow *chooser)
@@ -166,7 +166,7 @@ Progress *Navigator::progress()
         progress_->hide();
         mainMenu()->hide();
         // The review finds the list's words also with the list switched off.
-        wordlist::refresh(ctx_.state.WordList, true);
+        wordlist::refresh(ctx_.state.wordList, true);
         newReviewDrill()->bringToFront();
     });
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
@@ -310,26 +310,26 @@ Conjugation *Navigator::newConjugation()
 
 // The declension drill: a list leads to a drill of one noun, which leads
 // back to the chooser; Cancel to the main window.
-DeclinationChoose *Navigator::declinationChoose()
+DeclensionChoose *Navigator::declensionChoose()
 {
-    if (declinationChoose_)
-        return declinationChoose_.get();
-    DeclinationChoose *chooser = once(declinationChoose_);
-    connect(chooser, &DeclinationChoose::accepted, this, [this] {
+    if (declensionChoose_)
+        return declensionChoose_.get();
+    DeclensionChoose *chooser = once(declensionChoose_);
+    connect(chooser, &DeclensionChoose::accepted, this, [this] {
         if (mainMenu_)
             mainMenu_->hide();
-        newDeclination()->bringToFront();
+        newDeclension()->bringToFront();
     });
-    connect(chooser, &DeclinationChoose::cancelled, this, &Navigator::backToMainMenu);
+    connect(chooser, &DeclensionChoose::cancelled, this, &Navigator::backToMainMenu);
     return chooser;
 }
 
-Declination *Navigator::newDeclination()
+Declension *Navigator::newDeclension()
 {
-    Declination *drill = fresh(declination_);
+    Declension *drill = fresh(declension_);
     whenEnded(drill, [this] {
         refreshWordList();
-        declinationChoose()->bringToFront();
+        declensionChoose()->bringToFront();
     });
     reportAnswers(drill);
     return drill;
@@ -506,19 +506,21 @@ Wrong *Navigator::wrong()
 }
 
 Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
-Declination *Navigator::declination() const { return declination_.data(); }
+Declension *Navigator::declension() const { return declension_.data(); }
 PronounSingular *Navigator::pronounSingular() const { return pronounSingular_.data(); }
 
 QWidget *Navigator::window(const char *design)
 {
     const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
+    // as-designed: windows go by their designed names ("Declination" and
+    // "DeclinationChoose" are the declension drill and its chooser).
     if (is("MainMenu")) return mainMenu();
     if (is("About")) return about();
     if (is("ConjugationChoose")) return conjugationChoose();
     if (is("TenseMoodChooser")) return tenseMoodChooser();
     if (is("Conjugation")) return newConjugation();
-    if (is("DeclinationChoose")) return declinationChoose();
-    if (is("Declination")) return newDeclination();
+    if (is("DeclinationChoose")) return declensionChoose();
+    if (is("Declination")) return newDeclension();
     if (is("PronounChooser")) return pronounChooser();
     if (is("PronounSingular")) return newPronounSingular();
     if (is("AdjectiveChooser")) return adjectiveChooser();
@@ -542,7 +544,7 @@ bool Navigator::isCreated(const char *design) const
     if (is("About")) return about_ != nullptr;
     if (is("ConjugationChoose")) return conjugationChoose_ != nullptr;
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
-    if (is("DeclinationChoose")) return declinationChoose_ != nullptr;
+    if (is("DeclinationChoose")) return declensionChoose_ != nullptr;
     if (is("PronounChooser")) return pronounChooser_ != nullptr;
     if (is("AdjectiveChooser")) return adjectiveChooser_ != nullptr;
     if (is("AdjectiveDrill")) return !adjectiveDrill_.isNull();
@@ -554,7 +556,7 @@ bool Navigator::isCreated(const char *design) const
     if (is("Progress")) return progress_ != nullptr;
     if (is("DrillSummary")) return drillSummary_ != nullptr;
     if (is("Conjugation")) return !conjugation_.isNull();
-    if (is("Declination")) return !declination_.isNull();
+    if (is("Declination")) return !declension_.isNull();
     if (is("PronounSingular")) return !pronounSingular_.isNull();
     return false;
 }

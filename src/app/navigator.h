@@ -22,8 +22,8 @@ class About;
 class ConjugationChoose;
 class TenseMoodChooser;
 class Conjugation;
-class DeclinationChoose;
-class Declination;
+class DeclensionChoose;
+class Declension;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
@@ -60,7 +60,7 @@ public:
     About *about();
     ConjugationChoose *conjugationChoose();
     TenseMoodChooser *tenseMoodChooser();
-    DeclinationChoose *declinationChoose();
+    DeclensionChoose *declensionChoose();
     PronounChooser *pronounChooser();
     AdjectiveChooser *adjectiveChooser();
     Probatio *probatio();
@@ -74,7 +74,7 @@ public:
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
-    Declination *newDeclination();
+    Declension *newDeclension();
     PronounSingular *newPronounSingular();
     AdjectiveDrill *newAdjectiveDrill();
     // The pupil's record: every judged answer goes to it from now on, and
@@ -90,7 +90,7 @@ public:
 
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
-    Declination *declination() const;
+    Declension *declension() const;
     PronounSingular *pronounSingular() const;
     AdjectiveDrill *adjectiveDrill() const;
 
@@ -145,7 +145,7 @@ private:
     std::unique_ptr<About> about_;
     std::unique_ptr<ConjugationChoose> conjugationChoose_;
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
-    std::unique_ptr<DeclinationChoose> declinationChoose_;
+    std::unique_ptr<DeclensionChoose> declensionChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
     std::unique_ptr<AdjectiveChooser> adjectiveChooser_;
     std::unique_ptr<Probatio> probatio_;
@@ -156,7 +156,7 @@ private:
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
-    QPointer<Declination> declination_;
+    QPointer<Declension> declension_;
     QPointer<PronounSingular> pronounSingular_;
     QPointer<AdjectiveDrill> adjectiveDrill_;
     record::ProgressRecord *record_ = nullptr;

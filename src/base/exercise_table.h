@@ -43,11 +43,13 @@ struct Entry {
 inline constexpr int Count = 6;
 
 // clang-format off
+// as-designed: the record names, table commands and window names are the
+// ones users and records already know ("Declination", "nouns").
 inline const std::array<Entry, Count> &all()
 {
     static const std::array<Entry, Count> table{{
         {record::Conjugation, Areas::Tenses,        Forms::VerbForms,    true,  5,  "verbs",    "ConjugationChoose"},
-        {record::Declination, Areas::NounClasses,   Forms::NounForms,    true,  2,  "nouns",    "DeclinationChoose"},
+        {record::Declension,  Areas::NounClasses,   Forms::NounForms,    true,  2,  "nouns",    "DeclinationChoose"},
         {record::Pronouns,    Areas::PronounGroups, Forms::PronounCells, true,  8,  "pronouns", "PronounChooser"},
         {record::Adjectives,  Areas::Degrees,       Forms::AdjectiveForms, true, 18, "adjectives", "AdjectiveChooser"},
         {record::Quiz,        Areas::Tenses,        Forms::VerbForms,    false, 15, "",         "Probatio"},

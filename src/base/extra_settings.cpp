@@ -65,11 +65,11 @@ ExtraSettings read(const QString &path)
         const QByteArray key = line.left(equals).trimmed();
         const QByteArray value = line.mid(equals + 1).trimmed();
         if (key == WordListKey) {
-            settings.WordList = fromIniString(value);
+            settings.wordList = fromIniString(value);
             continue;
         }
-        bool *flag = key == MacronKey.toLatin1() ? &settings.MacronLetters
-                     : key == UseWordListKey     ? &settings.UseWordList
+        bool *flag = key == MacronKey.toLatin1() ? &settings.macronLetters
+                     : key == UseWordListKey     ? &settings.useWordList
                                                  : nullptr;
         if (!flag)
             continue;
@@ -86,12 +86,12 @@ ExtraSettings read(const QString &path)
 QByteArray format(const ExtraSettings &settings)
 {
     QByteArray out = "[General]\n";
-    out += MacronKey.toLatin1() + '=' + (settings.MacronLetters ? "true" : "false") + '\n';
+    out += MacronKey.toLatin1() + '=' + (settings.macronLetters ? "true" : "false") + '\n';
     // The word list's lines only once a list was chosen, so the file is as
     // before for everyone else.
-    if (!settings.WordList.isEmpty() || settings.UseWordList) {
-        out += WordListKey + '=' + iniString(settings.WordList) + '\n';
-        out += UseWordListKey + '=' + (settings.UseWordList ? "true" : "false") + '\n';
+    if (!settings.wordList.isEmpty() || settings.useWordList) {
+        out += WordListKey + '=' + iniString(settings.wordList) + '\n';
+        out += UseWordListKey + '=' + (settings.useWordList ? "true" : "false") + '\n';
     }
     return out;
 }
@@ -103,18 +103,18 @@ safefile::Result writeFile(const QByteArray &bytes, const QString &path)
 
 } // namespace extrasettings
 
-void LoadExtraSettings(ProgramState &state, const QString &path)
+void loadExtraSettings(ProgramState &state, const QString &path)
 {
     const ExtraSettings settings = extrasettings::read(path);
-    state.MacronLetters = settings.MacronLetters;
+    state.macronLetters = settings.macronLetters;
     // The list itself is read on first use, not at start-up.
-    state.WordList.Path = settings.WordList;
-    state.WordList.InUse = settings.UseWordList && !settings.WordList.isEmpty();
+    state.wordList.path = settings.wordList;
+    state.wordList.inUse = settings.useWordList && !settings.wordList.isEmpty();
 }
 
-safefile::Result SaveExtraSettings(const ProgramState &state, const QString &path)
+safefile::Result saveExtraSettings(const ProgramState &state, const QString &path)
 {
-    const ExtraSettings settings{state.MacronLetters, state.WordList.Path, state.WordList.InUse};
+    const ExtraSettings settings{state.macronLetters, state.wordList.path, state.wordList.inUse};
     if (settings == ExtraSettings{} && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
         return {};
     return extrasettings::writeFile(extrasettings::format(settings), path);

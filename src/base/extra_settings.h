@@ -19,9 +19,9 @@
 struct ProgramState;
 
 struct ExtraSettings {
-    bool MacronLetters = false; // long vowels shown as ā rather than a:
-    QString WordList;           // a teacher's word list (WordList=path), empty for none
-    bool UseWordList = false;   // the drills draw from it
+    bool macronLetters = false; // long vowels shown as ā rather than a:
+    QString wordList;           // a teacher's word list (WordList=path), empty for none
+    bool useWordList = false;   // the drills draw from it
 
     bool operator==(const ExtraSettings &) const = default;
 };
@@ -41,9 +41,9 @@ safefile::Result writeFile(const QByteArray &bytes, const QString &path);
 
 } // namespace extrasettings
 
-void LoadExtraSettings(ProgramState &state, const QString &path = extrasettings::FileName);
+void loadExtraSettings(ProgramState &state, const QString &path = extrasettings::FileName);
 // Writes the file when it holds something: when an option differs from its
 // default, or when the file is there already (so that switching an option
 // back off is kept). With every option at its default and no file, nothing is
 // written and the folder stays as it was.
-safefile::Result SaveExtraSettings(const ProgramState &state, const QString &path = extrasettings::FileName);
+safefile::Result saveExtraSettings(const ProgramState &state, const QString &path = extrasettings::FileName);

@@ -10,7 +10,9 @@ namespace record {
 
 // The exercises and the review drill, as the record names them.
 inline const QString Conjugation = QStringLiteral("Conjugation");
-inline const QString Declination = QStringLiteral("Declination");
+// as-designed: the record keeps the declension drill as "Declination", the
+// name the design gives its window; records already written use it.
+inline const QString Declension = QStringLiteral("Declination");
 inline const QString Pronouns = QStringLiteral("Pronouns");
 inline const QString Adjectives = QStringLiteral("Adjectives");
 inline const QString Quiz = QStringLiteral("Quiz");
@@ -28,7 +30,7 @@ std::pair<int, int> itemNumbers(const QString &item);
 
 // One judged answer, as a drill hands it over.
 struct JudgedAnswer {
-    QString exercise; // Conjugation, Declination, Pronouns, Adjectives, Quiz or Review
+    QString exercise; // Conjugation, Declension, Pronouns, Adjectives, Quiz or Review
     QString origin;   // in the review: the exercise the form was missed in; else empty
     QString lemma;    // infinitive, nominative or pronoun group as shown
     QString item;     // itemKey()
@@ -39,7 +41,7 @@ struct JudgedAnswer {
     bool correct = false;
     bool shown = false; // the answer was revealed with "?"; such a row is never correct
     bool marks = false; // vowel-length marks were on
-    QString language;   // UiLanguage
+    QString language;   // uiLanguage
     QDateTime at;       // when it was judged; invalid: now. Its own date decides
                         // the review's due days, so pass local time.
     bool newQuestion = false; // the first answer in a window made afresh: a question

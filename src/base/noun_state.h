@@ -20,24 +20,24 @@ struct NounParadigms {
     template <typename T>
     using PerClass = std::array<T, nouns::ClassCount + 1>;
 
-    PerClass<int> DrawnEntry{};                                      // number of the drawn noun in its list
-    PerClass<QString> ListKey{}; // a noun of the teacher's word list: how the record names it; else empty
-    PerClass<std::array<QString, nouns::SlotCount + 1>> NounEndings{}; // [class][slot 1..10]
-    PerClass<QString> DrawnStem{};        // classes 8 and 9: the nominative
-    PerClass<QString> DrawnObliqueStem{}; // classes 8 and 9 only
-    PerClass<QString> GlossLine{};
-    PerClass<QString> DeclensionTitle{};
-    PerClass<std::array<QString, nouns::BoxCount>> NounForms{}; // [class][box 0..9]: the expected answers
-    PerClass<answers::FormIndex> NamedForms{}; // [class]: the ten forms by their text (cell = box)
+    PerClass<int> drawnEntry{};                                      // number of the drawn noun in its list
+    PerClass<QString> listKey{}; // a noun of the teacher's word list: how the record names it; else empty
+    PerClass<std::array<QString, nouns::SlotCount + 1>> nounEndings{}; // [class][slot 1..10]
+    PerClass<QString> drawnStem{};        // classes 8 and 9: the nominative
+    PerClass<QString> drawnObliqueStem{}; // classes 8 and 9 only
+    PerClass<QString> glossLine{};
+    PerClass<QString> declensionTitle{};
+    PerClass<std::array<QString, nouns::BoxCount>> nounForms{}; // [class][box 0..9]: the expected answers
+    PerClass<answers::FormIndex> namedForms{}; // [class]: the ten forms by their text (cell = box)
 };
 
 struct NounState {
-    qint16 ChosenDeclension = 0; // class 1..9 picked in the chooser; 0 when nothing is chosen
-    qint16 DeclensionClass = 0;  // class the drill window asks, copied from ChosenDeclension at its load
-    qint16 CaseIndex = 0;        // answer box being asked, 0..9
-    QString DeclAnswer;          // expected form of box CaseIndex
-    qint16 AnswerJudged = 0;     // 1 after a check, 0 once an answer box has the focus again
+    qint16 chosenDeclension = 0; // class 1..9 picked in the chooser; 0 when nothing is chosen
+    qint16 declensionClass = 0;  // class the drill window asks, copied from chosenDeclension at its load
+    qint16 caseIndex = 0;        // answer box being asked, 0..9
+    QString declAnswer;          // expected form of box caseIndex
+    qint16 answerJudged = 0;     // 1 after a check, 0 once an answer box has the focus again
 
-    // Rebuilt by every load of the drill window (BuildNounParadigms).
-    NounParadigms Paradigms;
+    // Rebuilt by every load of the drill window (buildNounParadigms).
+    NounParadigms paradigms;
 };

@@ -196,6 +196,8 @@ struct Picture {
 };
 
 // clang-format off
+// as-designed: windows go by their designed names ("Declination" and
+// "DeclinationChoose" are the declension drill and its chooser).
 const Picture Pictures[] = {
     {"MainMenu",          "Reader",          Kind::Scroll,    ""},
     {"About",             "Image1",          Kind::Icon,      ""},

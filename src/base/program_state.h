@@ -15,38 +15,38 @@
 
 struct ProgramState {
     // Options, read from and written to the settings file.
-    QString UiLanguage = QStringLiteral("English");
-    qint16 VowelLengthFlag = 0; // 1 shows vowel-length marks, 0 hides them
-    qint16 SoundOn = 0;         // -1 sound effects on, 0 off
-    qint16 DelayFactor = 4000;  // length of a pause in delay steps
+    QString uiLanguage = QStringLiteral("English");
+    qint16 vowelLengthFlag = 0; // 1 shows vowel-length marks, 0 hides them
+    qint16 soundOn = 0;         // -1 sound effects on, 0 off
+    qint16 delayFactor = 4000;  // length of a pause in delay steps
 
     // Options of the second settings file (quintaro-extra.ini).
-    bool MacronLetters = false; // long vowels shown as ā rather than a:
+    bool macronLetters = false; // long vowels shown as ā rather than a:
 
-    // The language UiLanguage names, which picks the interface texts.
-    uilanguage::Language language() const { return uilanguage::fromSetting(UiLanguage); }
+    // The language uiLanguage names, which picks the interface texts.
+    uilanguage::Language language() const { return uilanguage::fromSetting(uiLanguage); }
 
     // Forms are shown with macron letters: the option is on and so are the
     // vowel-length marks.
-    bool showsMacrons() const { return MacronLetters && VowelLengthFlag == 1; }
+    bool showsMacrons() const { return macronLetters && vowelLengthFlag == 1; }
 
     // Set when an exercise is opened.
-    QString LengthMark;   // ":" or "", put after long vowels when forms are composed
+    QString lengthMark;   // ":" or "", put after long vowels when forms are composed
 
     // The running score of the whole run; the counters are wider than 16 bits
     // so a long session cannot overflow them.
-    qint32 AnswersGiven = 0;
-    qint32 RightAnswers = 0;
-    qint16 ScorePercent = 0;
+    qint32 answersGiven = 0;
+    qint32 rightAnswers = 0;
+    qint16 scorePercent = 0;
 
     // The verb drill's selection and position.
-    qint16 ChosenConjugation = 0;
-    qint16 ChosenTense = 0;
-    qint16 TenseMode = 0;
-    qint16 FormOffset = 0;
-    qint16 PersonIndex = 0;
+    qint16 chosenConjugation = 0;
+    qint16 chosenTense = 0;
+    qint16 tenseMode = 0;
+    qint16 formOffset = 0;
+    qint16 personIndex = 0;
 
-    VerbParadigm Paradigm;
+    VerbParadigm paradigm;
 
     VerbState verbs;
     NounState nouns;
@@ -54,5 +54,5 @@ struct ProgramState {
     QuizState quiz;
 
     // A teacher's word list, read on first use.
-    WordListState WordList;
+    WordListState wordList;
 };

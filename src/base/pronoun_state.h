@@ -27,19 +27,19 @@ private:
 struct PronounState {
     // Rows come in groups of three (the drill's three columns): 1-3 ego, tu,
     // reflexive; 4-6 is-ea-id; 7-9 hic-haec-hoc; 10-12 ille-illa-illud;
-    // 13-15 qui-quae-quod. Filled by FillPronounTable.
-    PronounCells<QString> PronounTable;
-    PronounCells<qint16> PronounMissing; // 1 where the pronoun has no form, else 0
+    // 13-15 qui-quae-quod. Filled by fillPronounTable.
+    PronounCells<QString> pronounTable;
+    PronounCells<qint16> pronounMissing; // 1 where the pronoun has no form, else 0
     // The thirty cells of each group of three rows by their text, group 0..4
     // (first row 1, 4, 7, 10, 13); cell = 3 x (form number - 1) + column.
-    // Filled by FillPronounTable.
-    std::array<answers::FormIndex, 5> NamedForms{};
+    // Filled by fillPronounTable.
+    std::array<answers::FormIndex, 5> namedForms{};
 
     // The drill's position: the cell being asked and its field.
-    qint16 PronounRow = 1;
-    qint16 PronounFormNumber = 1;
-    qint16 PronounField = 1;
-    qint16 PronounColumn = 0;
-    qint16 PronounPass = 0; // 0 singular pass, 1 plural pass
-    QString PronounExpected;
+    qint16 pronounRow = 1;
+    qint16 pronounFormNumber = 1;
+    qint16 pronounField = 1;
+    qint16 pronounColumn = 0;
+    qint16 pronounPass = 0; // 0 singular pass, 1 plural pass
+    QString pronounExpected;
 };

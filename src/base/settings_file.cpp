@@ -113,10 +113,10 @@ Settings parse(const QByteArray &content)
 QByteArray format(const Settings &settings)
 {
     QByteArray out;
-    out += QByteArray::number(settings.VowelLengthFlag) + "\r\n";
-    out += QByteArray::number(settings.SoundOn) + "\r\n";
-    out += QByteArray::number(settings.DelayFactor) + "\r\n";
-    out += '"' + settings.UiLanguage.toUtf8() + "\"\r\n";
+    out += QByteArray::number(settings.vowelLengthFlag) + "\r\n";
+    out += QByteArray::number(settings.soundOn) + "\r\n";
+    out += QByteArray::number(settings.delayFactor) + "\r\n";
+    out += '"' + settings.uiLanguage.toUtf8() + "\"\r\n";
     return out;
 }
 
@@ -133,16 +133,16 @@ safefile::Result write(const Settings &settings, const QString &path)
 
 } // namespace settingsfile
 
-void LoadSettings(ProgramState &state, const QString &path)
+void loadSettings(ProgramState &state, const QString &path)
 {
     const Settings s = settingsfile::read(path);
-    state.VowelLengthFlag = s.VowelLengthFlag;
-    state.SoundOn = s.SoundOn;
-    state.DelayFactor = s.DelayFactor;
-    state.UiLanguage = s.UiLanguage;
+    state.vowelLengthFlag = s.vowelLengthFlag;
+    state.soundOn = s.soundOn;
+    state.delayFactor = s.delayFactor;
+    state.uiLanguage = s.uiLanguage;
 }
 
-safefile::Result SaveSettings(const ProgramState &state, const QString &path)
+safefile::Result saveSettings(const ProgramState &state, const QString &path)
 {
-    return settingsfile::write({state.VowelLengthFlag, state.SoundOn, state.DelayFactor, state.UiLanguage}, path);
+    return settingsfile::write({state.vowelLengthFlag, state.soundOn, state.delayFactor, state.uiLanguage}, path);
 }

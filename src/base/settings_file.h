@@ -12,10 +12,10 @@
 struct ProgramState;
 
 struct Settings {
-    qint16 VowelLengthFlag = 0;
-    qint16 SoundOn = 0;
-    qint16 DelayFactor = 4000;
-    QString UiLanguage = QStringLiteral("English");
+    qint16 vowelLengthFlag = 0;
+    qint16 soundOn = 0;
+    qint16 delayFactor = 4000;
+    QString uiLanguage = QStringLiteral("English");
 
     bool operator==(const Settings &) const = default;
 };
@@ -30,7 +30,7 @@ inline const QString FileName = QStringLiteral("quintaro.ini");
 // A short file, or a numeric field that is not a 16-bit integer, gives all
 // four defaults: never a mixture.
 Settings parse(const QByteArray &content);
-// The exact bytes SaveSettings writes.
+// The exact bytes saveSettings writes.
 QByteArray format(const Settings &settings);
 
 // Reads `path`; any failure (missing, unreadable, not a regular file, a link
@@ -42,5 +42,5 @@ safefile::Result write(const Settings &settings, const QString &path = FileName)
 } // namespace settingsfile
 
 // The program's two entry points, on its state.
-void LoadSettings(ProgramState &state, const QString &path = settingsfile::FileName);
-safefile::Result SaveSettings(const ProgramState &state, const QString &path = settingsfile::FileName);
+void loadSettings(ProgramState &state, const QString &path = settingsfile::FileName);
+safefile::Result saveSettings(const ProgramState &state, const QString &path = settingsfile::FileName);

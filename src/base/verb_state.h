@@ -10,28 +10,28 @@
 
 // Glosses a translation line is built from; all five slots may be empty.
 struct VerbGloss {
-    QString Base;
-    QString Past;
-    QString Participle;
-    QString Fourth;
-    QString Fifth;
-    bool PerfectWithSein = false; // German: the perfect tenses take "sein"
+    QString base;
+    QString past;
+    QString participle;
+    QString fourth;
+    QString fifth;
+    bool perfectWithSein = false; // German: the perfect tenses take "sein"
 };
 
 // The verb drawn for one conjugation number by the last paradigm build. The
 // stems are already composed with the vowel-length mark of that build.
 struct CurrentVerbSlot {
-    QString Infinitive;
-    VerbGloss Gloss;
-    QString PresentStem;
-    QString PerfectStem; // empty for the first conjugation, esse and velle
-    QString ParticipleStem;
-    int Entry = 0; // number of the verb within its class (1 for esse and velle), 0 before the first build
-    bool ShortImperative = false; // the singular imperative is the bare stem (du:c)
+    QString infinitive;
+    VerbGloss gloss;
+    QString presentStem;
+    QString perfectStem; // empty for the first conjugation, esse and velle
+    QString participleStem;
+    int entry = 0; // number of the verb within its class (1 for esse and velle), 0 before the first build
+    bool shortImperative = false; // the singular imperative is the bare stem (du:c)
     // A verb of the teacher's word list: how the record names it, and its
     // meaning line ("carry / tragen"); both empty for a built-in verb.
-    QString ListKey;
-    QString ListMeaning;
+    QString listKey;
+    QString listMeaning;
 };
 
 // Forms by conjugation number 1..7 and form number 1..126; index 0 is unused
@@ -58,18 +58,18 @@ struct VerbState {
     static constexpr int Tenses = 21;
     static constexpr int Persons = 6;
 
-    std::array<CurrentVerbSlot, VerbParadigm::Conjugations + 1> CurrentVerb{};
+    std::array<CurrentVerbSlot, VerbParadigm::Conjugations + 1> currentVerb{};
 
     // Person 1..6, loaded by every paradigm build for the interface language.
-    std::array<QString, Persons + 1> PersonPronoun{};
+    std::array<QString, Persons + 1> personPronoun{};
 
-    // Titles stored by the last ApplyGrammarLabels of a language that has
+    // Titles stored by the last applyGrammarLabels of a language that has
     // them; a language without titles of its own leaves them as they were.
-    std::array<QString, VerbParadigm::Conjugations + 1> ConjugationTitle{};
-    std::array<QString, Tenses + 1> TenseTitle{};
+    std::array<QString, VerbParadigm::Conjugations + 1> conjugationTitle{};
+    std::array<QString, Tenses + 1> tenseTitle{};
 
     // The forms of each conjugation number by their text (cell = form
     // number), rebuilt with every paradigm, so that a wrong answer that is
     // another form of the drawn verb can be named at once.
-    std::array<answers::FormIndex, VerbParadigm::Conjugations + 1> NamedForms{};
+    std::array<answers::FormIndex, VerbParadigm::Conjugations + 1> namedForms{};
 };

@@ -42,23 +42,23 @@ struct ListNoun {
 
 struct WordListState {
     // The drills draw from the list ("Use Word List" is on and the file was read).
-    bool InUse = false;
-    QString Path;       // the list file, as the options name it
-    qint64 ReadStamp = -1; // the file's modification time when it was read (ms), -1 never read
-    QList<ListVerb> Verbs;
-    QList<ListNoun> Nouns;
+    bool inUse = false;
+    QString path;       // the list file, as the options name it
+    qint64 readStamp = -1; // the file's modification time when it was read (ms), -1 never read
+    QList<ListVerb> verbs;
+    QList<ListNoun> nouns;
 
     int verbCount(int conjugation) const
     {
         int n = 0;
-        for (const ListVerb &v : Verbs)
+        for (const ListVerb &v : verbs)
             n += v.conjugation == conjugation;
         return n;
     }
     // Verb `number` (1..verbCount) of a class, in the list's order; nullptr outside.
     const ListVerb *verb(int conjugation, int number) const
     {
-        for (const ListVerb &v : Verbs)
+        for (const ListVerb &v : verbs)
             if (v.conjugation == conjugation && --number == 0)
                 return &v;
         return nullptr;
@@ -66,20 +66,20 @@ struct WordListState {
     int nounCount(int nounClass) const
     {
         int n = 0;
-        for (const ListNoun &v : Nouns)
+        for (const ListNoun &v : nouns)
             n += v.nounClass == nounClass;
         return n;
     }
     const ListNoun *noun(int nounClass, int number) const
     {
-        for (const ListNoun &v : Nouns)
+        for (const ListNoun &v : nouns)
             if (v.nounClass == nounClass && --number == 0)
                 return &v;
         return nullptr;
     }
     // Whether a drill of this class draws from the list.
-    bool drawsVerbs(int conjugation) const { return InUse && verbCount(conjugation) > 0; }
-    bool drawsNouns(int nounClass) const { return InUse && nounCount(nounClass) > 0; }
+    bool drawsVerbs(int conjugation) const { return inUse && verbCount(conjugation) > 0; }
+    bool drawsNouns(int nounClass) const { return inUse && nounCount(nounClass) > 0; }
 };
 
 // What a chooser adds to a class the word list has no word of (its drill

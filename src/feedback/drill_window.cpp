@@ -49,12 +49,12 @@ std::optional<bool> DrillWindow::judge(const QString &typed) const
 
 QString DrillWindow::lengthMark() const
 {
-    return state.LengthMark;
+    return state.lengthMark;
 }
 
 bool DrillWindow::marksOn() const
 {
-    return state.VowelLengthFlag == 1;
+    return state.vowelLengthFlag == 1;
 }
 
 qint64 DrillWindow::rightAnswerColour() const
@@ -87,7 +87,7 @@ void DrillWindow::checkAnswer()
     answer.typed = typed;
     answer.correct = *right;
     answer.marks = marksOn();
-    answer.language = state.UiLanguage;
+    answer.language = state.uiLanguage;
     emit judged(answer, *right ? QString() : wrongAnswerNote(typed));
 }
 
@@ -102,7 +102,7 @@ void DrillWindow::showAnswer()
     answer.typed = box->text();
     answer.shown = true;
     answer.marks = marksOn();
-    answer.language = state.UiLanguage;
+    answer.language = state.uiLanguage;
     emit judged(answer, QString());
     answerbox::setTextColour(box, answerbox::Red);
     box->setText(answers::shown(expectedAnswer(), state.showsMacrons()));
@@ -113,7 +113,7 @@ void DrillWindow::showAnswer()
         parking_->setFocus(Qt::OtherFocusReason);
 
     QPointer<DrillWindow> self(this);
-    ctx.pause.wait(state.DelayFactor);
+    ctx.pause.wait(state.delayFactor);
     if (!self)
         return;
 

@@ -91,7 +91,7 @@ void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
         windowsystem::setOwner(this, owner);
     }
     draw();
-    if (!note.isEmpty() && state.DelayFactor > 0)
+    if (!note.isEmpty() && state.delayFactor > 0)
         showNote(note);
     else
         hideNote();
@@ -110,7 +110,7 @@ void FeedbackWindow::draw()
         caption_->setCaption(*text);
     // The title stays empty as designed; a screen reader names the window by its word.
     setAccessibleName(layout::plainText(caption_->text()));
-    if (state.SoundOn == -1)
+    if (state.soundOn == -1)
         ctx.sound.play(soundFile_);
 }
 
@@ -125,12 +125,12 @@ void FeedbackWindow::judge()
 
     if (Exercise *running = exercise()) {
         if (QLabel *label = running->scoreLabel())
-            label->setText(score::text(state.ScorePercent));
+            label->setText(score::text(state.scorePercent));
         if (right)
             running->beforeRightAnswerPause();
     }
 
-    ctx.pause.wait(state.DelayFactor);
+    ctx.pause.wait(state.delayFactor);
     const bool wasUp = isVisible();
     hide();
     if (wasUp)

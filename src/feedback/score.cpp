@@ -20,10 +20,10 @@ QString text(qint16 percent)
 
 void record(ProgramState &state, bool right)
 {
-    ++state.AnswersGiven;
+    ++state.answersGiven;
     if (right)
-        ++state.RightAnswers;
-    state.ScorePercent = percent(state.RightAnswers, state.AnswersGiven);
+        ++state.rightAnswers;
+    state.scorePercent = percent(state.rightAnswers, state.answersGiven);
 }
 
 } // namespace score

@@ -9,7 +9,7 @@ struct ProgramState;
 
 namespace score {
 
-// RightAnswers / AnswersGiven x 100 in double precision, rounded to the
+// rightAnswers / answersGiven x 100 in double precision, rounded to the
 // nearest integer with halves going to the even neighbour (12.5 -> 12,
 // 37.5 -> 38). `given` must be at least 1.
 qint16 percent(qint32 right, qint32 given);
@@ -17,7 +17,7 @@ qint16 percent(qint32 right, qint32 given);
 // The score label's text: a blank, the digits, then "% " (" 67% ").
 QString text(qint16 percent);
 
-// Counts one judged answer and recomputes ScorePercent.
+// Counts one judged answer and recomputes scorePercent.
 void record(ProgramState &state, bool right);
 
 } // namespace score

@@ -6,15 +6,15 @@ namespace nouns {
 
 void loadChooser(NounState &nouns)
 {
-    nouns.ChosenDeclension = 0;
-    nouns.CaseIndex = 0;
+    nouns.chosenDeclension = 0;
+    nouns.caseIndex = 0;
 }
 
-void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random,
+void loadDrill(NounState &nouns, const QString &uiLanguage, const QString &lengthMark, RandomSource &random,
                const WordListState *list)
 {
-    nouns.DeclensionClass = nouns.ChosenDeclension;
-    BuildNounParadigms(nouns.Paradigms, UiLanguage, LengthMark, random, list);
+    nouns.declensionClass = nouns.chosenDeclension;
+    buildNounParadigms(nouns.paradigms, uiLanguage, lengthMark, random, list);
     // Prepared now as well, so an OK before any box has had the focus judges
     // against this noun and not against the last form of the previous one.
     prepareBox(nouns);
@@ -22,27 +22,27 @@ void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &Lengt
 
 QString expectedForm(const NounState &nouns, int box)
 {
-    const int c = nouns.DeclensionClass;
+    const int c = nouns.declensionClass;
     if (c < 1 || c > ClassCount || box < 0 || box >= BoxCount)
         return QString();
-    return nouns.Paradigms.NounForms[c][box];
+    return nouns.paradigms.nounForms[c][box];
 }
 
 void prepareBox(NounState &nouns)
 {
-    nouns.AnswerJudged = 0;
-    nouns.DeclAnswer = expectedForm(nouns, nouns.CaseIndex);
+    nouns.answerJudged = 0;
+    nouns.declAnswer = expectedForm(nouns, nouns.caseIndex);
 }
 
-Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &LengthMark)
+Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &lengthMark)
 {
-    const bool right = answers::isRightAnswer(typed, nouns.DeclAnswer, LengthMark);
+    const bool right = answers::isRightAnswer(typed, nouns.declAnswer, lengthMark);
     Judgement judgement = Judgement::None;
-    if (!right && nouns.AnswerJudged == 0)
+    if (!right && nouns.answerJudged == 0)
         judgement = Judgement::Wrong;
     else if (right)
         judgement = Judgement::Right;
-    nouns.AnswerJudged = 1;
+    nouns.answerJudged = 1;
     return judgement;
 }
 
@@ -59,24 +59,24 @@ QStringList boxNames(const QList<int> &boxes, uilanguage::Column language, wrong
     return names;
 }
 
-QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const QString &LengthMark,
+QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const QString &lengthMark,
                         const QString &typed)
 {
-    const int c = nouns.DeclensionClass;
+    const int c = nouns.declensionClass;
     if (c < 1 || c > ClassCount)
         return {};
-    const auto &forms = nouns.Paradigms.NounForms[c];
+    const auto &forms = nouns.paradigms.nounForms[c];
     return wrongnote::note(
-        uilanguage::fromSetting(UiLanguage), typed, nouns.DeclAnswer, LengthMark, nouns.Paradigms.NamedForms[c],
+        uilanguage::fromSetting(uiLanguage), typed, nouns.declAnswer, lengthMark, nouns.paradigms.namedForms[c],
         [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); },
         [](const QList<int> &boxes, uilanguage::Column language) { return boxNames(boxes, language); });
 }
 
 bool advance(NounState &nouns)
 {
-    ++nouns.CaseIndex;
-    if (nouns.CaseIndex > BoxCount - 1) {
-        nouns.CaseIndex = 0;
+    ++nouns.caseIndex;
+    if (nouns.caseIndex > BoxCount - 1) {
+        nouns.caseIndex = 0;
         return true;
     }
     return false;
@@ -84,9 +84,9 @@ bool advance(NounState &nouns)
 
 void quitDrill(NounState &nouns)
 {
-    nouns.DeclensionClass = 0;
-    nouns.ChosenDeclension = 0;
-    nouns.CaseIndex = 0;
+    nouns.declensionClass = 0;
+    nouns.chosenDeclension = 0;
+    nouns.caseIndex = 0;
 }
 
 } // namespace nouns

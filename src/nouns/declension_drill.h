@@ -20,14 +20,14 @@ void loadChooser(NounState &nouns);
 // The drill window's load: takes the chosen class, draws the nouns and builds
 // their paradigms, and prepares the box being asked.
 // A class the teacher's word list `list` has nouns of draws among them.
-void loadDrill(NounState &nouns, const QString &UiLanguage, const QString &LengthMark, RandomSource &random,
+void loadDrill(NounState &nouns, const QString &uiLanguage, const QString &lengthMark, RandomSource &random,
                const WordListState *list = nullptr);
 
 // The expected form of a box of the drilled class; empty when the class or
 // the box is out of range (a window opened with nothing chosen).
 QString expectedForm(const NounState &nouns, int box);
 
-// An answer box has the focus: nothing has been judged since, and DeclAnswer
+// An answer box has the focus: nothing has been judged since, and declAnswer
 // holds the form of the box being asked.
 void prepareBox(NounState &nouns);
 
@@ -39,8 +39,8 @@ enum class Judgement {
 
 // OK or Enter with `typed` in the asked box. The comparison is exact: letter
 // case, blanks and (with length marks on) the colons all count; a macron
-// vowel counts as the vowel followed by `LengthMark` (answers::typedAnswer).
-Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &LengthMark);
+// vowel counts as the vowel followed by `lengthMark` (answers::typedAnswer).
+Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &lengthMark);
 
 // The names of boxes 0..9 of a noun ("the genitive singular"; "genitive
 // singular" without the article).
@@ -49,7 +49,7 @@ QStringList boxNames(const QList<int> &boxes, uilanguage::Column language,
 
 // What the wrong-answer window adds for `typed` in the asked box: the forms
 // of the drawn noun it is, or a hint for a near miss; empty otherwise.
-QString wrongAnswerNote(const NounState &nouns, const QString &UiLanguage, const QString &LengthMark,
+QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const QString &lengthMark,
                         const QString &typed);
 
 // After a right answer: on to the next box. True when that was the tenth

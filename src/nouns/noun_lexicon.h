@@ -1,7 +1,7 @@
 #pragma once
 // The nouns of the declension drill, in nine declension lists. Stems are kept
 // in colon notation: a colon follows a long vowel and stands for the current
-// LengthMark when a form is composed (fortu:n + a gives fortuna or fortu:na).
+// lengthMark when a form is composed (fortu:n + a gives fortuna or fortu:na).
 
 #include "base/noun_state.h"
 

@@ -204,46 +204,46 @@ QString heading(int nounClass, const NounEntry &e, TextLanguage language, const 
 
 namespace {
 
-ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list, const QString &UiLanguage,
-                     const QString &LengthMark)
+ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list, const QString &uiLanguage,
+                     const QString &lengthMark)
 {
     ComposedNoun noun;
     const bool third = nounClass >= 8;
-    noun.stem = colon::marked(third ? e.nominative : e.stem, LengthMark);
+    noun.stem = colon::marked(third ? e.nominative : e.stem, lengthMark);
     if (third)
-        noun.obliqueStem = colon::marked(e.obliqueStem, LengthMark);
+        noun.obliqueStem = colon::marked(e.obliqueStem, lengthMark);
     for (int slot = 1; slot <= SlotCount; ++slot) {
-        noun.endings[slot] = colon::marked(endingPattern(nounClass, e, slot, list), LengthMark);
+        noun.endings[slot] = colon::marked(endingPattern(nounClass, e, slot, list), lengthMark);
         const QString &base = usesObliqueStem(nounClass, slot) ? noun.obliqueStem : noun.stem;
         noun.forms[slot - 1] = base + noun.endings[slot];
     }
-    const TextLanguage language = textLanguage(UiLanguage);
-    noun.glossLine = glossLine(nounClass, e, language, LengthMark, list);
+    const TextLanguage language = textLanguage(uiLanguage);
+    noun.glossLine = glossLine(nounClass, e, language, lengthMark, list);
     noun.heading = heading(nounClass, e, language, list);
     return noun;
 }
 
 } // namespace
 
-ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark)
+ComposedNoun composeNoun(int nounClass, int number, const QString &uiLanguage, const QString &lengthMark)
 {
     if (nounClass < 1 || nounClass > ClassCount || number < 1 || number > nounCount(nounClass))
         return {};
-    return compose(nounClass, nounEntry(nounClass, number), {}, UiLanguage, LengthMark);
+    return compose(nounClass, nounEntry(nounClass, number), {}, uiLanguage, lengthMark);
 }
 
-ComposedNoun composeListNoun(const ListNoun &listed, const QString &UiLanguage, const QString &LengthMark)
+ComposedNoun composeListNoun(const ListNoun &listed, const QString &uiLanguage, const QString &lengthMark)
 {
     if (listed.nounClass < 1 || listed.nounClass > ClassCount)
         return {};
     const NounEntry e{listed.stem, listed.erInfix, listed.nominative, listed.obliqueStem,
                       listed.gender, listed.neuterIStem, listed.english, listed.german};
-    return compose(listed.nounClass, e, {true, listed.iStem}, UiLanguage, LengthMark);
+    return compose(listed.nounClass, e, {true, listed.iStem}, uiLanguage, lengthMark);
 }
 
 } // namespace nouns
 
-void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
+void buildNounParadigms(NounParadigms &tables, const QString &uiLanguage, const QString &lengthMark,
                         RandomSource &random, const WordListState *list)
 {
     random.reseed();
@@ -253,19 +253,19 @@ void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const 
         // A source that breaks its [0, 1) promise still picks a noun of the list.
         const int number = std::clamp(random.draw(count), 1, count);
         const ListNoun *word = listed ? list->noun(nounClass, number) : nullptr;
-        nouns::ComposedNoun noun = word ? nouns::composeListNoun(*word, UiLanguage, LengthMark)
-                                        : nouns::composeNoun(nounClass, number, UiLanguage, LengthMark);
-        tables.DrawnEntry[nounClass] = word ? word->line : number;
-        tables.ListKey[nounClass] = word ? word->key : QString();
-        tables.NounEndings[nounClass] = std::move(noun.endings);
-        tables.DrawnStem[nounClass] = std::move(noun.stem);
-        tables.DrawnObliqueStem[nounClass] = std::move(noun.obliqueStem);
-        tables.GlossLine[nounClass] = std::move(noun.glossLine);
-        tables.DeclensionTitle[nounClass] = std::move(noun.heading);
-        tables.NounForms[nounClass] = std::move(noun.forms);
-        answers::FormIndex &index = tables.NamedForms[nounClass];
+        nouns::ComposedNoun noun = word ? nouns::composeListNoun(*word, uiLanguage, lengthMark)
+                                        : nouns::composeNoun(nounClass, number, uiLanguage, lengthMark);
+        tables.drawnEntry[nounClass] = word ? word->line : number;
+        tables.listKey[nounClass] = word ? word->key : QString();
+        tables.nounEndings[nounClass] = std::move(noun.endings);
+        tables.drawnStem[nounClass] = std::move(noun.stem);
+        tables.drawnObliqueStem[nounClass] = std::move(noun.obliqueStem);
+        tables.glossLine[nounClass] = std::move(noun.glossLine);
+        tables.declensionTitle[nounClass] = std::move(noun.heading);
+        tables.nounForms[nounClass] = std::move(noun.forms);
+        answers::FormIndex &index = tables.namedForms[nounClass];
         index.reset(nouns::BoxCount);
         for (int box = 0; box < nouns::BoxCount; ++box)
-            index.add(tables.NounForms[nounClass][box], box);
+            index.add(tables.nounForms[nounClass][box], box);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Paradigms of the declension drill: one noun drawn from every class, its ten
 // forms, its gloss line and the heading of its declension, all composed with
-// the LengthMark current at the build.
+// the lengthMark current at the build.
 
 #include "base/noun_state.h"
 #include "base/word_list_state.h"
@@ -31,18 +31,18 @@ struct ComposedNoun {
 
 // Composes noun `number` of `nounClass` (the drill does this for the drawn
 // noun; the table printer for every noun). Outside the lists: all empty.
-// UiLanguage picks the texts: "English", "French", "Spanish", "Italian" the
+// uiLanguage picks the texts: "English", "French", "Spanish", "Italian" the
 // English ones, "German" the German, "Latin" the Latin ones (dictionary form
 // and gender only); any other value leaves heading and gloss line empty, but
 // fru:ctus keeps its English gloss line.
-ComposedNoun composeNoun(int nounClass, int number, const QString &UiLanguage, const QString &LengthMark);
+ComposedNoun composeNoun(int nounClass, int number, const QString &uiLanguage, const QString &lengthMark);
 
 // A noun of the teacher's word list, by the same rules as the lexicon's
 // nouns of its class; an i-stem of the third declension takes -ium (a
 // neuter in -e, -al, -ar also -i: and -ia) and the i-stem heading, a fifth-
 // declension noun -ei: after a consonant, and the gloss line shows the
 // English meaning where its language has none.
-ComposedNoun composeListNoun(const ListNoun &noun, const QString &UiLanguage, const QString &LengthMark);
+ComposedNoun composeListNoun(const ListNoun &noun, const QString &uiLanguage, const QString &lengthMark);
 
 } // namespace nouns
 
@@ -51,5 +51,5 @@ ComposedNoun composeListNoun(const ListNoun &noun, const QString &UiLanguage, co
 // all nine classes, the index of the forms by their text included. A class
 // the word list `list` draws for (WordListState::drawsNouns) draws among the
 // list's nouns instead.
-void BuildNounParadigms(NounParadigms &tables, const QString &UiLanguage, const QString &LengthMark,
+void buildNounParadigms(NounParadigms &tables, const QString &uiLanguage, const QString &lengthMark,
                         RandomSource &random, const WordListState *list = nullptr);

@@ -45,8 +45,8 @@ DelayInterval::DelayInterval(AppContext &context)
 
     // The bar shows the rounded position; the number, until the bar moves,
     // the exact factor / 100 (40.5 for 4050).
-    scroll_->setValue(delayfactor::positionFor(state.DelayFactor));
-    display_->setCaption(delayfactor::displayFor(state.DelayFactor));
+    scroll_->setValue(delayfactor::positionFor(state.delayFactor));
+    display_->setCaption(delayfactor::displayFor(state.delayFactor));
 
     pointer::setArrow();
 }
@@ -79,7 +79,7 @@ bool DelayInterval::event(QEvent *event)
 
 void DelayInterval::acceptFactor()
 {
-    state.DelayFactor = delayfactor::factorFor(scroll_->value());
+    state.delayFactor = delayfactor::factorFor(scroll_->value());
     hide();
     emit closed();
 }

@@ -16,7 +16,7 @@ public:
     explicit DelayInterval(AppContext &ctx);
 
     // The buttons' commands.
-    void acceptFactor(); // OK: DelayFactor := position x 100
+    void acceptFactor(); // OK: delayFactor := position x 100
     void cancel();       // the bar keeps its position for the next opening
     void test();         // the test window for (position x 100) delay steps
 

@@ -20,17 +20,17 @@ PronounChooser::PronounChooser(AppContext &context, int mainWindowHeight)
     setHelpTopic(9);
     control<PictureControl>(QStringLiteral("Image1"))->setImage(pronounpictures::chooser());
     connect(control<QPushButton>(QStringLiteral("PronounChooseOK")), &QPushButton::clicked, this,
-            ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
+            ctx.pause.unlessPaused([this] { pronounStartGroup(); }));
     connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { cancel(); }));
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { PronounStartGroup(); }));
-    ChooserCreate(mainWindowHeight);
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { pronounStartGroup(); }));
+    chooserCreate(mainWindowHeight);
 }
 
-void PronounChooser::ChooserCreate(int mainWindowHeight)
+void PronounChooser::chooserCreate(int mainWindowHeight)
 {
     place(mainWindowHeight);
-    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.UiLanguage);
+    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.uiLanguage);
     setWindowTitle(texts.title);
     auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
     auto *cancelButton = control<QPushButton>(QStringLiteral("PronounChooseCancel"));
@@ -55,7 +55,7 @@ void PronounChooser::place(int mainHeight)
     move(s.left() + (s.width() - width()) / 2, s.top() + mainHeight / 2);
 }
 
-void PronounChooser::PronounStartGroup()
+void PronounChooser::pronounStartGroup()
 {
     pointer::setBusy();
     const int group = qMax(0, list_->currentRow());

@@ -15,7 +15,7 @@ public:
     PronounChooser(AppContext &ctx, int mainWindowHeight);
 
     // The drill on the selected group, in a fresh drill window.
-    void PronounStartGroup();
+    void pronounStartGroup();
     // Cancel (also the close box and Escape): the navigator ends a drill
     // still open behind the chooser, hides it and goes back to the main
     // window.
@@ -35,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void ChooserCreate(int mainWindowHeight);
+    void chooserCreate(int mainWindowHeight);
     void place(int mainWindowHeight);
 
     QListWidget *list_;

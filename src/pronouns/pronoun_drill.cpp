@@ -17,79 +17,79 @@ const char *const EnglishFieldPersons[] = {"first person", "second person", "ref
 
 bool inTable(const PronounState &p)
 {
-    return p.PronounRow >= 1 && p.PronounRow <= PronounCells<QString>::Rows && p.PronounFormNumber >= 1
-           && p.PronounFormNumber <= PronounCells<QString>::Forms;
+    return p.pronounRow >= 1 && p.pronounRow <= PronounCells<QString>::Rows && p.pronounFormNumber >= 1
+           && p.pronounFormNumber <= PronounCells<QString>::Forms;
 }
 
 } // namespace
 
-int PronounGroupFirstRow(int group)
+int pronounGroupFirstRow(int group)
 {
     if (group < 0 || group >= PronounGroupCount)
         group = 0;
     return GroupFirstRows[group];
 }
 
-void PronounDrillStart(PronounState &p)
+void pronounDrillStart(PronounState &p)
 {
-    p.PronounColumn = 0;
-    p.PronounField = 1;
-    p.PronounPass = 0;
-    p.PronounFormNumber = 1;
+    p.pronounColumn = 0;
+    p.pronounField = 1;
+    p.pronounPass = 0;
+    p.pronounFormNumber = 1;
 }
 
-void PronounStartAt(PronounState &p, int group)
+void pronounStartAt(PronounState &p, int group)
 {
-    p.PronounFormNumber = 1;
-    p.PronounRow = static_cast<qint16>(PronounGroupFirstRow(group));
+    p.pronounFormNumber = 1;
+    p.pronounRow = static_cast<qint16>(pronounGroupFirstRow(group));
 }
 
-void PronounAdvance(PronounState &p)
+void pronounAdvance(PronounState &p)
 {
-    if (p.PronounColumn == 2) {
-        p.PronounColumn = 0;
-        p.PronounRow -= 2;
-        p.PronounFormNumber += 1;
+    if (p.pronounColumn == 2) {
+        p.pronounColumn = 0;
+        p.pronounRow -= 2;
+        p.pronounFormNumber += 1;
     } else {
-        p.PronounRow += 1;
-        p.PronounColumn += 1;
+        p.pronounRow += 1;
+        p.pronounColumn += 1;
     }
-    p.PronounField += 1;
+    p.pronounField += 1;
 }
 
-int PronounPrepareField(PronounState &p)
+int pronounPrepareField(PronounState &p)
 {
     // Past the last cell (the drill is over) nothing is asked.
     if (!inTable(p))
         return 0;
-    p.PronounExpected = p.PronounTable(p.PronounRow, p.PronounFormNumber);
-    if (p.PronounMissing(p.PronounRow, p.PronounFormNumber) != 1)
+    p.pronounExpected = p.pronounTable(p.pronounRow, p.pronounFormNumber);
+    if (p.pronounMissing(p.pronounRow, p.pronounFormNumber) != 1)
         return 0;
-    const int skipped = p.PronounField;
-    PronounAdvance(p);
-    p.PronounExpected = inTable(p) ? p.PronounTable(p.PronounRow, p.PronounFormNumber) : QString();
+    const int skipped = p.pronounField;
+    pronounAdvance(p);
+    p.pronounExpected = inTable(p) ? p.pronounTable(p.pronounRow, p.pronounFormNumber) : QString();
     return skipped;
 }
 
-PronounNext PronounAfterRight(PronounState &p)
+PronounNext pronounAfterRight(PronounState &p)
 {
-    PronounAdvance(p);
+    pronounAdvance(p);
     // Only the right column of the ablative leads past field 15.
-    if (p.PronounField != PronounFieldCount + 1)
+    if (p.pronounField != PronounFieldCount + 1)
         return PronounNext::NextCell;
-    p.PronounField = 1;
-    if (p.PronounPass == 1)
+    p.pronounField = 1;
+    if (p.pronounPass == 1)
         return PronounNext::DrillOver;
-    p.PronounPass = 1;
+    p.pronounPass = 1;
     return PronounNext::PluralPass;
 }
 
-int PronounFirstRow(const PronounState &p)
+int pronounFirstRow(const PronounState &p)
 {
-    return p.PronounRow - p.PronounColumn;
+    return p.pronounRow - p.pronounColumn;
 }
 
-std::array<QString, 3> PronounHeadings(int pass, int firstRow)
+std::array<QString, 3> pronounHeadings(int pass, int firstRow)
 {
     // The personal pronouns' columns are persons, the others' genders.
     if (firstRow == 1) {
@@ -130,13 +130,13 @@ const ColumnWords &columnWords(uilanguage::Column language)
 
 } // namespace
 
-QString PronounFieldDescription(int field, int pass, int firstRow, const QString &UiLanguage)
+QString pronounFieldDescription(int field, int pass, int firstRow, const QString &uiLanguage)
 {
     if (field < 1 || field > PronounFieldCount)
         return {};
     const int caseIndex = (field - 1) / 3;
     const int column = (field - 1) % 3;
-    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage));
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
     const QString caseNumber = wrongnote::bareCaseAndNumber(language, caseIndex + 1, pass != 0);
     const ColumnWords &words = columnWords(language);
     const char *columnWord = firstRow != 1                             ? words.genders[column]
@@ -145,7 +145,7 @@ QString PronounFieldDescription(int field, int pass, int firstRow, const QString
     return caseNumber + QLatin1Char(' ') + QString::fromUtf8(columnWord);
 }
 
-QStringList PronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
+QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
                              wrongnote::Article article)
 {
     const bool personal = firstRow == 1;
@@ -173,18 +173,18 @@ QStringList PronounCellNames(const QList<int> &cells, int firstRow, uilanguage::
     return names;
 }
 
-QString PronounWrongAnswerNote(const PronounState &p, const QString &UiLanguage, const QString &LengthMark,
+QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage, const QString &lengthMark,
                                const QString &typed)
 {
-    const int firstRow = PronounFirstRow(p);
+    const int firstRow = pronounFirstRow(p);
     const int group = (firstRow - 1) / 3;
-    if (firstRow < 1 || (firstRow - 1) % 3 != 0 || group >= int(p.NamedForms.size()))
+    if (firstRow < 1 || (firstRow - 1) % 3 != 0 || group >= int(p.namedForms.size()))
         return {};
     const auto formOf = [&p, firstRow](int cell) {
-        return p.PronounTable(firstRow + cell % 3, cell / 3 + 1);
+        return p.pronounTable(firstRow + cell % 3, cell / 3 + 1);
     };
-    return wrongnote::note(uilanguage::fromSetting(UiLanguage), typed, p.PronounExpected, LengthMark, p.NamedForms[group], formOf,
+    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
                            [firstRow](const QList<int> &cells, uilanguage::Column language) {
-                               return PronounCellNames(cells, firstRow, language);
+                               return pronounCellNames(cells, firstRow, language);
                            });
 }

@@ -33,7 +33,7 @@ PronounSingular::PronounSingular(AppContext &context)
     for (int i = 1; i <= PronounFieldCount; ++i)
         fields << control<QLineEdit>(QStringLiteral("Pronoun_%1").arg(i));
     setAnswerBoxes(fields);
-    answerbox::makeParkingBox(parkingBox(), pronountexts::drill(state.UiLanguage).parkingBox);
+    answerbox::makeParkingBox(parkingBox(), pronountexts::drill(state.uiLanguage).parkingBox);
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
     createDrill();
@@ -44,7 +44,7 @@ void PronounSingular::createDrill()
     // Centred by DialogWindow. The navigator hides the main window.
     auto *ok = okButton();
     auto *quitButton = control<QPushButton>(QStringLiteral("PronounQuit"));
-    const pronountexts::DrillTexts texts = pronountexts::drill(state.UiLanguage);
+    const pronountexts::DrillTexts texts = pronountexts::drill(state.uiLanguage);
     setWindowTitle(texts.title);
     ok->setText(texts.ok);
     ok->setAccessibleName(layout::plainText(texts.ok));
@@ -57,16 +57,16 @@ void PronounSingular::createDrill()
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
     question->setAccessibleName(answerbox::questionMarkName(state.language()));
     question->setAccessibleDescription(texts.questionDescription);
-    PronounDrillStart(state.pronouns);
-    FillPronounTable(state.pronouns, state.LengthMark);
+    pronounDrillStart(state.pronouns);
+    fillPronounTable(state.pronouns, state.lengthMark);
     pointer::setArrow();
 }
 
 void PronounSingular::startGroup(int group)
 {
-    PronounStartAt(state.pronouns, group);
+    pronounStartAt(state.pronouns, group);
     showHeadings();
-    title_->setCaption(pronountexts::groupTitle(group, state.UiLanguage));
+    title_->setCaption(pronountexts::groupTitle(group, state.uiLanguage));
     title_->setAccessibleName(title_->text());
     showDecoration();
     describeFields();
@@ -74,7 +74,7 @@ void PronounSingular::startGroup(int group)
     askCurrentField();
 }
 
-// The cell of PronounField is asked: its expected form is looked up (a cell
+// The cell of pronounField is asked: its expected form is looked up (a cell
 // without a form is passed over) and its field gets the keyboard. Done
 // directly, not only from the focus handler, so that the expected form never
 // depends on when the window manager delivers the focus.
@@ -83,13 +83,13 @@ void PronounSingular::askCurrentField()
     if (ended())
         return;
     prepareCurrentField();
-    focusField(state.pronouns.PronounField);
+    focusField(state.pronouns.pronounField);
 }
 
 // Returns whether a cell without a form was passed over.
 bool PronounSingular::prepareCurrentField()
 {
-    const int skipped = PronounPrepareField(state.pronouns);
+    const int skipped = pronounPrepareField(state.pronouns);
     if (skipped)
         field(skipped)->setText(PronounPlaceholder);
     return skipped != 0;
@@ -109,12 +109,12 @@ void PronounSingular::focusField(int i)
 
 int PronounSingular::askedBox() const
 {
-    return state.pronouns.PronounField - 1;
+    return state.pronouns.pronounField - 1;
 }
 
 QString PronounSingular::expectedAnswer() const
 {
-    return state.pronouns.PronounExpected;
+    return state.pronouns.pronounExpected;
 }
 
 // Only the current field can be typed in. Qt repeats focus-in events when a
@@ -125,8 +125,8 @@ bool PronounSingular::answerBoxFocused(int box)
 {
     if (ended() || showingAnswer())
         return false;
-    if (box + 1 != state.pronouns.PronounField || prepareCurrentField()) {
-        focusField(state.pronouns.PronounField);
+    if (box + 1 != state.pronouns.pronounField || prepareCurrentField()) {
+        focusField(state.pronouns.pronounField);
         return true;
     }
     return false;
@@ -134,7 +134,7 @@ bool PronounSingular::answerBoxFocused(int box)
 
 QString PronounSingular::wrongAnswerNote(const QString &typed) const
 {
-    return PronounWrongAnswerNote(state.pronouns, state.UiLanguage, state.LengthMark, typed);
+    return pronounWrongAnswerNote(state.pronouns, state.uiLanguage, state.lengthMark, typed);
 }
 
 // The question being asked, as the record keeps it.
@@ -144,15 +144,15 @@ record::JudgedAnswer PronounSingular::question() const
     record::JudgedAnswer answer;
     answer.exercise = record::Pronouns;
     answer.lemma = title_->text();
-    answer.item = record::itemKey((p.PronounRow - 1) / 3 + 1);
-    answer.form = 10 * (p.PronounRow - 1) + p.PronounFormNumber;
-    answer.expected = p.PronounExpected;
+    answer.item = record::itemKey((p.pronounRow - 1) / 3 + 1);
+    answer.form = 10 * (p.pronounRow - 1) + p.pronounFormNumber;
+    answer.expected = p.pronounExpected;
     return answer;
 }
 
 void PronounSingular::askAgain()
 {
-    focusField(state.pronouns.PronounField);
+    focusField(state.pronouns.pronounField);
 }
 
 // The feedback steps follow only an answer this window has sent: a drill
@@ -161,7 +161,7 @@ void PronounSingular::askAgain()
 void PronounSingular::beforeRightAnswerPause()
 {
     if (awaitingFeedback() && !ended())
-        setFieldColour(state.pronouns.PronounField, Black);
+        setFieldColour(state.pronouns.pronounField, Black);
 }
 
 // The typed form stays in the field, in black.
@@ -173,7 +173,7 @@ qint64 PronounSingular::rightAnswerColour() const
 void PronounSingular::nextQuestion()
 {
     PronounState &p = state.pronouns;
-    switch (PronounAfterRight(p)) {
+    switch (pronounAfterRight(p)) {
     case PronounNext::NextCell:
         break;
     case PronounNext::PluralPass:
@@ -202,7 +202,7 @@ void PronounSingular::setFieldColour(int i, qint64 bbggrr)
 void PronounSingular::showHeadings()
 {
     const std::array<QString, 3> headings =
-        PronounHeadings(state.pronouns.PronounPass, PronounFirstRow(state.pronouns));
+        pronounHeadings(state.pronouns.pronounPass, pronounFirstRow(state.pronouns));
     for (int column = 0; column < 3; ++column) {
         auto *frame = control<QGroupBox>(QStringLiteral("Frame%1").arg(column + 1));
         frame->setTitle(headings[column]);
@@ -212,7 +212,7 @@ void PronounSingular::showHeadings()
 
 void PronounSingular::showDecoration()
 {
-    const bool plural = state.pronouns.PronounPass == 1;
+    const bool plural = state.pronouns.pronounPass == 1;
     control<PictureControl>(QStringLiteral("SingularPicture"))->setVisible(!plural);
     control<PictureControl>(QStringLiteral("PluralPicture"))->setVisible(plural);
     control<DesignedLabel>(QStringLiteral("PluralLabel"))->setVisible(plural);
@@ -220,9 +220,9 @@ void PronounSingular::showDecoration()
 
 void PronounSingular::describeFields()
 {
-    const int firstRow = PronounFirstRow(state.pronouns);
+    const int firstRow = pronounFirstRow(state.pronouns);
     for (int i = 1; i <= PronounFieldCount; ++i)
-        field(i)->setAccessibleName(PronounFieldDescription(i, state.pronouns.PronounPass, firstRow, state.UiLanguage));
+        field(i)->setAccessibleName(pronounFieldDescription(i, state.pronouns.pronounPass, firstRow, state.uiLanguage));
 }
 
 void PronounSingular::paintEvent(QPaintEvent *event)

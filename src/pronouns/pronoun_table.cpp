@@ -8,7 +8,7 @@ using Row = const char *const[PronounCells<QString>::Forms];
 
 // clang-format off
 
-// A colon follows a long vowel and becomes the LengthMark; a mark stands only
+// A colon follows a long vowel and becomes the lengthMark; a mark stands only
 // where it is written (mihi, eius, cuius have none; tu:, ei:, illi:us have
 // one). "" is a form the pronoun does not have.
 const Row Pronouns[PronounCells<QString>::Rows] = {
@@ -34,21 +34,21 @@ const Row Pronouns[PronounCells<QString>::Rows] = {
 
 } // namespace
 
-void FillPronounTable(PronounState &pronouns, const QString &LengthMark)
+void fillPronounTable(PronounState &pronouns, const QString &lengthMark)
 {
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row) {
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form) {
             const char *colonText = Pronouns[row - 1][form - 1];
-            pronouns.PronounTable(row, form) = colon::marked(colonText, LengthMark);
+            pronouns.pronounTable(row, form) = colon::marked(colonText, lengthMark);
             if (*colonText == '\0')
-                pronouns.PronounMissing(row, form) = 1;
+                pronouns.pronounMissing(row, form) = 1;
         }
     }
-    for (int group = 0; group < int(pronouns.NamedForms.size()); ++group) {
-        answers::FormIndex &index = pronouns.NamedForms[group];
+    for (int group = 0; group < int(pronouns.namedForms.size()); ++group) {
+        answers::FormIndex &index = pronouns.namedForms[group];
         index.reset(3 * PronounCells<QString>::Forms);
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form)
             for (int column = 0; column < 3; ++column)
-                index.add(pronouns.PronounTable(3 * group + 1 + column, form), 3 * (form - 1) + column);
+                index.add(pronouns.pronounTable(3 * group + 1 + column, form), 3 * (form - 1) + column);
     }
 }

@@ -46,36 +46,36 @@ Probatio::Probatio(AppContext &context)
     control<DesignedLabel>(QStringLiteral("QuizCorrect"))->hide();
 
     // Every change of a selection, by the user or by code, recomposes the panel.
-    connect(conjList_, &QComboBox::currentIndexChanged, this, [this] { QuizComposeAnswer(); });
-    connect(tenseList_, &QComboBox::currentIndexChanged, this, [this] { QuizComposeAnswer(); });
+    connect(conjList_, &QComboBox::currentIndexChanged, this, [this] { quizComposeAnswer(); });
+    connect(tenseList_, &QComboBox::currentIndexChanged, this, [this] { quizComposeAnswer(); });
     for (QRadioButton *option : {first_, second_, third_, sing_, plural_})
         connect(option, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
-                QuizComposeAnswer();
+                quizComposeAnswer();
         });
-    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { QuizCheckAnswer(); }));
-    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { QuizLeave(); }));
-    connect(question_, &DesignedLabel::clicked, this, ctx.pause.unlessPaused([this] { QuizShowSolution(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { quizCheckAnswer(); }));
+    connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { quizLeave(); }));
+    connect(question_, &DesignedLabel::clicked, this, ctx.pause.unlessPaused([this] { quizShowSolution(); }));
 
-    QuizCreate();
+    quizCreate();
 }
 
 // Once per run, when the quiz is first opened (the base class has centred it).
-void Probatio::QuizCreate()
+void Probatio::quizCreate()
 {
-    QuizNewItem(state, ctx.random);
+    quizNewItem(state, ctx.random);
     showItem();
-    QuizAnalyseItem(state.quiz);
+    quizAnalyseItem(state.quiz);
     first_->setChecked(true);
     sing_->setChecked(true);
-    state.quiz.QuizSavedConjIndex = 0;
-    state.quiz.QuizSavedTenseIndex = 0;
+    state.quiz.quizSavedConjIndex = 0;
+    state.quiz.quizSavedTenseIndex = 0;
 }
 
 void Probatio::showItem()
 {
-    const QString form = answers::shown(QuizItemForm(state), state.showsMacrons());
-    const QString infinitive = answers::shown(QuizItemInfinitive(state), state.showsMacrons());
+    const QString form = answers::shown(quizItemForm(state), state.showsMacrons());
+    const QString infinitive = answers::shown(quizItemInfinitive(state), state.showsMacrons());
     item_->setText(form);
     item_->setAccessibleName(form);
     baseForm_->setText(infinitive);
@@ -86,7 +86,7 @@ void Probatio::showEvent(QShowEvent *event)
 {
     DialogWindow::showEvent(event);
     showItem(); // the same item, in the notation the options ask for now
-    QuizRebuildTexts();
+    quizRebuildTexts();
 }
 
 bool Probatio::event(QEvent *event)
@@ -105,19 +105,19 @@ void Probatio::feedbackDismissed()
         return;
     feedbackPending_ = false;
     if (isVisible())
-        QuizRebuildTexts();
+        quizRebuildTexts();
 }
 
 // Each time the window is drawn: the texts of the interface language, the
 // lists filled afresh and given back the positions saved at the last check.
-void Probatio::QuizRebuildTexts()
+void Probatio::quizRebuildTexts()
 {
     pointer::setArrow(); // ends the busy pointer of the main window's opener
 
     conjList_->clear();
     tenseList_->clear();
 
-    const quiz::WindowTexts texts = quiz::windowTexts(state.UiLanguage);
+    const quiz::WindowTexts texts = quiz::windowTexts(state.uiLanguage);
     setWindowTitle(texts.windowTitle);
     setCaption(answerLabel_, texts.yourAnswer);
     setCaption(helpLabel_, texts.helpLabel);
@@ -133,12 +133,12 @@ void Probatio::QuizRebuildTexts()
     tenseList_->setAccessibleName(texts.tenseListName);
     question_->setAccessibleName(texts.questionName);
 
-    conjList_->addItems(quiz::conjugationEntries(state.UiLanguage));
-    tenseList_->addItems(quiz::tenseEntries(state.UiLanguage));
+    conjList_->addItems(quiz::conjugationEntries(state.uiLanguage));
+    tenseList_->addItems(quiz::tenseEntries(state.uiLanguage));
 
-    conjList_->setCurrentIndex(state.quiz.QuizSavedConjIndex);
-    tenseList_->setCurrentIndex(state.quiz.QuizSavedTenseIndex);
-    QuizComposeAnswer(); // also when the restored positions equal the first entries
+    conjList_->setCurrentIndex(state.quiz.quizSavedConjIndex);
+    tenseList_->setCurrentIndex(state.quiz.quizSavedTenseIndex);
+    quizComposeAnswer(); // also when the restored positions equal the first entries
 }
 
 QuizSelection Probatio::selection() const
@@ -154,31 +154,31 @@ QuizSelection Probatio::selection() const
     return s;
 }
 
-void Probatio::QuizComposeAnswer()
+void Probatio::quizComposeAnswer()
 {
-    const QString text = ::QuizComposeAnswer(state.UiLanguage, selection(),
+    const QString text = ::quizComposeAnswer(state.uiLanguage, selection(),
                                              tenseList_->currentText(), conjList_->currentText());
-    state.quiz.QuizAnswerText = text;
+    state.quiz.quizAnswerText = text;
     panel_->setText(text);
     panel_->setAccessibleName(text);
 }
 
-void Probatio::QuizCheckAnswer()
+void Probatio::quizCheckAnswer()
 {
     // The feedback of the last check has not run yet (a second click queued
     // behind the first): it would judge the next item with the old selections.
     if (feedbackPending_)
         return;
-    state.quiz.QuizSavedConjIndex = static_cast<qint16>(conjList_->currentIndex());
-    state.quiz.QuizSavedTenseIndex = static_cast<qint16>(tenseList_->currentIndex());
-    QuizAnalyseItem(state.quiz);
+    state.quiz.quizSavedConjIndex = static_cast<qint16>(conjList_->currentIndex());
+    state.quiz.quizSavedTenseIndex = static_cast<qint16>(tenseList_->currentIndex());
+    quizAnalyseItem(state.quiz);
 
     record::JudgedAnswer answer = judgedAnswer(correctText());
-    answer.correct = QuizJudge(state.quiz, selection()) == QuizVerdict::Right;
+    answer.correct = quizJudge(state.quiz, selection()) == QuizVerdict::Right;
     feedbackPending_ = true;
     emit judged(answer, answer.correct ? QString() : wrongParts());
     if (answer.correct) {
-        QuizNewItem(state, ctx.random);
+        quizNewItem(state, ctx.random);
         showItem();
     }
     // After a wrong answer the same item stays, and so do the selections.
@@ -196,13 +196,13 @@ static QStringList itemTexts(const QComboBox *list)
 // The identification of the current item in the interface language.
 QString Probatio::correctText() const
 {
-    return QuizCorrectText(state.UiLanguage, state.quiz, itemTexts(tenseList_), itemTexts(conjList_));
+    return quizCorrectText(state.uiLanguage, state.quiz, itemTexts(tenseList_), itemTexts(conjList_));
 }
 
 // What of the pupil's identification is wrong, for the Wrong window's line.
 QString Probatio::wrongParts() const
 {
-    return QuizWrongParts(state.UiLanguage, state.quiz, selection(), itemTexts(tenseList_), itemTexts(conjList_));
+    return quizWrongParts(state.uiLanguage, state.quiz, selection(), itemTexts(tenseList_), itemTexts(conjList_));
 }
 
 // The current item with the pupil's identification, not yet marked right or shown.
@@ -211,15 +211,15 @@ record::JudgedAnswer Probatio::judgedAnswer(const QString &expected) const
     record::JudgedAnswer answer;
     answer.exercise = record::Quiz;
     answer.lemma = baseForm_->text();
-    answer.item = record::itemKey(state.quiz.QuizConjugation, state.quiz.QuizVerbEntry);
-    const int c = state.quiz.QuizConjugation;
-    if (c >= 1 && c <= VerbParadigm::Conjugations && !state.verbs.CurrentVerb[c].ListKey.isEmpty())
-        answer.item = state.verbs.CurrentVerb[c].ListKey; // a word of the teacher's list
-    answer.form = state.quiz.QuizFormNumber;
+    answer.item = record::itemKey(state.quiz.quizConjugation, state.quiz.quizVerbEntry);
+    const int c = state.quiz.quizConjugation;
+    if (c >= 1 && c <= VerbParadigm::Conjugations && !state.verbs.currentVerb[c].listKey.isEmpty())
+        answer.item = state.verbs.currentVerb[c].listKey; // a word of the teacher's list
+    answer.form = state.quiz.quizFormNumber;
     answer.expected = expected;
-    answer.typed = state.quiz.QuizAnswerText;
-    answer.marks = state.VowelLengthFlag == 1;
-    answer.language = state.UiLanguage;
+    answer.typed = state.quiz.quizAnswerText;
+    answer.marks = state.vowelLengthFlag == 1;
+    answer.language = state.uiLanguage;
     return answer;
 }
 
@@ -228,19 +228,19 @@ void Probatio::afterRightAnswer()
     feedbackPending_ = false;
     conjList_->setCurrentIndex(0);
     tenseList_->setCurrentIndex(0);
-    state.quiz.QuizSavedConjIndex = 0;
-    state.quiz.QuizSavedTenseIndex = 0;
+    state.quiz.quizSavedConjIndex = 0;
+    state.quiz.quizSavedTenseIndex = 0;
     first_->setChecked(true);
     sing_->setChecked(true);
 }
 
-void Probatio::QuizShowSolution()
+void Probatio::quizShowSolution()
 {
     // While a check's feedback is still to come its item may change under
     // the solution; the question mark waits for it like OK does.
     if (feedbackPending_)
         return;
-    QuizAnalyseItem(state.quiz);
+    quizAnalyseItem(state.quiz);
     setPanelColour(Green);
 
     const QString correct = correctText();
@@ -250,14 +250,14 @@ void Probatio::QuizShowSolution()
 
     pointer::setBusy();
     const QString own = panel_->text();
-    const quiz::WindowTexts texts = quiz::windowTexts(state.UiLanguage);
+    const quiz::WindowTexts texts = quiz::windowTexts(state.uiLanguage);
     setAnswerLabel(texts.correctAnswer, Green);
     answerLabel_->repaint();
     panel_->setText(correct);
     panel_->setAccessibleName(correct);
 
     // Nothing reacts to input meanwhile; showing the solution is no answer.
-    ctx.pause.wait(QuizSolutionPauseSteps(state.DelayFactor));
+    ctx.pause.wait(quizSolutionPauseSteps(state.delayFactor));
 
     setPanelColour(LightGrey);
     panel_->setText(own);
@@ -266,11 +266,11 @@ void Probatio::QuizShowSolution()
     pointer::setArrow();
 }
 
-void Probatio::QuizLeave()
+void Probatio::quizLeave()
 {
     hide();
-    if (state.VowelLengthFlag == 0)
-        state.LengthMark.clear();
+    if (state.vowelLengthFlag == 0)
+        state.lengthMark.clear();
     emit cancelled();
 }
 

@@ -24,9 +24,9 @@ public:
     void afterRightAnswer() override;
     QWidget *exerciseWindow() override { return this; }
 
-    void QuizCheckAnswer();
-    void QuizShowSolution();
-    void QuizLeave();
+    void quizCheckAnswer();
+    void quizShowSolution();
+    void quizLeave();
     // The feedback window of the last check has gone: the quiz is drawn again.
     void feedbackDismissed();
 
@@ -37,14 +37,14 @@ signals:
     void cancelled();
 
 protected:
-    void leaveCommand() override { QuizLeave(); }
+    void leaveCommand() override { quizLeave(); }
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
 
 private:
-    void QuizCreate();
-    void QuizRebuildTexts();
-    void QuizComposeAnswer();
+    void quizCreate();
+    void quizRebuildTexts();
+    void quizComposeAnswer();
     void showItem();
     QuizSelection selection() const;
     void setCaption(QWidget *control, const QString &caption);

@@ -13,22 +13,22 @@ qint16 drawConjugation(QuizState &quiz, RandomSource &random)
 {
     for (;;) {
         const int c = random.draw(VerbParadigm::Conjugations);
-        if (quiz.QuizItemCount >= QuizState::BlockSize) {
-            quiz.QuizConjCounts.fill(0);
-            quiz.QuizItemCount = 0;
+        if (quiz.quizItemCount >= QuizState::BlockSize) {
+            quiz.quizConjCounts.fill(0);
+            quiz.quizItemCount = 0;
         }
         // While fewer than 21 draws are counted some conjugation is below
         // three, so a uniform source ends this loop.
-        if (quiz.QuizConjCounts[c] == QuizState::PerConjugation)
+        if (quiz.quizConjCounts[c] == QuizState::PerConjugation)
             continue;
-        ++quiz.QuizConjCounts[c];
-        ++quiz.QuizItemCount;
+        ++quiz.quizConjCounts[c];
+        ++quiz.quizItemCount;
         return static_cast<qint16>(c);
     }
 }
 } // namespace
 
-int QuizFormLimit(int conjugation)
+int quizFormLimit(int conjugation)
 {
     if (conjugation == Esse)
         return 66;
@@ -37,74 +37,74 @@ int QuizFormLimit(int conjugation)
     return VerbParadigm::Forms;
 }
 
-void QuizNewItem(ProgramState &state, RandomSource &random)
+void quizNewItem(ProgramState &state, RandomSource &random)
 {
     QuizState &quiz = state.quiz;
 
     // The quiz always shows the marks, whatever the option says.
-    state.LengthMark = QStringLiteral(":");
-    BuildParadigm(state, random);
-    if (state.VowelLengthFlag == 0)
-        state.LengthMark.clear();
+    state.lengthMark = QStringLiteral(":");
+    buildParadigm(state, random);
+    if (state.vowelLengthFlag == 0)
+        state.lengthMark.clear();
 
     for (;;) {
         random.reseed();
         const qint16 c = drawConjugation(quiz, random);
-        quiz.QuizConjugation = c;
+        quiz.quizConjugation = c;
 
-        const int previous = quiz.QuizFormNumber;
+        const int previous = quiz.quizFormNumber;
         random.reseed();
-        const int limit = QuizFormLimit(c);
+        const int limit = quizFormLimit(c);
         int n = random.draw(limit);
         if (n == previous)
             n = random.draw(limit);
-        quiz.QuizFormNumber = static_cast<qint16>(n);
+        quiz.quizFormNumber = static_cast<qint16>(n);
 
-        if (!state.Paradigm(c, n).isEmpty()) {
-            quiz.QuizForm = state.Paradigm(c, n);
-            quiz.QuizInfinitive = state.verbs.CurrentVerb[c].Infinitive;
-            quiz.QuizVerbEntry = state.verbs.CurrentVerb[c].Entry;
+        if (!state.paradigm(c, n).isEmpty()) {
+            quiz.quizForm = state.paradigm(c, n);
+            quiz.quizInfinitive = state.verbs.currentVerb[c].infinitive;
+            quiz.quizVerbEntry = state.verbs.currentVerb[c].entry;
             return;
         }
     }
 }
 
-QString QuizItemForm(const ProgramState &state)
+QString quizItemForm(const ProgramState &state)
 {
-    return state.quiz.QuizForm;
+    return state.quiz.quizForm;
 }
 
-QString QuizItemInfinitive(const ProgramState &state)
+QString quizItemInfinitive(const ProgramState &state)
 {
-    return state.quiz.QuizInfinitive;
+    return state.quiz.quizInfinitive;
 }
 
-void QuizAnalyseItem(QuizState &quiz)
+void quizAnalyseItem(QuizState &quiz)
 {
-    const int n = quiz.QuizFormNumber;
+    const int n = quiz.quizFormNumber;
     const int p = (n - 1) % VerbState::Persons + 1;
     const bool plural = p > 3;
-    quiz.QuizNumber = plural ? QStringLiteral("Plural") : QStringLiteral("Sing");
-    quiz.QuizPerson = static_cast<qint16>(plural ? p - 3 : p);
-    quiz.QuizTenseIndex = static_cast<qint16>((n - 1) / VerbState::Persons);
+    quiz.quizNumber = plural ? QStringLiteral("Plural") : QStringLiteral("Sing");
+    quiz.quizPerson = static_cast<qint16>(plural ? p - 3 : p);
+    quiz.quizTenseIndex = static_cast<qint16>((n - 1) / VerbState::Persons);
 }
 
-QuizVerdict QuizJudge(const QuizState &quiz, const QuizSelection &selection)
+QuizVerdict quizJudge(const QuizState &quiz, const QuizSelection &selection)
 {
-    if (selection.person < 1 || selection.person > 3 || selection.person != quiz.QuizPerson)
+    if (selection.person < 1 || selection.person > 3 || selection.person != quiz.quizPerson)
         return QuizVerdict::WrongPerson;
-    const bool numberRight = (quiz.QuizNumber == QLatin1String("Sing") && selection.number == 1)
-                             || (quiz.QuizNumber == QLatin1String("Plural") && selection.number == 2);
+    const bool numberRight = (quiz.quizNumber == QLatin1String("Sing") && selection.number == 1)
+                             || (quiz.quizNumber == QLatin1String("Plural") && selection.number == 2);
     if (!numberRight)
         return QuizVerdict::WrongNumber;
-    if (selection.conjPosition + 1 != quiz.QuizConjugation)
+    if (selection.conjPosition + 1 != quiz.quizConjugation)
         return QuizVerdict::WrongConjugation;
-    if (selection.tensePosition != quiz.QuizTenseIndex)
+    if (selection.tensePosition != quiz.quizTenseIndex)
         return QuizVerdict::WrongTense;
     return QuizVerdict::Right;
 }
 
-qint32 QuizSolutionPauseSteps(qint16 delayFactor)
+qint32 quizSolutionPauseSteps(qint16 delayFactor)
 {
     return 3 * static_cast<qint32>(delayFactor);
 }

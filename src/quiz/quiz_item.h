@@ -12,7 +12,7 @@ class RandomSource;
 
 // A new item:
 //  1-3. the paradigm is built afresh, always with vowel-length marks; then
-//       LengthMark is "" again when the option is off;
+//       lengthMark is "" again when the option is off;
 //  4.   reseed;
 //  5-8. draw the conjugation 1..7; a block of 21 draws holds each conjugation
 //       at most three times (a full one is drawn again without reseeding);
@@ -22,19 +22,19 @@ class RandomSource;
 //       that second draw stands;
 //  11.  an empty cell starts again at 4: its conjugation draw stays counted,
 //       and the rejected number is the previous one of the next attempt.
-void QuizNewItem(ProgramState &state, RandomSource &random);
+void quizNewItem(ProgramState &state, RandomSource &random);
 
 // The highest form number drawn for a conjugation: 126, 66 for esse, 60 for velle.
-int QuizFormLimit(int conjugation);
+int quizFormLimit(int conjugation);
 
 // The Latin form and the infinitive of the current item, as drawn (a later
 // paradigm build leaves them as they are).
-QString QuizItemForm(const ProgramState &state);
-QString QuizItemInfinitive(const ProgramState &state);
+QString quizItemForm(const ProgramState &state);
+QString quizItemInfinitive(const ProgramState &state);
 
 // Person, number and tense position of the current form number
 // (six persons per tense: three singular, then three plural).
-void QuizAnalyseItem(QuizState &quiz);
+void quizAnalyseItem(QuizState &quiz);
 
 // What the window's option buttons and lists hold.
 struct QuizSelection {
@@ -55,8 +55,8 @@ enum class QuizVerdict {
     WrongConjugation,
     WrongTense
 };
-QuizVerdict QuizJudge(const QuizState &quiz, const QuizSelection &selection);
+QuizVerdict quizJudge(const QuizState &quiz, const QuizSelection &selection);
 
 // Steps of the solution display: three times the feedback pause, counted
 // wide enough for three times the largest delay factor.
-qint32 QuizSolutionPauseSteps(qint16 delayFactor);
+qint32 quizSolutionPauseSteps(qint16 delayFactor);

@@ -173,7 +173,7 @@ QStringList tenseEntries(const QString &uiLanguage)
 
 } // namespace quiz
 
-QString QuizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
+QString quizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
                           const QString &tenseText, const QString &conjText)
 {
     using namespace quiz;
@@ -189,35 +189,35 @@ QString QuizComposeAnswer(const QString &uiLanguage, const QuizSelection &select
     return text;
 }
 
-QString QuizCorrectText(const QString &uiLanguage, const QuizState &quiz,
+QString quizCorrectText(const QString &uiLanguage, const QuizState &quiz,
                         const QStringList &tenseEntries, const QStringList &conjEntries)
 {
     using namespace quiz;
     const Column c = column(uiLanguage);
-    QString text = personPiece(quiz.QuizPerson, c);
-    text += quiz.QuizNumber == QLatin1String("Plural") ? CorrectPlural.in(c) : CorrectSingular.in(c);
-    text += tenseEntries.value(quiz.QuizTenseIndex);
+    QString text = personPiece(quiz.quizPerson, c);
+    text += quiz.quizNumber == QLatin1String("Plural") ? CorrectPlural.in(c) : CorrectSingular.in(c);
+    text += tenseEntries.value(quiz.quizTenseIndex);
     text += Separator.in(c);
-    text += conjEntries.value(quiz.QuizConjugation - 1);
+    text += conjEntries.value(quiz.quizConjugation - 1);
     return text;
 }
 
-QString QuizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
+QString quizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
                        const QStringList &tenseEntries, const QStringList &conjEntries)
 {
     using namespace quiz;
     const Column c = column(uiLanguage);
     QStringList lines;
-    if (selection.person >= 1 && selection.person <= 3 && selection.person != quiz.QuizPerson)
+    if (selection.person >= 1 && selection.person <= 3 && selection.person != quiz.quizPerson)
         lines << WrongPersons[selection.person - 1].in(c);
-    const bool plural = quiz.QuizNumber == QLatin1String("Plural");
+    const bool plural = quiz.quizNumber == QLatin1String("Plural");
     if (selection.number == 1 && plural)
         lines << WrongSingular.in(c);
     else if (selection.number == 2 && !plural)
         lines << WrongPlural.in(c);
-    if (selection.tensePosition >= 0 && selection.tensePosition != quiz.QuizTenseIndex)
+    if (selection.tensePosition >= 0 && selection.tensePosition != quiz.quizTenseIndex)
         lines << WrongTense.in(c).arg(tenseEntries.value(selection.tensePosition));
-    if (selection.conjPosition >= 0 && selection.conjPosition + 1 != quiz.QuizConjugation) {
+    if (selection.conjPosition >= 0 && selection.conjPosition + 1 != quiz.quizConjugation) {
         const Row &row = selection.conjPosition < ConjugationClasses ? WrongConjugation : WrongVerb;
         lines << row.in(c).arg(conjEntries.value(selection.conjPosition));
     }

@@ -53,16 +53,16 @@ QStringList tenseEntries(const QString &uiLanguage);
 // The identification the selections make up: person piece, number piece, the
 // selected tense entry, ", ", the selected conjugation entry (an empty text
 // for a list without a selection).
-QString QuizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
+QString quizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
                           const QString &tenseText, const QString &conjText);
 
 // The correct identification of the analysed item, from the list texts as the
 // window has them filled.
-QString QuizCorrectText(const QString &uiLanguage, const QuizState &quiz,
+QString quizCorrectText(const QString &uiLanguage, const QuizState &quiz,
                         const QStringList &tenseEntries, const QStringList &conjEntries);
 
 // The Wrong window's line after a wrong identification of the analysed item:
 // a sentence for each part chosen wrong (person, number, tense, conjugation,
 // one a line), naming the wrong choice; empty when every part is right.
-QString QuizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
+QString quizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
                        const QStringList &tenseEntries, const QStringList &conjEntries);

@@ -4,7 +4,7 @@
 
 #include "base/answer_comparison.h"
 #include "feedback/wrong_answer_note.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "record/progress_texts.h"
 #include "record/record_types.h"
 #include "record/review_forms.h"
@@ -120,7 +120,7 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
         r.exercise = form.origin;
         const auto [area, part] = areaOfForm(form.origin, form.first, form.form);
         r.area = area;
-        r.part = form.origin == Declination ? part : 0;
+        r.part = form.origin == Declension ? part : 0;
         r.name = reviewforms::formName(form.origin, form.first, form.form, options.language);
         r.lemma = answers::shown(asked.lemma, true);
         r.answers = form.wrong;
@@ -146,7 +146,7 @@ QString tsvKind(ReportRow::Kind kind)
 
 int areaPlace(const QString &exercise, int area)
 {
-    if (exercise == Declination)
+    if (exercise == Declension)
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
                 return position + 1;
@@ -157,7 +157,7 @@ QString reportName(const QString &exercise, int area, int part, const QString &l
 {
     if (part == 0)
         return progresstexts::areaName(exercise, area, 0, language);
-    if (exercise == Declination) {
+    if (exercise == Declension) {
         const QString caseName = wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), part, false)
                                      .section(QLatin1Char(' '), 0, 0);
         return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;

@@ -321,6 +321,29 @@ struct Reader {
         return rc == SQLITE_DONE || failed(rc, QStringLiteral("cannot read the record"));
     }
 
+    // SQLite's quick check of one table and its indexes: only their pages
+    // are read, not the whole file. A page it could not read for want of
+    // time or memory is one of its findings: that is the budget, not damage.
+    bool checked(const char *table)
+    {
+        QString verdict;
+        const QByteArray sql = QByteArray("PRAGMA quick_check(") + table + ")";
+        if (!single(sql.constData(), [&](Statement &s) {
+                if (verdict.isEmpty())
+                    verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
+                return true;
+            }))
+            return false;
+        if (verdict == QLatin1String("ok"))
+            return true;
+        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
+        const int rc = code.match(verdict).captured(1).toInt();
+        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT)
+            return failed(rc, QString());
+        failure = QStringLiteral("the record is damaged (%1)").arg(verdict.left(200));
+        return false;
+    }
+
     // Only the program's own tables, real ones with stored columns: a view,
     // a virtual table or a computed column in their place is refused before
     // anything is read from it.
@@ -364,7 +387,7 @@ struct Reader {
 
 bool isExercise(const QString &name)
 {
-    return name == Conjugation || name == Declination || name == Pronouns || name == Quiz || name == Review;
+    return name == Conjugation || name == Declension || name == Pronouns || name == Quiz || name == Review;
 }
 
 // Whether (area, part) is a row the program tallies for `exercise`.
@@ -372,7 +395,7 @@ bool isArea(const QString &exercise, qint64 area, qint64 part)
 {
     if (exercise == Conjugation || exercise == Quiz)
         return area >= 1 && area <= 21 && part == 0;
-    if (exercise == Declination)
+    if (exercise == Declension)
         return area >= 1 && area <= 9 && part >= 1 && part <= 5;
     if (exercise == Pronouns)
         return area >= 1 && area <= 5 && part == 0;
@@ -405,8 +428,8 @@ std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &
                 return std::nullopt;
         numbers[i] = p.toInt();
     }
-    const int classes = origin == Conjugation ? 7 : origin == Declination ? 9
-                                                                          : 5;
+    const int classes = origin == Conjugation ? 7 : origin == Declension ? 9
+                                                                         : 5;
     if (numbers[0] > classes)
         return std::nullopt;
     return std::pair{numbers[0], numbers[1]};
@@ -414,8 +437,8 @@ std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &
 
 int formsOf(const QString &origin)
 {
-    return origin == Declination ? 10 : origin == Pronouns ? 150
-                                                           : 126;
+    return origin == Declension ? 10 : origin == Pronouns ? 150
+                                                          : 126;
 }
 
 bool readDaily(Reader &reader, PupilRecord &pupil)
@@ -454,7 +477,7 @@ bool readBoxes(Reader &reader, PupilRecord &pupil)
         const std::optional<qint64> box = s.number(3, 1, 6);
         const std::optional<QString> due = s.text(4);
         std::optional<std::pair<int, int>> numbers;
-        if (origin && (*origin == Conjugation || *origin == Declination || *origin == Pronouns) && item)
+        if (origin && (*origin == Conjugation || *origin == Declension || *origin == Pronouns) && item)
             numbers = itemOf(*origin, *item);
         const QDate dueDay = due ? dayOf(*due) : QDate();
         const bool dueOk = box && (*box == 6 ? s.isNull(4) : dueDay.isValid());
@@ -544,24 +567,15 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
                     .arg(SchemaVersion));
     if (version <= 0)
         return (QStringLiteral("the file holds no record"));
-    QString verdict;
-    if (!reader.single("PRAGMA quick_check(1)", [&](Statement &s) {
-            verdict = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s.get(), 0)));
-            return true;
-        }))
+    if (!reader.tablesAreTheProgramsOwn())
         return reader.failure;
-    if (verdict != QLatin1String("ok")) {
-        // The check reports a page it could not read for want of time or
-        // memory as one of its findings: that is the budget, not damage.
-        static const QRegularExpression code(QStringLiteral("error code=(\\d+)"));
-        const int rc = code.match(verdict).captured(1).toInt();
-        if (rc == SQLITE_NOMEM || rc == SQLITE_INTERRUPT) {
-            reader.failed(rc, QString());
+    // The tallies are read whole, so they are checked whole first; the
+    // answers are read (with some options) by a range of days, and SQLite
+    // reports damage on every page it reads.
+    for (const char *table : {"daily", "review"})
+        if (!reader.checked(table))
             return reader.failure;
-        }
-        return (QStringLiteral("the record is damaged (%1)").arg(verdict.left(200)));
-    }
-    if (!reader.tablesAreTheProgramsOwn() || !readDaily(reader, pupil) || !readBoxes(reader, pupil)
+    if (!readDaily(reader, pupil) || !readBoxes(reader, pupil)
         || !readAnswers(reader, request, pupil))
         return reader.failure;
     return {};
@@ -779,7 +793,7 @@ std::pair<int, int> areaOfForm(const QString &exercise, int first, int form)
 {
     if (exercise == Conjugation || exercise == Quiz)
         return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declination)
+    if (exercise == Declension)
         return {first, (form - 1) % 5 + 1};
     if (exercise == Pronouns)
         return {first, 0};

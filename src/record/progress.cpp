@@ -174,7 +174,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
         if (!record_.exporting())
             return;
-        const QString text = progresstexts::progressTexts(state.UiLanguage).exporting.arg(done).arg(total);
+        const QString text = progresstexts::progressTexts(state.uiLanguage).exporting.arg(done).arg(total);
         showStatus(QString(), [&text](const QString &) { return text; });
     });
     connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
@@ -183,7 +183,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
 
 void Progress::applyTexts()
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
     setWindowTitle(t.title);
     const auto caption = [this](const char *name, const QString &text) {
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(text);
@@ -223,7 +223,7 @@ void Progress::showStatus(const QString &path, const std::function<QString(const
 void Progress::refresh()
 {
     applyTexts();
-    const QString language = state.UiLanguage;
+    const QString language = state.uiLanguage;
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
     const bool macrons = state.showsMacrons();
     list_->clear();
@@ -300,8 +300,8 @@ qint64 Progress::formsNotInList()
     const QList<record::ReviewForm> due = record_.dueForms();
     if (std::none_of(due.begin(), due.end(), [](const record::ReviewForm &f) { return wordlist::isRecordKey(f.item); }))
         return 0;
-    wordlist::refresh(state.WordList, true);
-    return reviewforms::formsNotInList(due, state.WordList);
+    wordlist::refresh(state.wordList, true);
+    return reviewforms::formsNotInList(due, state.wordList);
 }
 
 QString Progress::exportPath() const
@@ -322,7 +322,7 @@ void Progress::exportAnswers()
 
 void Progress::exportEnded(bool saved, const QString &error)
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.UiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
     const QString path = exportingTo_;
     applyTexts();
     if (!saved && error.isEmpty())

@@ -3,7 +3,7 @@
 #include "adjectives/adjective_texts.h"
 #include "base/exercise_table.h"
 #include "feedback/wrong_answer_note.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "pronouns/pronoun_texts.h"
 #include "verbs/grammar_labels.h"
 
@@ -163,7 +163,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
         return Exercises[size_t(e)].of(l);
     const QString names = namesLanguage(l);
     switch (exercises::all()[size_t(e)].areas) {
-    case exercises::Areas::Tenses: return TenseTitle(names, area);
+    case exercises::Areas::Tenses: return tenseTitle(names, area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(uilanguage::columnOrEnglish(uilanguage::fromSetting(l)), part);
@@ -205,9 +205,9 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
     return areas;
 }
 
-QString notInListNote(qint64 forms, const QString &UiLanguage)
+QString notInListNote(qint64 forms, const QString &uiLanguage)
 {
-    return forms == 1 ? NotInListOne.of(UiLanguage) : NotInList.of(UiLanguage).arg(forms);
+    return forms == 1 ? NotInListOne.of(uiLanguage) : NotInList.of(uiLanguage).arg(forms);
 }
 
 QString shareText(double share)

@@ -34,15 +34,15 @@ struct ProgressTexts {
     QString wrongListName;
     QString dropped;     // %1 answers that could not be recorded
 };
-ProgressTexts progressTexts(const QString &UiLanguage);
+ProgressTexts progressTexts(const QString &uiLanguage);
 
 // Why there is no record, as one sentence; `detail` (the path and the
 // system's words) is added where it helps.
-QString problemText(record::Problem problem, const QString &detail, const QString &UiLanguage);
+QString problemText(record::Problem problem, const QString &detail, const QString &uiLanguage);
 
 // The name of a row of the figures: the exercise (area 0), a tense, a noun
 // class, a case, a pronoun group.
-QString areaName(const QString &exercise, int area, int part, const QString &UiLanguage);
+QString areaName(const QString &exercise, int area, int part, const QString &uiLanguage);
 
 // The rows of the figures in the order the pupil knows them from the
 // choosers: the declensions as the declension chooser lists them (the third
@@ -52,9 +52,9 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 // A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
 // right at the first try".
 // An area's figures for a screen reader; an area without answers has none ("—").
-QString rowDescription(const QString &name, qint64 answers, double share, const QString &UiLanguage);
+QString rowDescription(const QString &name, qint64 answers, double share, const QString &uiLanguage);
 // What an area's fourteen bars show, oldest day first, for the tool tip and a screen reader.
-QString daysText(const QList<qint64> &days, const QString &UiLanguage);
+QString daysText(const QList<qint64> &days, const QString &uiLanguage);
 // What stands for the figures of an area without answers.
 inline const QString NoFigure = QStringLiteral("\u2014");
 
@@ -64,7 +64,7 @@ QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formNam
 // The status line when due forms belong to words no longer in the
 // teacher's word list: "3 forms of words no longer in the word list are
 // not asked."
-QString notInListNote(qint64 forms, const QString &UiLanguage);
+QString notInListNote(qint64 forms, const QString &uiLanguage);
 
 // The share right at the first try as the window shows it ("75 %"); "–"
 // when there was no question.
@@ -82,7 +82,7 @@ struct ReviewTexts {
     QString noRecord;   // there is no record to review from
     QString answerBox;  // accessible name of the answer box
 };
-ReviewTexts reviewTexts(const QString &UiLanguage);
+ReviewTexts reviewTexts(const QString &uiLanguage);
 
 struct SummaryTexts {
     QString title;         // window title and SummaryTitle
@@ -90,6 +90,6 @@ struct SummaryTexts {
     QString due;           // %1 forms due today, %2 tomorrow
     QString ok;            // SummaryOK
 };
-SummaryTexts summaryTexts(const QString &UiLanguage);
+SummaryTexts summaryTexts(const QString &uiLanguage);
 
 } // namespace progresstexts

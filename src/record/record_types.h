@@ -45,7 +45,7 @@ struct Tally {
 // A row of the progress figures. `area` and `part` are 0 for the total of
 // the level above:
 //   Conjugation, Quiz: area = tense 1..21
-//   Declination: area = noun class 1..9, part = case 1..5 (nominative..ablative)
+//   Declension: area = noun class 1..9, part = case 1..5 (nominative..ablative)
 //   Pronouns: area = group 1..5
 //   Review: area 0 only
 struct AreaTally {
@@ -67,7 +67,7 @@ struct WrongForm {
 };
 
 struct ProgressFigures {
-    // Exercises in the order Conjugation, Declination, Pronouns, Quiz,
+    // Exercises in the order Conjugation, Declension, Pronouns, Quiz,
     // Review, each total first, then its areas in number order, each area
     // followed by its parts. Only what has answers is listed.
     QList<AreaTally> areas;

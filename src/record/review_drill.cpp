@@ -27,15 +27,15 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
 {
     // The review's forms are composed with the length mark the options give
     // now, as an exercise opened from the main window would be.
-    mark_ = state.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
-    state.LengthMark = mark_;
+    mark_ = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    state.lengthMark = mark_;
 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
         ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
-    scoreLabel()->setText(score::text(state.ScorePercent));
+    scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
     using State = record::ProgressRecord::State;
     if (record_.state() == State::Open) {
@@ -106,13 +106,13 @@ void ReviewDrill::addTheRest(const QList<record::ReviewForm> &all)
         ask();
     } else if (asking()) {
         control<DesignedLabel>(QStringLiteral("ReviewCounter"))
-            ->setCaption(progresstexts::reviewTexts(state.UiLanguage).counter.arg(position_ + 1).arg(due_.size()));
+            ->setCaption(progresstexts::reviewTexts(state.uiLanguage).counter.arg(position_ + 1).arg(due_.size()));
     }
 }
 
 void ReviewDrill::applyTexts()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     setWindowTitle(texts.title);
     control<DesignedLabel>(QStringLiteral("ReviewTitle"))->setCaption(texts.title);
     control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(texts.helpLabel);
@@ -131,14 +131,14 @@ void ReviewDrill::applyTexts()
 // way back.
 void ReviewDrill::ask()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     while (asking()) {
         const record::ReviewForm &form = due_.at(position_);
         const auto [first, second] = record::itemNumbers(form.item);
         const bool listed = wordlist::isRecordKey(form.item);
-        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.WordList, form.form,
-                                                     state.UiLanguage, mark_)
-                        : reviewforms::askedForm(form.origin, first, second, form.form, state.UiLanguage, mark_);
+        asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.wordList, form.form,
+                                                     state.uiLanguage, mark_)
+                        : reviewforms::askedForm(form.origin, first, second, form.form, state.uiLanguage, mark_);
         if (asked_.known)
             break;
         // A word that left the teacher's list is passed over, and said so at the end.
@@ -150,12 +150,12 @@ void ReviewDrill::ask()
         const bool none = position_ == 0;
         const record::ProgressRecord::State recordState = record_.state();
         QString message = recordState == record::ProgressRecord::State::Opening
-                              ? progresstexts::progressTexts(state.UiLanguage).opening
+                              ? progresstexts::progressTexts(state.uiLanguage).opening
                           : recordState != record::ProgressRecord::State::Open ? texts.noRecord
                           : none                                               ? texts.nothingDue
                                                                                : texts.allDone;
         if (skippedListForms_ > 0)
-            message += u'\n' + wordlisttexts::passedOver(state.UiLanguage, skippedListForms_);
+            message += u'\n' + wordlisttexts::passedOver(state.uiLanguage, skippedListForms_);
         showMessage(message);
         return;
     }
@@ -171,7 +171,7 @@ void ReviewDrill::ask()
 
 void ReviewDrill::showMessage(const QString &message)
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     for (const char *name : {"ReviewCounter", "ReviewLemma"})
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(QString());
     control<DesignedLabel>(QStringLiteral("ReviewLemma"))->hide();
@@ -192,7 +192,7 @@ void ReviewDrill::showMessage(const QString &message)
 // The controls of a question again, after a message had taken their place.
 void ReviewDrill::showQuestion()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.UiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
     for (QWidget *w : {static_cast<QWidget *>(box_), static_cast<QWidget *>(control<QPushButton>(QStringLiteral("ReviewOK"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewQuestion"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewLemma")))})
@@ -247,7 +247,7 @@ bool ReviewDrill::marksOn() const
 
 QString ReviewDrill::wrongAnswerNote(const QString &typed) const
 {
-    return reviewforms::wrongAnswerNote(asked_, state.UiLanguage, mark_, typed);
+    return reviewforms::wrongAnswerNote(asked_, state.uiLanguage, mark_, typed);
 }
 
 // The box is emptied for the next form, whose answer is typed in black.

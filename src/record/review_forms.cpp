@@ -30,20 +30,20 @@ QString capitalised(QString text)
     return text;
 }
 
-QString verbGloss(const QString &UiLanguage, int conjugation, const VerbGloss &gloss)
+QString verbGloss(const QString &uiLanguage, int conjugation, const VerbGloss &gloss)
 {
-    if (gloss.Base.isEmpty())
+    if (gloss.base.isEmpty())
         return {};
-    if (UiLanguage == QLatin1String("German")) {
+    if (uiLanguage == QLatin1String("German")) {
         if (conjugation == 6)
             return QStringLiteral("sein");
         // A stem in -er or -el takes -n (erober -> erobern), every other -en.
-        const bool shortEnding = gloss.Base.endsWith(QLatin1String("er")) || gloss.Base.endsWith(QLatin1String("el"));
-        return gloss.Base + (shortEnding ? QStringLiteral("n") : QStringLiteral("en"));
+        const bool shortEnding = gloss.base.endsWith(QLatin1String("er")) || gloss.base.endsWith(QLatin1String("el"));
+        return gloss.base + (shortEnding ? QStringLiteral("n") : QStringLiteral("en"));
     }
-    if (UiLanguage == QLatin1String("Latin"))
+    if (uiLanguage == QLatin1String("Latin"))
         return {}; // the glosses are English and German only
-    return QStringLiteral("to ") + gloss.Base;
+    return QStringLiteral("to ") + gloss.base;
 }
 
 void index(AskedForm &asked)
@@ -53,51 +53,51 @@ void index(AskedForm &asked)
         asked.index.add(asked.cells.at(cell), cell);
 }
 
-bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &UiLanguage,
-              const QString &LengthMark, const ListVerb *listed = nullptr)
+bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &uiLanguage,
+              const QString &lengthMark, const ListVerb *listed = nullptr)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
         return false;
-    if (conjugation <= 5 && !listed && (entry < 1 || entry > verbs::VerbCount(conjugation)))
+    if (conjugation <= 5 && !listed && (entry < 1 || entry > verbs::verbCount(conjugation)))
         return false;
     // A paradigm of its own, so that nothing of a running drill is touched.
     auto scratch = std::make_unique<ProgramState>();
-    scratch->UiLanguage = UiLanguage;
-    scratch->LengthMark = LengthMark;
+    scratch->uiLanguage = uiLanguage;
+    scratch->lengthMark = lengthMark;
     verbs::VerbChoice choice;
     if (listed) {
-        scratch->WordList.Verbs = {*listed};
+        scratch->wordList.verbs = {*listed};
         choice.setListEntry(conjugation, 1);
     } else if (conjugation <= 5) {
         choice.setEntry(conjugation, entry);
     }
-    BuildParadigm(*scratch, choice);
-    asked.expected = scratch->Paradigm(conjugation, form);
+    buildParadigm(*scratch, choice);
+    asked.expected = scratch->paradigm(conjugation, form);
     if (asked.expected.isEmpty())
         return false;
-    const CurrentVerbSlot &verb = scratch->verbs.CurrentVerb[conjugation];
-    asked.lemma = verb.Infinitive;
-    const QString gloss = listed ? listed->english : verbGloss(UiLanguage, conjugation, verb.Gloss);
-    asked.lemmaLine = gloss.isEmpty() ? verb.Infinitive : verb.Infinitive + QStringLiteral(" = ") + gloss;
+    const CurrentVerbSlot &verb = scratch->verbs.currentVerb[conjugation];
+    asked.lemma = verb.infinitive;
+    const QString gloss = listed ? listed->english : verbGloss(uiLanguage, conjugation, verb.gloss);
+    asked.lemmaLine = gloss.isEmpty() ? verb.infinitive : verb.infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
-        asked.cells << scratch->Paradigm(conjugation, f);
+        asked.cells << scratch->paradigm(conjugation, f);
     asked.names = [conjugation](const QList<int> &forms, uilanguage::Column language) {
         return verbs::formNames(forms, language, conjugation);
     };
     return true;
 }
 
-bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &UiLanguage,
-              const QString &LengthMark, const ListNoun *listed = nullptr)
+bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &uiLanguage,
+              const QString &lengthMark, const ListNoun *listed = nullptr)
 {
     if (nounClass < 1 || nounClass > nouns::ClassCount || (!listed && (entry < 1 || entry > nouns::nounCount(nounClass)))
         || slot < 1 || slot > nouns::SlotCount)
         return false;
     // Other languages have no gloss line of their own: the English one.
-    const bool ownTexts = UiLanguage == QLatin1String("German") || UiLanguage == QLatin1String("Latin");
-    const QString textLanguage = ownTexts ? UiLanguage : QStringLiteral("English");
-    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, LengthMark)
-                                            : nouns::composeNoun(nounClass, entry, textLanguage, LengthMark);
+    const bool ownTexts = uiLanguage == QLatin1String("German") || uiLanguage == QLatin1String("Latin");
+    const QString textLanguage = ownTexts ? uiLanguage : QStringLiteral("English");
+    const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, lengthMark)
+                                            : nouns::composeNoun(nounClass, entry, textLanguage, lengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
     asked.lemma = noun.forms[0];
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
@@ -109,41 +109,41 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     return !asked.expected.isEmpty();
 }
 
-bool pronounForm(AskedForm &asked, int group, int form, const QString &UiLanguage, const QString &LengthMark)
+bool pronounForm(AskedForm &asked, int group, int form, const QString &uiLanguage, const QString &lengthMark)
 {
     constexpr int Forms = PronounCells<QString>::Forms;
     if (group < 1 || group > PronounGroupCount || form < 1 || form > PronounCells<QString>::Rows * Forms)
         return false;
     const int row = (form - 1) / Forms + 1;
     const int number = (form - 1) % Forms + 1;
-    const int firstRow = PronounGroupFirstRow(group - 1);
+    const int firstRow = pronounGroupFirstRow(group - 1);
     if (row < firstRow || row > firstRow + 2)
         return false;
     PronounState table;
-    FillPronounTable(table, LengthMark);
-    asked.expected = table.PronounTable(row, number);
-    asked.lemma = pronountexts::chooser(UiLanguage).groups.value(group - 1);
+    fillPronounTable(table, lengthMark);
+    asked.expected = table.pronounTable(row, number);
+    asked.lemma = pronountexts::chooser(uiLanguage).groups.value(group - 1);
     asked.lemmaLine = asked.lemma;
     for (int cell = 0; cell < 3 * Forms; ++cell)
-        asked.cells << table.PronounTable(firstRow + cell % 3, cell / 3 + 1);
+        asked.cells << table.pronounTable(firstRow + cell % 3, cell / 3 + 1);
     asked.names = [firstRow](const QList<int> &cells, uilanguage::Column language) {
-        return PronounCellNames(cells, firstRow, language);
+        return pronounCellNames(cells, firstRow, language);
     };
     return !asked.expected.isEmpty();
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-bool adjectiveForm(AskedForm &asked, int item, int form, const QString &UiLanguage, const QString &LengthMark)
+bool adjectiveForm(AskedForm &asked, int item, int form, const QString &uiLanguage, const QString &lengthMark)
 {
     if (item < 1 || item > adjectives::adjectiveCount() || form < 1
         || form > adjectives::BoxCount * adjectives::DegreeCount)
         return false;
     int box = 0;
     const adjectives::Question question = adjectives::questionOf(item, form, &box);
-    const QList<QString> cells = adjectives::table(question, LengthMark);
+    const QList<QString> cells = adjectives::table(question, lengthMark);
     asked.expected = cells.value(box);
-    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, LengthMark);
-    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, UiLanguage)), LengthMark);
+    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, lengthMark);
+    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, uiLanguage)), lengthMark);
     asked.cells = cells;
     asked.names = &adjectives::boxNames;
     return !asked.expected.isEmpty();
@@ -156,7 +156,7 @@ int cellOf(exercises::Forms forms, int first, int form)
     case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
         const int number = (form - 1) % 10 + 1;
-        return 3 * (number - 1) + (row - PronounGroupFirstRow(first - 1));
+        return 3 * (number - 1) + (row - pronounGroupFirstRow(first - 1));
     }
     case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
     case exercises::Forms::VerbForms:
@@ -175,8 +175,8 @@ exercises::Forms formsOf(const QString &origin)
 
 } // namespace
 
-AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &UiLanguage,
-                    const QString &LengthMark)
+AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &uiLanguage,
+                    const QString &lengthMark)
 {
     AskedForm asked;
     const exercises::Entry *e = exercises::find(origin);
@@ -184,43 +184,43 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
         return AskedForm{};
     switch (e->forms) {
     case exercises::Forms::VerbForms:
-        asked.known = verbForm(asked, first, second, form, UiLanguage, LengthMark);
+        asked.known = verbForm(asked, first, second, form, uiLanguage, lengthMark);
         break;
     case exercises::Forms::NounForms:
-        asked.known = nounForm(asked, first, second, form, UiLanguage, LengthMark);
+        asked.known = nounForm(asked, first, second, form, uiLanguage, lengthMark);
         break;
     case exercises::Forms::PronounCells:
-        asked.known = pronounForm(asked, first, form, UiLanguage, LengthMark);
+        asked.known = pronounForm(asked, first, form, uiLanguage, lengthMark);
         break;
     case exercises::Forms::AdjectiveForms:
-        asked.known = adjectiveForm(asked, first, form, UiLanguage, LengthMark);
+        asked.known = adjectiveForm(asked, first, form, uiLanguage, lengthMark);
         break;
     case exercises::Forms::None:
         break;
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(formName(origin, first, form, UiLanguage));
+    asked.formName = capitalised(formName(origin, first, form, uiLanguage));
     index(asked);
     return asked;
 }
 
 AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
-                        const QString &UiLanguage, const QString &LengthMark)
+                        const QString &uiLanguage, const QString &lengthMark)
 {
     AskedForm asked;
     if (origin == record::Conjugation) {
-        for (const ListVerb &v : list.Verbs)
+        for (const ListVerb &v : list.verbs)
             if (v.key == item)
-                asked.known = verbForm(asked, v.conjugation, 0, form, UiLanguage, LengthMark, &v);
-    } else if (origin == record::Declination) {
-        for (const ListNoun &n : list.Nouns)
+                asked.known = verbForm(asked, v.conjugation, 0, form, uiLanguage, lengthMark, &v);
+    } else if (origin == record::Declension) {
+        for (const ListNoun &n : list.nouns)
             if (n.key == item)
-                asked.known = nounForm(asked, n.nounClass, 0, form, UiLanguage, LengthMark, &n);
+                asked.known = nounForm(asked, n.nounClass, 0, form, uiLanguage, lengthMark, &n);
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage))).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage))).value(0));
     index(asked);
     return asked;
 }
@@ -229,9 +229,9 @@ qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState 
 {
     const auto listed = [&list](const record::ReviewForm &form) {
         if (form.origin == record::Conjugation)
-            return std::any_of(list.Verbs.begin(), list.Verbs.end(), [&form](const ListVerb &v) { return v.key == form.item; });
-        if (form.origin == record::Declination)
-            return std::any_of(list.Nouns.begin(), list.Nouns.end(), [&form](const ListNoun &n) { return n.key == form.item; });
+            return std::any_of(list.verbs.begin(), list.verbs.end(), [&form](const ListVerb &v) { return v.key == form.item; });
+        if (form.origin == record::Declension)
+            return std::any_of(list.nouns.begin(), list.nouns.end(), [&form](const ListNoun &n) { return n.key == form.item; });
         return false;
     };
     return std::count_if(due.begin(), due.end(), [&listed](const record::ReviewForm &form) {
@@ -239,19 +239,19 @@ qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState 
     });
 }
 
-QString wrongAnswerNote(const AskedForm &asked, const QString &UiLanguage, const QString &LengthMark,
+QString wrongAnswerNote(const AskedForm &asked, const QString &uiLanguage, const QString &lengthMark,
                         const QString &typed)
 {
     if (!asked.known)
         return {};
     const QStringList &cells = asked.cells;
     const auto cell = [&cells](int number) { return cells.value(number); };
-    return wrongnote::note(uilanguage::fromSetting(UiLanguage), typed, asked.expected, LengthMark, asked.index, cell, asked.names);
+    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, asked.expected, lengthMark, asked.index, cell, asked.names);
 }
 
-QString formName(const QString &origin, int first, int form, const QString &UiLanguage)
+QString formName(const QString &origin, int first, int form, const QString &uiLanguage)
 {
-    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage));
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {
@@ -259,12 +259,12 @@ QString formName(const QString &origin, int first, int form, const QString &UiLa
     case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language, Bare).value(0);
     case exercises::Forms::PronounCells: {
         const int row = (form - 1) / 10 + 1;
-        const int firstRow = PronounGroupFirstRow(first - 1);
+        const int firstRow = pronounGroupFirstRow(first - 1);
         if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
             return {};
-        return PronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
+        return pronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
     }
-    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), UiLanguage);
+    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), uiLanguage);
     case exercises::Forms::None: break;
     }
     return {};

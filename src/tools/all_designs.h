@@ -7,8 +7,8 @@
 #include "options/delay_interval_design.h"
 #include "options/dummy_design.h"
 #include "feedback/wrong_design.h"
-#include "nouns/declination_choose_design.h"
-#include "nouns/declination_design.h"
+#include "nouns/declension_choose_design.h"
+#include "nouns/declension_design.h"
 #include "pronouns/pronoun_chooser_design.h"
 #include "pronouns/pronoun_singular_design.h"
 #include "quiz/probatio_design.h"
@@ -28,7 +28,7 @@ inline const std::vector<const layout::Window *> &allDesigns()
     // clang-format off
     static const std::vector<const layout::Window *> all = {
         &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
-        &conjugationDesign(),    &declinationChooseDesign(), &declinationDesign(), &pronounChooserDesign(),
+        &conjugationDesign(),    &declensionChooseDesign(), &declensionDesign(), &pronounChooserDesign(),
         &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
         &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
         &adjectiveChooserDesign(), &adjectiveDrillDesign(), &drillSummaryDesign(),

@@ -27,8 +27,8 @@
 #include "record/progress.h"
 #include "record/review_drill.h"
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -68,21 +68,21 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Conjugation")) {
         w.mainMenu()->openConjugation();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.conjugationChoose()->AcceptConjugation();
+        w.conjugationChoose()->acceptConjugation();
         settle();
         return w.conjugation();
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.declinationChoose()->AcceptDeclension();
+        w.declensionChoose()->acceptDeclension();
         settle();
-        return w.declination();
+        return w.declension();
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.pronounChooser()->PronounStartGroup();
+        w.pronounChooser()->pronounStartGroup();
         settle();
         return w.pronounSingular();
     }
@@ -133,17 +133,17 @@ int main(int argc, char *argv[])
 
     ProgramState state;
     if (args.size() == 2)
-        state.UiLanguage = args.at(1);
+        state.uiLanguage = args.at(1);
     ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
     Silent sound;
     NoHelp help;
     Pause pause{std::chrono::nanoseconds(0)};
     AppContext ctx{state, random, sound, help, pause};
     Navigator windows(ctx);
-    state.DelayFactor = 0;
-    const QString language = state.UiLanguage;
+    state.delayFactor = 0;
+    const QString language = state.uiLanguage;
     windows.mainMenu();
-    state.UiLanguage = language;
+    state.uiLanguage = language;
     windows.mainMenu()->selectLanguage(language);
 
     for (const layout::Window *designPtr : allDesigns()) {

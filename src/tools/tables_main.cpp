@@ -88,6 +88,8 @@ struct Command {
     int (*run)(const Options &, QTextStream &);
 };
 
+// as-designed: the command names are what users type; the declension
+// drill's forms are "nouns".
 const Command Commands[] = {
     {"verbs", {Marks, Macrons, Words}, verbs},
     {"infinitives", {Marks, Macrons}, infinitives},

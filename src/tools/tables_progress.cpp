@@ -91,7 +91,7 @@ QString documentHtml(const QList<record::PupilReport> &pupils, const record::Rep
 
     // One matrix per exercise with answers: its total, then its areas as the
     // chooser lists them.
-    for (const QString &exercise : {record::Conjugation, record::Declination, record::Pronouns, record::Quiz,
+    for (const QString &exercise : {record::Conjugation, record::Declension, record::Pronouns, record::Quiz,
                                     record::Review}) {
         QList<int> areas;
         bool any = false;

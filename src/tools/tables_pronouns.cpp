@@ -12,13 +12,13 @@ namespace tables {
 int pronouns(const Options &options, QTextStream &out)
 {
     auto state = std::make_unique<PronounState>();
-    FillPronounTable(*state, lengthMark(options));
+    fillPronounTable(*state, lengthMark(options));
 
     out << "row\tform\ttext\tmissing\n";
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row)
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form)
-            out << row << '\t' << form << '\t' << shown(options, state->PronounTable(row, form)) << '\t'
-                << state->PronounMissing(row, form) << '\n';
+            out << row << '\t' << form << '\t' << shown(options, state->pronounTable(row, form)) << '\t'
+                << state->pronounMissing(row, form) << '\n';
     return 0;
 }
 

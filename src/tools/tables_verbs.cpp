@@ -20,11 +20,11 @@ namespace {
 void forEachVerb(ProgramState &state, const std::function<void(int conjugation, int entry)> &print)
 {
     for (int conjugation = 1; conjugation <= VerbParadigm::Conjugations; ++conjugation) {
-        for (int entry = 1; entry <= verbs::VerbCount(conjugation); ++entry) {
+        for (int entry = 1; entry <= verbs::verbCount(conjugation); ++entry) {
             verbs::VerbChoice choice;
             if (conjugation <= 5)
                 choice.setEntry(conjugation, entry);
-            BuildParadigm(state, choice);
+            buildParadigm(state, choice);
             print(conjugation, entry);
         }
     }
@@ -35,11 +35,11 @@ void forEachVerb(ProgramState &state, const std::function<void(int conjugation, 
 int verbs(const Options &options, QTextStream &out)
 {
     ProgramState state;
-    state.LengthMark = lengthMark(options);
+    state.lengthMark = lengthMark(options);
     out << "conjugation\tentry\tform\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         for (int form = 1; form <= VerbParadigm::Forms; ++form)
-            out << conjugation << '\t' << entry << '\t' << form << '\t' << shown(options, state.Paradigm(conjugation, form))
+            out << conjugation << '\t' << entry << '\t' << form << '\t' << shown(options, state.paradigm(conjugation, form))
                 << '\n';
     });
     return 0;
@@ -48,10 +48,10 @@ int verbs(const Options &options, QTextStream &out)
 int infinitives(const Options &options, QTextStream &out)
 {
     ProgramState state;
-    state.LengthMark = lengthMark(options);
+    state.lengthMark = lengthMark(options);
     out << "conjugation\tentry\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
-        out << conjugation << '\t' << entry << '\t' << shown(options, state.verbs.CurrentVerb[conjugation].Infinitive)
+        out << conjugation << '\t' << entry << '\t' << shown(options, state.verbs.currentVerb[conjugation].infinitive)
             << '\n';
     });
     return 0;
@@ -65,16 +65,16 @@ int translations(const Options &options, QTextStream &out)
     if (language != QLatin1String("English") && language != QLatin1String("German"))
         return fail("translations exist in English and German only, not in '" + options.value("--language") + "'");
     ProgramState state;
-    state.UiLanguage = language;
+    state.uiLanguage = language;
     out << "conjugation\tentry\ttense\tperson\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
-        state.ChosenConjugation = qint16(conjugation);
+        state.chosenConjugation = qint16(conjugation);
         for (int tense = 1; tense <= VerbState::Tenses; ++tense) {
-            state.ChosenTense = qint16(tense);
+            state.chosenTense = qint16(tense);
             for (int person = 1; person <= VerbState::Persons; ++person) {
-                state.PersonIndex = qint16(person - 1);
+                state.personIndex = qint16(person - 1);
                 out << conjugation << '\t' << entry << '\t' << tense << '\t' << person << '\t'
-                    << BuildTranslation(state).value_or(QString()) << '\n';
+                    << buildTranslation(state).value_or(QString()) << '\n';
             }
         }
     });
@@ -88,9 +88,9 @@ int labels(const Options &options, QTextStream &out)
     const QString language = text(options, "--language");
     out << "kind\tnumber\ttext\n";
     for (int conjugation = 1; conjugation <= 5; ++conjugation)
-        out << "conjugation\t" << conjugation << '\t' << ConjugationTitle(language, conjugation) << '\n';
+        out << "conjugation\t" << conjugation << '\t' << conjugationTitle(language, conjugation) << '\n';
     for (int tense = 1; tense <= VerbState::Tenses; ++tense)
-        out << "tense\t" << tense << '\t' << TenseTitle(language, tense) << '\n';
+        out << "tense\t" << tense << '\t' << tenseTitle(language, tense) << '\n';
     return 0;
 }
 

@@ -27,6 +27,8 @@ struct KindName {
     int maxNumbers;
 };
 
+// as-designed: the kinds are what users type ("nouns": a sheet of every
+// declension class).
 constexpr KindName Kinds[] = {
     {"verb", worksheets::Kind::Verb, 1, 2},
     {"tense", worksheets::Kind::Tense, 1, 1},
@@ -60,7 +62,7 @@ std::optional<QStringList> exercises(const QString &list)
         if (word == QLatin1String("verbs"))
             chosen << record::Conjugation;
         else if (word == QLatin1String("nouns"))
-            chosen << record::Declination;
+            chosen << record::Declension;
         else if (word == QLatin1String("pronouns"))
             chosen << record::Pronouns;
         else
@@ -182,7 +184,7 @@ int worksheet(const commandline::Program &program, int argc, char *argv[])
         if (!read.fileError.isEmpty())
             return fail(read.fileError.toStdString());
         wordlist::store(request.words, path, read);
-        request.words.InUse = true;
+        request.words.inUse = true;
     }
     if (const QString problem = worksheets::problem(request); !problem.isEmpty())
         return fail(problem.toStdString());

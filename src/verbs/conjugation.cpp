@@ -31,7 +31,7 @@ Conjugation::Conjugation(AppContext &context)
     for (int i = 0; i < VerbState::Persons; ++i)
         boxes << control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), verbs::parkingBoxName(state.UiLanguage));
+    answerbox::makeParkingBox(parkingBox(), verbs::parkingBoxName(state.uiLanguage));
     nameControls();
     // The person captions are captions, not places to type. They are read
     // out as they show, also in a language that keeps the designed ones.
@@ -50,14 +50,14 @@ void Conjugation::start(const std::optional<QString> &previousBaseForm)
     if (previousBaseForm)
         baseForm_->setCaption(*previousBaseForm);
     bringToFront();
-    BuildParadigm(state, ctx.random, this);
+    buildParadigm(state, ctx.random, this);
     verbs::skipEmptyFirstQuestion(state);
     focusAnswerBox(0);
 }
 
 int Conjugation::askedBox() const
 {
-    return std::clamp(int(state.PersonIndex), 0, VerbState::Persons - 1);
+    return std::clamp(int(state.personIndex), 0, VerbState::Persons - 1);
 }
 
 void Conjugation::paradigmBuilt(const GrammarLabels &labels)
@@ -77,8 +77,8 @@ void Conjugation::applyLabels(const GrammarLabels &labels)
 void Conjugation::nameControls()
 {
     for (int i = 0; i < int(answerBoxes().size()); ++i)
-        answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.UiLanguage));
-    parkingBox()->setAccessibleName(verbs::parkingBoxName(state.UiLanguage));
+        answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.uiLanguage));
+    parkingBox()->setAccessibleName(verbs::parkingBoxName(state.uiLanguage));
     control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
@@ -90,7 +90,7 @@ void Conjugation::applyCaptions()
         b->setText(caption);
         b->setAccessibleName(layout::plainText(caption));
     };
-    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.UiLanguage);
+    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.uiLanguage);
     if (!captions) {
         // A language without texts keeps what the window shows; its buttons
         // are read out by their designed captions.
@@ -137,19 +137,19 @@ bool Conjugation::event(QEvent *event)
 void Conjugation::onDrillWindowActive()
 {
     translation_->setCaption(QString());
-    drill_.DrillActive = 1;
-    if (state.VowelLengthFlag == 0)
-        state.LengthMark.clear();
+    drill_.drillActive = 1;
+    if (state.vowelLengthFlag == 0)
+        state.lengthMark.clear();
     applyCaptions();
     pointer::setArrow();
     okButton()->setDefault(true);
     setUpQuestion();
-    focusAnswerBox(state.PersonIndex);
+    focusAnswerBox(state.personIndex);
 }
 
 void Conjugation::windowShown()
 {
-    drill_.DrillActive = 1;
+    drill_.drillActive = 1;
     DrillWindow::windowShown();
 }
 
@@ -165,10 +165,10 @@ bool Conjugation::answerBoxFocused(int box)
 void Conjugation::onAnswerBoxFocus(int box)
 {
     pointer::setArrow();
-    if (const std::optional<QString> line = BuildTranslation(state))
+    if (const std::optional<QString> line = buildTranslation(state))
         translation_->setCaption(*line);
     // Only the box being asked can be typed in.
-    if (box != state.PersonIndex)
+    if (box != state.personIndex)
         currentAnswerBox()->setFocus(Qt::OtherFocusReason);
     setUpQuestion();
 }
@@ -192,17 +192,17 @@ void Conjugation::focusAnswerBox(int box)
 // The question being asked, as the record keeps it.
 record::JudgedAnswer Conjugation::question() const
 {
-    const int conjugation = state.ChosenConjugation;
+    const int conjugation = state.chosenConjugation;
     const bool known = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations;
     record::JudgedAnswer answer;
     answer.exercise = record::Conjugation;
     answer.lemma = baseForm_->text();
-    answer.item = record::itemKey(conjugation, known ? state.verbs.CurrentVerb[conjugation].Entry : 0);
+    answer.item = record::itemKey(conjugation, known ? state.verbs.currentVerb[conjugation].entry : 0);
     // A word of the teacher's list by its principal parts and meaning.
-    if (known && !state.verbs.CurrentVerb[conjugation].ListKey.isEmpty())
-        answer.item = state.verbs.CurrentVerb[conjugation].ListKey;
-    answer.form = state.FormOffset + 1;
-    answer.expected = drill_.ExpectedAnswer;
+    if (known && !state.verbs.currentVerb[conjugation].listKey.isEmpty())
+        answer.item = state.verbs.currentVerb[conjugation].listKey;
+    answer.form = state.formOffset + 1;
+    answer.expected = drill_.expectedAnswer;
     return answer;
 }
 
@@ -229,7 +229,7 @@ void Conjugation::nextQuestion()
     case verbs::NextQuestion::TenseDrillDone:
     case verbs::NextQuestion::VerbDone:
         tenseDrillEnded_ = step.next == verbs::NextQuestion::TenseDrillDone;
-        drill_.DrillActive = 0;
+        drill_.drillActive = 0;
         finish();
         return;
     case verbs::NextQuestion::NextConjugation:
@@ -237,15 +237,15 @@ void Conjugation::nextQuestion()
         focusAnswerBox(0);
         return;
     case verbs::NextQuestion::NextPerson:
-        if (drill_.DrillActive == 1)
-            focusAnswerBox(state.PersonIndex);
+        if (drill_.drillActive == 1)
+            focusAnswerBox(state.personIndex);
         return;
     }
 }
 
 void Conjugation::askAgain()
 {
-    focusAnswerBox(state.PersonIndex);
+    focusAnswerBox(state.personIndex);
 }
 
 void Conjugation::quitting()

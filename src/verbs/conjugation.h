@@ -38,7 +38,7 @@ protected:
     bool event(QEvent *event) override;
 
     int askedBox() const override;
-    QString expectedAnswer() const override { return drill_.ExpectedAnswer; }
+    QString expectedAnswer() const override { return drill_.expectedAnswer; }
     record::JudgedAnswer question() const override;
     QString wrongAnswerNote(const QString &typed) const override;
     // A tense drill asks one tense of several verbs.

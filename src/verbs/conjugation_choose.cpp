@@ -23,10 +23,10 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(selectedRow() >= 0); });
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { AcceptConjugation(); }));
-    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptConjugation(); }));
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { acceptConjugation(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptConjugation(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
-    FillConjugationList();
+    fillConjugationList();
 }
 
 int ConjugationChoose::selectedRow() const
@@ -34,23 +34,23 @@ int ConjugationChoose::selectedRow() const
     return verbs::selectedRow(list_);
 }
 
-void ConjugationChoose::FillConjugationList()
+void ConjugationChoose::fillConjugationList()
 {
     const int row = selectedRow();
     verbs::resetConjugationChoice(state);
     list_->clear();
     ok_->setEnabled(false);
-    const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.UiLanguage);
+    const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.uiLanguage);
     setWindowTitle(texts.title);
     ok_->setText(texts.okButton);
     ok_->setAccessibleName(layout::plainText(texts.okButton));
     cancel_->setText(texts.cancelButton);
     cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
-    list_->setAccessibleName(verbs::conjugationListName(state.UiLanguage));
+    list_->setAccessibleName(verbs::conjugationListName(state.uiLanguage));
     list_->addItems(texts.rows);
     // With the teacher's word list in use, a class it has no verb of says so.
-    for (int c = 1; state.WordList.InUse && c <= VerbParadigm::Conjugations && c <= list_->count(); ++c)
-        if (!state.WordList.drawsVerbs(c))
+    for (int c = 1; state.wordList.inUse && c <= VerbParadigm::Conjugations && c <= list_->count(); ++c)
+        if (!state.wordList.drawsVerbs(c))
             list_->item(c - 1)->setText(list_->item(c - 1)->text() + noListWordsNote(state.language()));
     verbs::selectRow(list_, row); // enables OK, as a click does
     // Disabling OK for a moment moved the keyboard on if OK had it.
@@ -61,7 +61,7 @@ void ConjugationChoose::FillConjugationList()
 bool ConjugationChoose::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
-        FillConjugationList();
+        fillConjugationList();
     return DialogWindow::event(event);
 }
 
@@ -70,19 +70,19 @@ bool ConjugationChoose::event(QEvent *event)
 void ConjugationChoose::showEvent(QShowEvent *event)
 {
     DialogWindow::showEvent(event);
-    FillConjugationList();
+    fillConjugationList();
 }
 
 bool ConjugationChoose::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list_ && verbs::isEnterKey(event)) {
-        AcceptConjugation();
+        acceptConjugation();
         return true; // the list never sees it
     }
     return DialogWindow::eventFilter(watched, event);
 }
 
-void ConjugationChoose::AcceptConjugation()
+void ConjugationChoose::acceptConjugation()
 {
     switch (verbs::acceptConjugationRow(state, selectedRow())) {
     case verbs::ConjugationAccept::Nothing:
@@ -95,7 +95,7 @@ void ConjugationChoose::AcceptConjugation()
     case verbs::ConjugationAccept::Drill:
         pointer::setBusy();
         hide();
-        emit drillChosen(state.verbs.CurrentVerb[state.ChosenConjugation].Infinitive);
+        emit drillChosen(state.verbs.currentVerb[state.chosenConjugation].infinitive);
         return;
     }
 }

@@ -19,10 +19,10 @@ public:
     // the row that was selected before (nothing when the list has no such
     // row) and gives the list the keyboard. Runs when the window is shown and
     // when it becomes active from another of the program's windows.
-    void FillConjugationList();
+    void fillConjugationList();
     // Double-click, OK or Enter in the list: the selected row's drill, or the
     // tense/mood chooser for the last row. Nothing without a selected row.
-    void AcceptConjugation();
+    void acceptConjugation();
     // Cancel (also the close box and Escape): back to the main window.
     void cancel();
     // The first row selected and the list given the keyboard (opened from

@@ -7,17 +7,17 @@ namespace verbs {
 
 QString expectedForm(const ProgramState &state)
 {
-    const int conjugation = state.ChosenConjugation;
-    const int form = state.FormOffset + 1;
+    const int conjugation = state.chosenConjugation;
+    const int form = state.formOffset + 1;
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
         return {};
-    return state.Paradigm(conjugation, form);
+    return state.paradigm(conjugation, form);
 }
 
 GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill)
 {
-    drill.ExpectedAnswer = expectedForm(state);
-    return ApplyGrammarLabels(state);
+    drill.expectedAnswer = expectedForm(state);
+    return applyGrammarLabels(state);
 }
 
 QStringList formNames(const QList<int> &forms, uilanguage::Column language, int conjugation,
@@ -36,7 +36,7 @@ QStringList formNames(const QList<int> &forms, uilanguage::Column language, int 
         const int person = position % 3;
         const bool plural = position >= 3;
         const int tense = (form - 1) / VerbState::Persons + 1;
-        const QString tenseName = TenseOfFormName(language, tense, hasVoice);
+        const QString tenseName = tenseOfFormName(language, tense, hasVoice);
         switch (language) {
         case uilanguage::Column::English:
             names << QStringLiteral("%1%2 person %3, %4")
@@ -62,12 +62,12 @@ QStringList formNames(const QList<int> &forms, uilanguage::Column language, int 
 
 QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill, const QString &typed)
 {
-    const int conjugation = state.ChosenConjugation;
+    const int conjugation = state.chosenConjugation;
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations)
         return {};
     return wrongnote::note(
-        state.language(), typed, drill.ExpectedAnswer, state.LengthMark, state.verbs.NamedForms[conjugation],
-        [&state, conjugation](int form) { return state.Paradigm(conjugation, form); },
+        state.language(), typed, drill.expectedAnswer, state.lengthMark, state.verbs.namedForms[conjugation],
+        [&state, conjugation](int form) { return state.paradigm(conjugation, form); },
         [conjugation](const QList<int> &forms, uilanguage::Column language) {
             return formNames(forms, language, conjugation);
         });
@@ -91,10 +91,10 @@ bool tenseIsEmpty(const ProgramState &state, int conjugation, int tense)
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || tense < 1 || tense > VerbState::Tenses)
         return false;
     // Only a verb that has forms at all (a table not built asks every cell).
-    if (state.Paradigm(conjugation, 1).isEmpty())
+    if (state.paradigm(conjugation, 1).isEmpty())
         return false;
     for (int person = 1; person <= VerbState::Persons; ++person)
-        if (!state.Paradigm(conjugation, 6 * (tense - 1) + person).isEmpty())
+        if (!state.paradigm(conjugation, 6 * (tense - 1) + person).isEmpty())
             return false;
     return true;
 }
@@ -104,40 +104,40 @@ bool tenseIsEmpty(const ProgramState &state, int conjugation, int tense)
 AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
 {
     constexpr int Persons = VerbState::Persons;
-    ++state.FormOffset;
-    ++state.PersonIndex;
+    ++state.formOffset;
+    ++state.personIndex;
 
-    if (state.TenseMode == 1 && state.PersonIndex == Persons) {
+    if (state.tenseMode == 1 && state.personIndex == Persons) {
         // The same tense again, for the verb of the next conjugation.
-        state.PersonIndex = 0;
-        ++state.ChosenConjugation;
-        state.FormOffset -= Persons;
-        while (state.ChosenConjugation < 5 && tenseIsEmpty(state, state.ChosenConjugation, state.ChosenTense))
-            ++state.ChosenConjugation;
-        if (state.ChosenConjugation == 5) {
-            drill.DrillActive = 0;
+        state.personIndex = 0;
+        ++state.chosenConjugation;
+        state.formOffset -= Persons;
+        while (state.chosenConjugation < 5 && tenseIsEmpty(state, state.chosenConjugation, state.chosenTense))
+            ++state.chosenConjugation;
+        if (state.chosenConjugation == 5) {
+            drill.drillActive = 0;
             return {NextQuestion::TenseDrillDone, true, true};
         }
         return {NextQuestion::NextConjugation, true, true};
     }
 
-    const int conjugation = state.ChosenConjugation;
-    if (state.PersonIndex == Persons) {
-        while (state.FormOffset < lastForm(conjugation) && tenseIsEmpty(state, conjugation, state.ChosenTense + 1)) {
-            state.FormOffset += Persons;
-            ++state.ChosenTense;
+    const int conjugation = state.chosenConjugation;
+    if (state.personIndex == Persons) {
+        while (state.formOffset < lastForm(conjugation) && tenseIsEmpty(state, conjugation, state.chosenTense + 1)) {
+            state.formOffset += Persons;
+            ++state.chosenTense;
         }
     }
-    if (state.FormOffset >= lastForm(conjugation)) {
-        drill.DrillActive = 0;
-        state.FormOffset = 0;
-        state.PersonIndex = 0;
+    if (state.formOffset >= lastForm(conjugation)) {
+        drill.drillActive = 0;
+        state.formOffset = 0;
+        state.personIndex = 0;
         return {NextQuestion::VerbDone, false, conjugation == 6 || conjugation == 7};
     }
 
-    if (state.PersonIndex == Persons) {
-        state.PersonIndex = 0;
-        ++state.ChosenTense;
+    if (state.personIndex == Persons) {
+        state.personIndex = 0;
+        ++state.chosenTense;
         return {NextQuestion::NextTense, true, false};
     }
     return {NextQuestion::NextPerson, false, false};
@@ -145,39 +145,39 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
 
 void skipEmptyFirstQuestion(ProgramState &state)
 {
-    if (state.TenseMode != 1 || state.PersonIndex != 0)
+    if (state.tenseMode != 1 || state.personIndex != 0)
         return;
-    while (state.ChosenConjugation < 4 && tenseIsEmpty(state, state.ChosenConjugation, state.ChosenTense))
-        ++state.ChosenConjugation;
+    while (state.chosenConjugation < 4 && tenseIsEmpty(state, state.chosenConjugation, state.chosenTense))
+        ++state.chosenConjugation;
 }
 
 bool quitDrill(ProgramState &state, ConjugationDrill &drill)
 {
-    state.FormOffset = 0;
-    state.ChosenTense = 1;
-    state.PersonIndex = 0;
-    drill.DrillActive = 0;
-    return state.TenseMode == 1;
+    state.formOffset = 0;
+    state.chosenTense = 1;
+    state.personIndex = 0;
+    drill.drillActive = 0;
+    return state.tenseMode == 1;
 }
 
 void resetConjugationChoice(ProgramState &state)
 {
-    state.TenseMode = 0;
-    state.ChosenConjugation = 0;
-    state.FormOffset = 0;
-    state.PersonIndex = 0;
+    state.tenseMode = 0;
+    state.chosenConjugation = 0;
+    state.formOffset = 0;
+    state.personIndex = 0;
 }
 
 ConjugationAccept acceptConjugationRow(ProgramState &state, int row)
 {
     if (row < 0 || row >= ConjugationRows)
         return ConjugationAccept::Nothing;
-    state.TenseMode = 0;
+    state.tenseMode = 0;
     if (row == TenseMoodRow) {
-        state.TenseMode = 1;
+        state.tenseMode = 1;
         return ConjugationAccept::TenseMoodChooser;
     }
-    state.ChosenConjugation = static_cast<qint16>(row + 1);
+    state.chosenConjugation = static_cast<qint16>(row + 1);
     return ConjugationAccept::Drill;
 }
 
@@ -187,11 +187,11 @@ bool acceptTenseMoodRow(ProgramState &state, int row)
         return false;
     // A tense drill whatever the chooser's activation did: the paradigm build
     // must keep the chosen tense.
-    state.TenseMode = 1;
-    state.ChosenTense = static_cast<qint16>(row + 1);
-    state.ChosenConjugation = 1;
-    state.FormOffset = static_cast<qint16>(6 * row);
-    state.PersonIndex = 0;
+    state.tenseMode = 1;
+    state.chosenTense = static_cast<qint16>(row + 1);
+    state.chosenConjugation = 1;
+    state.formOffset = static_cast<qint16>(6 * row);
+    state.personIndex = 0;
     return true;
 }
 

@@ -3,11 +3,11 @@
 // window: which form is asked, how an answer is judged, where a right answer
 // leads, and what each chooser row selects.
 //
-// The drill runs on the process-wide values ChosenConjugation, ChosenTense,
-// TenseMode, FormOffset and PersonIndex. While a question is shown,
-// FormOffset = 6 * (ChosenTense - 1) + PersonIndex, and the asked form is
-// Paradigm(ChosenConjugation, FormOffset + 1), person PersonIndex + 1.
-// Two routes: TenseMode 0 drills one verb through all its tenses, TenseMode 1
+// The drill runs on the process-wide values chosenConjugation, chosenTense,
+// tenseMode, formOffset and personIndex. While a question is shown,
+// formOffset = 6 * (chosenTense - 1) + personIndex, and the asked form is
+// Paradigm(chosenConjugation, formOffset + 1), person personIndex + 1.
+// Two routes: tenseMode 0 drills one verb through all its tenses, tenseMode 1
 // drills one tense through the verbs of conjugations 1 to 4.
 
 #include "feedback/wrong_answer_note.h"
@@ -24,11 +24,11 @@ namespace verbs {
 
 // What lives as long as one drill (one drill window).
 struct ConjugationDrill {
-    QString ExpectedAnswer;
-    qint16 DrillActive = 0; // 1 while the drill window is in use
+    QString expectedAnswer;
+    qint16 drillActive = 0; // 1 while the drill window is in use
 };
 
-// Paradigm(ChosenConjugation, FormOffset + 1); empty outside the table.
+// Paradigm(chosenConjugation, formOffset + 1); empty outside the table.
 QString expectedForm(const ProgramState &state);
 
 // The question set-up: the expected form, and the labels the window shows
@@ -43,7 +43,7 @@ QStringList formNames(const QList<int> &forms, uilanguage::Column language, int 
                       wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed`: the forms of the drawn verb
-// of ChosenConjugation it is, or a hint for a near miss; empty otherwise.
+// of chosenConjugation it is, or a hint for a near miss; empty otherwise.
 QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill, const QString &typed);
 
 // Number of forms a whole-conjugation drill asks: 126 for the regular
@@ -65,7 +65,7 @@ struct AfterRight {
     bool beep;       // the system beep marks a finished verb
 };
 
-// Moves to the next question after a right answer (FormOffset and PersonIndex
+// Moves to the next question after a right answer (formOffset and personIndex
 // one on; a tense drill's next conjugation; the next tense; the end of the
 // drill) and says what the window must do.
 AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill);
@@ -76,7 +76,7 @@ AfterRight advanceAfterRightAnswer(ProgramState &state, ConjugationDrill &drill)
 void skipEmptyFirstQuestion(ProgramState &state);
 
 // Quitting a drill: back to the first form and tense. The score and
-// ChosenConjugation are kept. True when the tense/mood chooser is the way
+// chosenConjugation are kept. True when the tense/mood chooser is the way
 // back (a tense drill), false for the conjugation chooser.
 bool quitDrill(ProgramState &state, ConjugationDrill &drill);
 
@@ -89,7 +89,7 @@ enum class ConjugationAccept {
     Drill
 };
 
-// Row 0..6 chooses the conjugation (ChosenConjugation = row + 1) for a
+// Row 0..6 chooses the conjugation (chosenConjugation = row + 1) for a
 // whole-conjugation drill; row 7 leads to the tense/mood chooser; any other
 // row (none selected) does nothing.
 ConjugationAccept acceptConjugationRow(ProgramState &state, int row);

@@ -112,21 +112,21 @@ LabelGroup labelGroup(const QString &uiLanguage)
 
 } // namespace verbs
 
-QString ConjugationTitle(const QString &uiLanguage, int conjugation)
+QString conjugationTitle(const QString &uiLanguage, int conjugation)
 {
     if (conjugation < 1 || conjugation > 5)
         return {};
     return verbs::titleText(verbs::ConjugationTitles[conjugation - 1], verbs::labelGroup(uiLanguage));
 }
 
-QString TenseTitle(const QString &uiLanguage, int tense)
+QString tenseTitle(const QString &uiLanguage, int tense)
 {
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
     return verbs::titleText(verbs::TenseTitles[tense - 1], verbs::labelGroup(uiLanguage));
 }
 
-QString TenseOfFormName(uilanguage::Column language, int tense, bool hasVoice)
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice)
 {
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
@@ -137,30 +137,30 @@ QString TenseOfFormName(uilanguage::Column language, int tense, bool hasVoice)
         return QString::fromUtf16(row.latin) + (hasVoice ? QString::fromUtf16(row.latinVoice) : QString());
     case uilanguage::Column::English: break;
     }
-    return TenseTitle(QStringLiteral("English"), tense);
+    return tenseTitle(QStringLiteral("English"), tense);
 }
 
-GrammarLabels ApplyGrammarLabels(ProgramState &state)
+GrammarLabels applyGrammarLabels(ProgramState &state)
 {
     VerbState &v = state.verbs;
-    const int conjugation = state.ChosenConjugation;
-    const int tense = state.ChosenTense;
+    const int conjugation = state.chosenConjugation;
+    const int tense = state.chosenTense;
     const bool regular = conjugation >= 1 && conjugation <= 5;
 
-    if (verbs::labelGroup(state.UiLanguage) != verbs::LabelGroup::None) {
+    if (verbs::labelGroup(state.uiLanguage) != verbs::LabelGroup::None) {
         if (regular)
-            v.ConjugationTitle[conjugation] = ConjugationTitle(state.UiLanguage, conjugation);
+            v.conjugationTitle[conjugation] = conjugationTitle(state.uiLanguage, conjugation);
         for (int t = 1; t <= VerbState::Tenses; ++t)
-            v.TenseTitle[t] = TenseTitle(state.UiLanguage, t);
+            v.tenseTitle[t] = tenseTitle(state.uiLanguage, t);
     }
 
     GrammarLabels labels;
     if (tense >= 1 && tense <= VerbState::Tenses)
-        labels.tenseName = v.TenseTitle[tense];
+        labels.tenseName = v.tenseTitle[tense];
     if (regular)
-        labels.windowTitle = v.ConjugationTitle[conjugation];
+        labels.windowTitle = v.conjugationTitle[conjugation];
     if (conjugation >= 1 && conjugation <= VerbParadigm::Conjugations)
-        labels.baseForm = v.CurrentVerb[conjugation].Infinitive;
+        labels.baseForm = v.currentVerb[conjugation].infinitive;
     if (conjugation == 6)
         labels.baseForm = QStringLiteral("Esse");
     else if (conjugation == 7)

@@ -25,11 +25,11 @@ LabelGroup labelGroup(const QString &uiLanguage);
 
 // Title of conjugation 1..5 in the group of `uiLanguage`; empty for esse,
 // velle, any other number and a language without texts.
-QString ConjugationTitle(const QString &uiLanguage, int conjugation);
+QString conjugationTitle(const QString &uiLanguage, int conjugation);
 
 // Title of tense 1..21 in the group of `uiLanguage`; numbers outside 1..21
 // and a language without texts read as empty.
-QString TenseTitle(const QString &uiLanguage, int tense);
+QString tenseTitle(const QString &uiLanguage, int tense);
 
 // Tense, mood and voice as they follow the person in a form's name (the
 // wrong-answer line, the review, the record's lists): English the drill's
@@ -37,7 +37,7 @@ QString TenseTitle(const QString &uiLanguage, int tense);
 // "Futur II"), Latin in the genitive ("praesentis indicativi activi",
 // "imperativi"; without the voice when `hasVoice` is false, for esse and
 // velle). Empty outside 1..21.
-QString TenseOfFormName(uilanguage::Column language, int tense, bool hasVoice = true);
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice = true);
 
 // What the drill window shows: its window title, the TenseName label and the
 // BaseForm label.
@@ -45,14 +45,14 @@ struct GrammarLabels {
     QString windowTitle;
     QString tenseName;
     // "Esse" or "Velle" for conjugations 6 and 7; otherwise the infinitive of
-    // the current verb of ChosenConjugation (empty outside 1..7).
+    // the current verb of chosenConjugation (empty outside 1..7).
     QString baseForm;
 
     bool operator==(const GrammarLabels &) const = default;
 };
 
-// Stores the title of ChosenConjugation (1..5) and all 21 tense titles of the
+// Stores the title of chosenConjugation (1..5) and all 21 tense titles of the
 // language group in state.verbs (a language without texts stores nothing, so
-// the previous titles stay), and returns the labels for ChosenConjugation and
-// ChosenTense.
-GrammarLabels ApplyGrammarLabels(ProgramState &state);
+// the previous titles stay), and returns the labels for chosenConjugation and
+// chosenTense.
+GrammarLabels applyGrammarLabels(ProgramState &state);

@@ -251,10 +251,10 @@ const QString &stemFor(const CurrentVerbSlot &verb, int conjugation, StemKind ki
     switch (kind) {
     case StemKind::Present: break;
     // The first conjugation has no perfect stem: its endings start with a:v.
-    case StemKind::Perfect: return conjugation == 1 ? verb.PresentStem : verb.PerfectStem;
-    case StemKind::Participle: return verb.ParticipleStem;
+    case StemKind::Perfect: return conjugation == 1 ? verb.presentStem : verb.perfectStem;
+    case StemKind::Participle: return verb.participleStem;
     }
-    return verb.PresentStem;
+    return verb.presentStem;
 }
 
 // Writes stem + ending into the cell, the ending's colons replaced by the
@@ -285,8 +285,8 @@ void compose(QString &cell, const QString &stem, const char *ending, QStringView
 
 void composeForms(ProgramState &state, int conjugation)
 {
-    const CurrentVerbSlot &verb = state.verbs.CurrentVerb[conjugation];
-    const QStringView mark = state.LengthMark;
+    const CurrentVerbSlot &verb = state.verbs.currentVerb[conjugation];
+    const QStringView mark = state.lengthMark;
     const bool regular = conjugation <= 5;
     const QString noStem;
     for (int tense = 1; tense <= VerbState::Tenses; ++tense) {
@@ -295,30 +295,30 @@ void composeForms(ProgramState &state, int conjugation)
         const bool hasColumn = regular || table.columns == 7;
         // A first-conjugation verb with a perfect of its own (a list verb:
         // dedī, stetī) takes the perfect endings of the other classes.
-        const bool ownPerfect = conjugation == 1 && table.stem == StemKind::Perfect && !verb.PerfectStem.isEmpty();
+        const bool ownPerfect = conjugation == 1 && table.stem == StemKind::Perfect && !verb.perfectStem.isEmpty();
         const int column = table.columns == 1 ? 0 : ownPerfect ? 1
                                                                : conjugation - 1;
-        const QString &stem = !regular ? noStem : ownPerfect ? verb.PerfectStem
+        const QString &stem = !regular ? noStem : ownPerfect ? verb.perfectStem
                                                              : stemFor(verb, conjugation, table.stem);
         // A verb without a supine has no participle forms.
-        const bool noParticiple = regular && table.stem == StemKind::Participle && verb.ParticipleStem.isEmpty();
+        const bool noParticiple = regular && table.stem == StemKind::Participle && verb.participleStem.isEmpty();
         for (int person = 1; person <= VerbState::Persons; ++person) {
             const char *ending = hasColumn && !noParticiple ? table.persons[person - 1][column] : "";
             // An empty entry is an empty cell, not the bare stem.
-            compose(state.Paradigm(conjugation, 6 * (tense - 1) + person), *ending ? stem : noStem, ending, mark);
+            compose(state.paradigm(conjugation, 6 * (tense - 1) + person), *ending ? stem : noStem, ending, mark);
         }
     }
     // A verb with a short imperative (du:c) has the bare stem as its singular.
-    if (regular && verb.ShortImperative)
-        compose(state.Paradigm(conjugation, ImperativeSingular), verb.PresentStem, "", mark);
+    if (regular && verb.shortImperative)
+        compose(state.paradigm(conjugation, ImperativeSingular), verb.presentStem, "", mark);
 }
 
 void indexForms(ProgramState &state, int conjugation)
 {
-    answers::FormIndex &index = state.verbs.NamedForms[conjugation];
+    answers::FormIndex &index = state.verbs.namedForms[conjugation];
     index.reset(VerbParadigm::Forms);
     for (int form = 1; form <= VerbParadigm::Forms; ++form)
-        index.add(state.Paradigm(conjugation, form), form);
+        index.add(state.paradigm(conjugation, form), form);
 }
 
 void build(ProgramState &state, ParadigmListener *listener)
@@ -327,30 +327,30 @@ void build(ProgramState &state, ParadigmListener *listener)
         composeForms(state, conjugation);
         indexForms(state, conjugation);
     }
-    LoadPersonPronouns(state);
-    const GrammarLabels labels = ApplyGrammarLabels(state);
+    loadPersonPronouns(state);
+    const GrammarLabels labels = applyGrammarLabels(state);
     if (listener)
         listener->paradigmBuilt(labels);
 }
 
 void resetTense(ProgramState &state)
 {
-    if (state.TenseMode != 1)
-        state.ChosenTense = 1;
+    if (state.tenseMode != 1)
+        state.chosenTense = 1;
 }
 
 } // namespace
 
-void BuildParadigm(ProgramState &state, RandomSource &random, ParadigmListener *listener)
+void buildParadigm(ProgramState &state, RandomSource &random, ParadigmListener *listener)
 {
     resetTense(state);
-    DrawCurrentVerbs(state, random);
+    drawCurrentVerbs(state, random);
     build(state, listener);
 }
 
-void BuildParadigm(ProgramState &state, const verbs::VerbChoice &choice, ParadigmListener *listener)
+void buildParadigm(ProgramState &state, const verbs::VerbChoice &choice, ParadigmListener *listener)
 {
     resetTense(state);
-    verbs::SetCurrentVerbs(state, choice);
+    verbs::setCurrentVerbs(state, choice);
     build(state, listener);
 }

@@ -18,14 +18,14 @@ public:
 };
 
 // The whole build, in this order:
-// 1. ChosenTense := 1 unless TenseMode is 1 (a tense drill keeps its tense);
-// 2. draw the verbs of classes 1-5 (DrawCurrentVerbs) and compose their forms
-//    as stem + ending with the current LengthMark;
+// 1. chosenTense := 1 unless tenseMode is 1 (a tense drill keeps its tense);
+// 2. draw the verbs of classes 1-5 (drawCurrentVerbs) and compose their forms
+//    as stem + ending with the current lengthMark;
 // 3. esse and velle: their current verbs and fixed forms;
-//    every conjugation's forms are indexed by their text (verbs.NamedForms);
-// 4. load the person pronouns of UiLanguage;
-// 5. ApplyGrammarLabels, handed to `listener` when there is one.
-void BuildParadigm(ProgramState &state, RandomSource &random, ParadigmListener *listener = nullptr);
+//    every conjugation's forms are indexed by their text (verbs.namedForms);
+// 4. load the person pronouns of uiLanguage;
+// 5. applyGrammarLabels, handed to `listener` when there is one.
+void buildParadigm(ProgramState &state, RandomSource &random, ParadigmListener *listener = nullptr);
 
 // The same build with the given verb of each class instead of a draw.
-void BuildParadigm(ProgramState &state, const verbs::VerbChoice &choice, ParadigmListener *listener = nullptr);
+void buildParadigm(ProgramState &state, const verbs::VerbChoice &choice, ParadigmListener *listener = nullptr);

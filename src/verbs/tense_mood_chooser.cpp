@@ -23,12 +23,12 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel"))),
       origin_(new ActivationOrigin(this))
 {
-    list_->setAccessibleName(verbs::tenseMoodListName(state.UiLanguage));
+    list_->setAccessibleName(verbs::tenseMoodListName(state.uiLanguage));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
-    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptTenseMood(); }));
+    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { acceptTenseMood(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptTenseMood(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     ok_->setDefault(true);
 }
@@ -50,13 +50,13 @@ int TenseMoodChooser::selectedRow() const
     return verbs::selectedRow(list_);
 }
 
-void TenseMoodChooser::FillTenseMoodList()
+void TenseMoodChooser::fillTenseMoodList()
 {
-    state.TenseMode = 1;
+    state.tenseMode = 1;
     const int row = selectedRow();
     list_->clear();
-    list_->setAccessibleName(verbs::tenseMoodListName(state.UiLanguage));
-    if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.UiLanguage)) {
+    list_->setAccessibleName(verbs::tenseMoodListName(state.uiLanguage));
+    if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.uiLanguage)) {
         list_->addItems(texts->rows);
         heading_->setCaption(texts->heading);
         heading_->setAccessibleName(texts->heading);
@@ -74,13 +74,13 @@ void TenseMoodChooser::FillTenseMoodList()
 void TenseMoodChooser::bringToFrontWithListFocus()
 {
     bringToFront();
-    FillTenseMoodList();
+    fillTenseMoodList();
 }
 
 bool TenseMoodChooser::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
-        FillTenseMoodList();
+        fillTenseMoodList();
     return DialogWindow::event(event);
 }
 
@@ -88,7 +88,7 @@ bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == list_ && verbs::isEnterKey(event)) {
         verbs::selectCursorRow(list_);
-        AcceptTenseMood();
+        acceptTenseMood();
         return true; // the list never sees it
     }
     if (watched == list_ && verbs::isArrowKey(event) && verbs::selectCursorRow(list_))
@@ -100,7 +100,7 @@ bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
     return DialogWindow::eventFilter(watched, event);
 }
 
-void TenseMoodChooser::AcceptTenseMood()
+void TenseMoodChooser::acceptTenseMood()
 {
     if (!verbs::acceptTenseMoodRow(state, selectedRow()))
         return;

@@ -18,11 +18,11 @@ public:
     // row that was selected before and gives the list the focus. Runs when the
     // window is brought back and when it becomes active from another of the
     // program's windows.
-    void FillTenseMoodList();
+    void fillTenseMoodList();
     // Double-click, OK or Enter in the list: a tense drill of the selected
     // row. Nothing without a selected row; Enter in the list first selects
     // the row its keyboard cursor is on.
-    void AcceptTenseMood();
+    void acceptTenseMood();
     // Cancel (also the close box and Escape): the navigator ends a tense
     // drill still open in front of this chooser, hides the chooser and goes
     // back to the conjugation chooser.

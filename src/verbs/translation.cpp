@@ -102,48 +102,48 @@ QString english(const Inputs &in)
     const QStringView hasHave = p == 3 ? u" has" : u" have";
     // Esse's past is was or were by person, and its continuous forms are its
     // simple ones (I was, if I were).
-    const QStringView past = esse ? wasWere.mid(1) : QStringView(g.Past);
+    const QStringView past = esse ? wasWere.mid(1) : QStringView(g.past);
 
     switch (in.t) {
     case 1: {
         if (esse)
             return cat({pr, p == 1 ? u" am" : p == 3 ? u" is"
                                                      : u" are"});
-        return cat({pr, u" ", p == 3 ? englishThirdPerson(g.Base) : g.Base});
+        return cat({pr, u" ", p == 3 ? englishThirdPerson(g.base) : g.base});
     }
     case 2:
         if (esse)
             return cat({pr, wasWere});
-        return cat({pr, wasWere, u" ", g.Fourth});
-    case 3: return cat({pr, u" will ", g.Base});
-    case 4: return cat({pr, u" ", past, u",", hasHave, u" ", g.Participle});
-    case 5: return cat({pr, u" had ", g.Participle});
-    case 6: return cat({pr, u" will have ", g.Participle});
-    case 7: return cat({u"If ", pr, u" ", g.Base});
+        return cat({pr, wasWere, u" ", g.fourth});
+    case 3: return cat({pr, u" will ", g.base});
+    case 4: return cat({pr, u" ", past, u",", hasHave, u" ", g.participle});
+    case 5: return cat({pr, u" had ", g.participle});
+    case 6: return cat({pr, u" will have ", g.participle});
+    case 7: return cat({u"If ", pr, u" ", g.base});
     case 8:
         if (esse)
             return cat({u"If ", pr, u" were"});
-        return cat({u"If ", pr, wasWere, u" ", g.Fourth});
-    case 9: return cat({u"If ", pr, u" would have ", g.Participle});
-    case 10: return cat({u"If ", pr, u" had ", g.Participle});
+        return cat({u"If ", pr, wasWere, u" ", g.fourth});
+    case 9: return cat({u"If ", pr, u" would have ", g.participle});
+    case 10: return cat({u"If ", pr, u" had ", g.participle});
     case 11:
         if (p == 2)
-            return cat({g.Base, u"!"});
+            return cat({g.base, u"!"});
         if (p == 5)
-            return cat({u"You all ", g.Base, u"!"});
+            return cat({u"You all ", g.base, u"!"});
         return {};
     case 12: return cat({pr, p == 1 ? u" am " : p == 3 ? u" is "
                                                        : u" are ",
-                         g.Participle});
-    case 13: return cat({pr, wasWere, u" being ", g.Participle});
-    case 14: return cat({pr, u" will be ", g.Participle});
-    case 15: return cat({pr, wasWere, u" ", g.Participle, u",", hasHave, u" been ", g.Participle});
-    case 16: return cat({pr, u" had been ", g.Participle});
-    case 17: return cat({pr, u" will have been ", g.Participle});
-    case 18: return cat({u"if ", pr, p == 1 || p == 3 ? u" be " : u" were ", g.Participle});
-    case 19: return cat({u"if ", pr, u" were ", g.Participle});
-    case 20: return cat({u"if ", pr, u" would have been ", g.Participle});
-    case 21: return cat({u"if ", pr, u" had been ", g.Participle});
+                         g.participle});
+    case 13: return cat({pr, wasWere, u" being ", g.participle});
+    case 14: return cat({pr, u" will be ", g.participle});
+    case 15: return cat({pr, wasWere, u" ", g.participle, u",", hasHave, u" been ", g.participle});
+    case 16: return cat({pr, u" had been ", g.participle});
+    case 17: return cat({pr, u" will have been ", g.participle});
+    case 18: return cat({u"if ", pr, p == 1 || p == 3 ? u" be " : u" were ", g.participle});
+    case 19: return cat({u"if ", pr, u" were ", g.participle});
+    case 20: return cat({u"if ", pr, u" would have been ", g.participle});
+    case 21: return cat({u"if ", pr, u" had been ", g.participle});
     }
     return {};
 }
@@ -196,8 +196,8 @@ QString germanInfinitive(QStringView stem)
 // The verb of the present indicative, c = 1..5 and velle's plural.
 QString germanPresentVerb(const VerbGloss &g, int p)
 {
-    const QStringView base = g.Base;
-    const QStringView changed = g.Fifth;
+    const QStringView base = g.base;
+    const QStringView changed = g.fifth;
     switch (p) {
     case 1: return cat({base, u"e"});
     case 2:
@@ -231,7 +231,7 @@ QString germanPresent(const Inputs &in)
 QString germanImperfect(const Inputs &in)
 {
     const int p = in.p;
-    const QStringView past = in.g.Past;
+    const QStringView past = in.g.past;
     QString verb = past.toString();
     if (p == 2)
         verb = takesLinkingE(past) || endsInSibilant(past) ? cat({past, u"est"}) : cat({past, u"st"});
@@ -257,12 +257,12 @@ QString germanPresentSubjunctive(QStringView stem, int p)
 QString germanImperative(const VerbGloss &g, int p)
 {
     if (p == 5)
-        return cat({withEnding(g.Base, u"t"), u"!"});
-    const QStringView changed = g.Fifth;
+        return cat({withEnding(g.base, u"t"), u"!"});
+    const QStringView changed = g.fifth;
     const bool umlaut = changed.contains(u'ä') || changed.contains(u'ö') || changed.contains(u'ü');
     if (!changed.isEmpty() && !umlaut)
         return cat({changed, u"!"});
-    const QStringView base = g.Base;
+    const QStringView base = g.base;
     const bool withE = takesLinkingE(base) || base.endsWith(u"ig") || isErnStem(base);
     return cat({base, withE ? u"e!" : u"!"});
 }
@@ -276,7 +276,7 @@ QString german(const Inputs &in)
     const QStringView believes = u"(Sie glaubt,) ";
     // Esse's lines carry an adjective before its participle.
     const QStringView happy = esse ? u"(glücklich) " : u"";
-    const bool sein = g.PerfectWithSein;
+    const bool sein = g.perfectWithSein;
 
     switch (in.t) {
     case 1: return germanPresent(in);
@@ -284,80 +284,80 @@ QString german(const Inputs &in)
     case 3:
         if (esse)
             return cat({pr, text(Werde, p), u"(glücklich) sein"});
-        return cat({pr, text(Werde, p), germanInfinitive(g.Base)});
-    case 4: return cat({pr, text(sein ? Bin : Habe, p), happy, g.Participle});
-    case 5: return cat({pr, text(sein ? War : Hatte, p), happy, g.Participle});
-    case 6: return cat({pr, text(Werde, p), happy, g.Participle, sein ? u" sein" : u" haben"});
+        return cat({pr, text(Werde, p), germanInfinitive(g.base)});
+    case 4: return cat({pr, text(sein ? Bin : Habe, p), happy, g.participle});
+    case 5: return cat({pr, text(sein ? War : Hatte, p), happy, g.participle});
+    case 6: return cat({pr, text(Werde, p), happy, g.participle, sein ? u" sein" : u" haben"});
     case 7:
         if (esse)
             return cat({believes, pr, text(PresentSubjunctiveEsse, p)});
-        return cat({believes, pr, u" ", germanPresentSubjunctive(g.Base, p), u" ..."});
+        return cat({believes, pr, u" ", germanPresentSubjunctive(g.base, p), u" ..."});
     case 8: {
         if (esse)
             return cat({believes, pr, text(ImperfectSubjunctiveEsse, p)});
         static constexpr PersonRow Endings{u"", u"st", u"", u"n", u"t", u"n"};
-        return cat({believes, pr, u" ", g.Fourth.isEmpty() ? g.Past : g.Fourth, text(Endings, p), u" ..."});
+        return cat({believes, pr, u" ", g.fourth.isEmpty() ? g.past : g.fourth, text(Endings, p), u" ..."});
     }
-    case 9: return cat({believes, pr, text(sein ? SeiSubjunctive : HabeSubjunctive, p), happy, g.Participle});
-    case 10: return cat({believes, pr, text(sein ? WaereSubjunctive : HaetteSubjunctive, p), happy, g.Participle});
+    case 9: return cat({believes, pr, text(sein ? SeiSubjunctive : HabeSubjunctive, p), happy, g.participle});
+    case 10: return cat({believes, pr, text(sein ? WaereSubjunctive : HaetteSubjunctive, p), happy, g.participle});
     case 11:
         if (p != 2 && p != 5)
             return {};
         if (esse)
             return p == 2 ? cat({u"sei (glücklich)!"}) : cat({u"seid (glücklich)!"});
         return germanImperative(g, p);
-    case 12: return cat({pr, text(Werde, p), g.Participle});
-    case 13: return cat({pr, text(Wurde, p), g.Participle});
-    case 14: return cat({pr, text(Werde, p), g.Participle, u" werden"});
-    case 15: return cat({pr, text(Bin, p), g.Participle, u" worden"});
-    case 16: return cat({pr, text(War, p), g.Participle, u" worden"});
-    case 17: return cat({pr, text(Werde, p), g.Participle, u" worden sein"});
-    case 18: return cat({believes, pr, text(WerdeSubjunctive, p), g.Participle});
-    case 19: return cat({believes, pr, text(WuerdeSubjunctive, p), g.Participle});
-    case 20: return cat({believes, pr, text(SeiSubjunctive, p), g.Participle, u" worden"});
-    case 21: return cat({believes, pr, text(WaereSubjunctiveLong, p), g.Participle, u" worden"});
+    case 12: return cat({pr, text(Werde, p), g.participle});
+    case 13: return cat({pr, text(Wurde, p), g.participle});
+    case 14: return cat({pr, text(Werde, p), g.participle, u" werden"});
+    case 15: return cat({pr, text(Bin, p), g.participle, u" worden"});
+    case 16: return cat({pr, text(War, p), g.participle, u" worden"});
+    case 17: return cat({pr, text(Werde, p), g.participle, u" worden sein"});
+    case 18: return cat({believes, pr, text(WerdeSubjunctive, p), g.participle});
+    case 19: return cat({believes, pr, text(WuerdeSubjunctive, p), g.participle});
+    case 20: return cat({believes, pr, text(SeiSubjunctive, p), g.participle, u" worden"});
+    case 21: return cat({believes, pr, text(WaereSubjunctiveLong, p), g.participle, u" worden"});
     }
     return {};
 }
 
 } // namespace
 
-QString PersonPronoun(const QString &uiLanguage, int person)
+QString personPronoun(const QString &uiLanguage, int person)
 {
     if (person < 1 || person > VerbState::Persons)
         return {};
     return text(uiLanguage == QLatin1String("German") ? GermanPronouns : EnglishPronouns, person).toString();
 }
 
-void LoadPersonPronouns(ProgramState &state)
+void loadPersonPronouns(ProgramState &state)
 {
     for (int person = 1; person <= VerbState::Persons; ++person)
-        state.verbs.PersonPronoun[person] = PersonPronoun(state.UiLanguage, person);
+        state.verbs.personPronoun[person] = personPronoun(state.uiLanguage, person);
 }
 
-std::optional<QString> BuildTranslation(const ProgramState &state)
+std::optional<QString> buildTranslation(const ProgramState &state)
 {
     // A verb of the teacher's word list has no gloss slots: its meaning line
     // ("porta:re: carry / tragen"), in every language.
-    if (const int c = state.ChosenConjugation; c >= 1 && c <= VerbParadigm::Conjugations) {
-        const CurrentVerbSlot &listed = state.verbs.CurrentVerb[c];
-        if (!listed.ListKey.isEmpty())
-            return answers::shown(listed.Infinitive, state.showsMacrons()) + QStringLiteral(": ") + listed.ListMeaning;
+    if (const int c = state.chosenConjugation; c >= 1 && c <= VerbParadigm::Conjugations) {
+        const CurrentVerbSlot &listed = state.verbs.currentVerb[c];
+        if (!listed.listKey.isEmpty())
+            return answers::shown(listed.infinitive, state.showsMacrons()) + QStringLiteral(": ") + listed.listMeaning;
     }
-    const bool isEnglish = state.UiLanguage == QLatin1String("English");
-    const bool isGerman = state.UiLanguage == QLatin1String("German");
+    const bool isEnglish = state.uiLanguage == QLatin1String("English");
+    const bool isGerman = state.uiLanguage == QLatin1String("German");
     if (!isEnglish && !isGerman)
         return std::nullopt;
 
-    const int person = state.PersonIndex + 1;
-    const int conjugation = state.ChosenConjugation;
+    const int person = state.personIndex + 1;
+    const int conjugation = state.chosenConjugation;
     if (person < 1 || person > VerbState::Persons)
         return QString();
 
     static const CurrentVerbSlot noVerb;
     const CurrentVerbSlot &verb = conjugation >= 1 && conjugation <= VerbParadigm::Conjugations
-                                      ? state.verbs.CurrentVerb[conjugation]
+                                      ? state.verbs.currentVerb[conjugation]
                                       : noVerb;
-    const Inputs in{person, conjugation, state.ChosenTense, state.verbs.PersonPronoun[person], verb.Gloss};
+    const Inputs in{person, conjugation, state.chosenTense, state.verbs.personPronoun[person], verb.gloss};
     return isEnglish ? english(in) : german(in);
 }

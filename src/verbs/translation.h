@@ -11,16 +11,16 @@ struct ProgramState;
 
 // Person pronoun 1..6: the German set for "German", the English set for every
 // other language. Empty outside 1..6.
-QString PersonPronoun(const QString &uiLanguage, int person);
+QString personPronoun(const QString &uiLanguage, int person);
 
-// Loads the six person pronouns of UiLanguage into state.verbs.PersonPronoun.
-void LoadPersonPronouns(ProgramState &state);
+// Loads the six person pronouns of uiLanguage into state.verbs.personPronoun.
+void loadPersonPronouns(ProgramState &state);
 
-// The translation of the form asked by ChosenConjugation, ChosenTense and
-// PersonIndex (person = PersonIndex + 1), with the loaded PersonPronoun and
+// The translation of the form asked by chosenConjugation, chosenTense and
+// personIndex (person = personIndex + 1), with the loaded personPronoun and
 // the glosses of the current verb. Only "English" and "German" have rules;
 // every other language gives nothing (std::nullopt), and the line keeps its
 // text. A tense, person or conjugation outside its range reads its missing
 // inputs as empty texts. A verb of the teacher's word list gives its meaning
 // line in every language.
-std::optional<QString> BuildTranslation(const ProgramState &state);
+std::optional<QString> buildTranslation(const ProgramState &state);

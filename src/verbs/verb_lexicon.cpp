@@ -93,9 +93,9 @@ constexpr RegularClass RegularClasses[] = {
 
 // Esse and velle: no stems, their forms are fixed.
 struct IrregularVerb {
-    const char *Infinitive;
-    GlossRow EnglishGloss;
-    GlossRow GermanGloss;
+    const char *infinitive;
+    GlossRow englishGloss;
+    GlossRow germanGloss;
 };
 
 constexpr IrregularVerb IrregularVerbs[] = {
@@ -111,12 +111,12 @@ QString glossText(const char16_t *text)
 // Every slot is assigned, so nothing of an earlier build or language survives.
 void copyGloss(VerbGloss &gloss, const GlossRow &row)
 {
-    gloss.Base = glossText(row.Base);
-    gloss.Past = glossText(row.Past);
-    gloss.Participle = glossText(row.Participle);
-    gloss.Fourth = glossText(row.Fourth);
-    gloss.Fifth = glossText(row.Fifth);
-    gloss.PerfectWithSein = row.PerfectWithSein;
+    gloss.base = glossText(row.base);
+    gloss.past = glossText(row.past);
+    gloss.participle = glossText(row.participle);
+    gloss.fourth = glossText(row.fourth);
+    gloss.fifth = glossText(row.fifth);
+    gloss.perfectWithSein = row.perfectWithSein;
 }
 
 const RegularClass &regularClass(int conjugation)
@@ -127,7 +127,7 @@ const RegularClass &regularClass(int conjugation)
 
 } // namespace
 
-int VerbCount(int conjugation)
+int verbCount(int conjugation)
 {
     if (conjugation >= 1 && conjugation <= 5)
         return regularClass(conjugation).count;
@@ -142,7 +142,7 @@ const VerbEntry &LexiconEntry(int conjugation, int entry)
     return c.entries[std::clamp(entry, 1, c.count) - 1];
 }
 
-VerbChoice DrawVerbChoice(RandomSource &random, const WordListState *list)
+VerbChoice drawVerbChoice(RandomSource &random, const WordListState *list)
 {
     VerbChoice choice;
     for (int conjugation = 1; conjugation <= 5; ++conjugation) {
@@ -150,67 +150,67 @@ VerbChoice DrawVerbChoice(RandomSource &random, const WordListState *list)
         if (list && list->drawsVerbs(conjugation))
             choice.setListEntry(conjugation, random.draw(list->verbCount(conjugation)));
         else
-            choice.setEntry(conjugation, random.draw(VerbCount(conjugation)));
+            choice.setEntry(conjugation, random.draw(verbCount(conjugation)));
     }
     return choice;
 }
 
-void SetCurrentVerbs(ProgramState &state, const VerbChoice &choice)
+void setCurrentVerbs(ProgramState &state, const VerbChoice &choice)
 {
-    const bool german = state.UiLanguage == QLatin1String("German");
-    const QStringView mark = state.LengthMark;
+    const bool german = state.uiLanguage == QLatin1String("German");
+    const QStringView mark = state.lengthMark;
 
     for (int conjugation = 1; conjugation <= 5; ++conjugation) {
         const RegularClass &c = regularClass(conjugation);
-        CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
-        const WordListState &list = state.WordList;
+        CurrentVerbSlot &slot = state.verbs.currentVerb[conjugation];
+        const WordListState &list = state.wordList;
         if (choice.isFromList(conjugation) && list.verbCount(conjugation) > 0) {
             const ListVerb &verb =
                 *list.verb(conjugation, std::clamp(choice.entryOf(conjugation), 1, list.verbCount(conjugation)));
-            slot.Entry = verb.line;
-            slot.PresentStem = colon::marked(verb.presentStem, mark);
-            slot.PerfectStem = colon::marked(verb.perfectStem, mark);
-            slot.ParticipleStem = colon::marked(verb.participleStem, mark);
-            slot.Infinitive = slot.PresentStem;
-            colon::appendMarked(slot.Infinitive, c.infinitiveEnding, mark);
-            slot.Gloss = VerbGloss{};
-            slot.ShortImperative = verb.shortImperative;
-            slot.ListKey = verb.key;
-            slot.ListMeaning = verb.german.isEmpty() ? verb.english : verb.english + QStringLiteral(" / ") + verb.german;
+            slot.entry = verb.line;
+            slot.presentStem = colon::marked(verb.presentStem, mark);
+            slot.perfectStem = colon::marked(verb.perfectStem, mark);
+            slot.participleStem = colon::marked(verb.participleStem, mark);
+            slot.infinitive = slot.presentStem;
+            colon::appendMarked(slot.infinitive, c.infinitiveEnding, mark);
+            slot.gloss = VerbGloss{};
+            slot.shortImperative = verb.shortImperative;
+            slot.listKey = verb.key;
+            slot.listMeaning = verb.german.isEmpty() ? verb.english : verb.english + QStringLiteral(" / ") + verb.german;
             continue;
         }
         const int entry = std::clamp(choice.entryOf(conjugation), 1, c.count);
         const VerbEntry &verb = c.entries[entry - 1];
-        slot.Entry = entry;
-        slot.ShortImperative = verb.ShortImperative;
-        slot.ListKey.clear();
-        slot.ListMeaning.clear();
-        slot.PresentStem = colon::marked(verb.PresentStem, mark);
-        slot.PerfectStem = colon::marked(verb.PerfectStem, mark);
-        slot.ParticipleStem = colon::marked(verb.ParticipleStem, mark);
-        slot.Infinitive = slot.PresentStem;
-        colon::appendMarked(slot.Infinitive, c.infinitiveEnding, mark);
-        copyGloss(slot.Gloss, german ? verb.GermanGloss : verb.EnglishGloss);
+        slot.entry = entry;
+        slot.shortImperative = verb.shortImperative;
+        slot.listKey.clear();
+        slot.listMeaning.clear();
+        slot.presentStem = colon::marked(verb.presentStem, mark);
+        slot.perfectStem = colon::marked(verb.perfectStem, mark);
+        slot.participleStem = colon::marked(verb.participleStem, mark);
+        slot.infinitive = slot.presentStem;
+        colon::appendMarked(slot.infinitive, c.infinitiveEnding, mark);
+        copyGloss(slot.gloss, german ? verb.germanGloss : verb.englishGloss);
     }
 
     for (int conjugation = 6; conjugation <= 7; ++conjugation) {
         const IrregularVerb &verb = IrregularVerbs[conjugation - 6];
-        CurrentVerbSlot &slot = state.verbs.CurrentVerb[conjugation];
-        slot.Entry = 1;
-        slot.ShortImperative = false;
-        slot.ListKey.clear();
-        slot.ListMeaning.clear();
-        slot.PresentStem.clear();
-        slot.PerfectStem.clear();
-        slot.ParticipleStem.clear();
-        slot.Infinitive = QLatin1String(verb.Infinitive);
-        copyGloss(slot.Gloss, german ? verb.GermanGloss : verb.EnglishGloss);
+        CurrentVerbSlot &slot = state.verbs.currentVerb[conjugation];
+        slot.entry = 1;
+        slot.shortImperative = false;
+        slot.listKey.clear();
+        slot.listMeaning.clear();
+        slot.presentStem.clear();
+        slot.perfectStem.clear();
+        slot.participleStem.clear();
+        slot.infinitive = QLatin1String(verb.infinitive);
+        copyGloss(slot.gloss, german ? verb.germanGloss : verb.englishGloss);
     }
 }
 
 } // namespace verbs
 
-void DrawCurrentVerbs(ProgramState &state, RandomSource &random)
+void drawCurrentVerbs(ProgramState &state, RandomSource &random)
 {
-    verbs::SetCurrentVerbs(state, verbs::DrawVerbChoice(random, &state.WordList));
+    verbs::setCurrentVerbs(state, verbs::drawVerbChoice(random, &state.wordList));
 }

@@ -463,20 +463,20 @@ FileRead readFile(const QString &path)
 
 void store(WordListState &state, const QString &path, const FileRead &read)
 {
-    state.Path = path;
-    state.ReadStamp = read.stamp;
-    state.Verbs = read.list.verbs;
-    state.Nouns = read.list.nouns;
+    state.path = path;
+    state.readStamp = read.stamp;
+    state.verbs = read.list.verbs;
+    state.nouns = read.list.nouns;
 }
 
 bool refresh(WordListState &state, bool evenUnused)
 {
-    if ((!state.InUse && !evenUnused) || state.Path.isEmpty())
+    if ((!state.inUse && !evenUnused) || state.path.isEmpty())
         return false;
-    const qint64 stamp = fileStamp(state.Path);
-    if (stamp == state.ReadStamp && stamp != -1)
+    const qint64 stamp = fileStamp(state.path);
+    if (stamp == state.readStamp && stamp != -1)
         return false;
-    store(state, state.Path, readFile(state.Path));
+    store(state, state.path, readFile(state.path));
     return true;
 }
 
@@ -494,17 +494,17 @@ bool isRecordKey(const QString &item)
 std::array<QString, 127> verbForms(const ListVerb &verb, const QString &mark, QString *infinitive)
 {
     ProgramState scratch;
-    scratch.LengthMark = mark;
-    scratch.WordList.InUse = true;
-    scratch.WordList.Verbs = {verb};
+    scratch.lengthMark = mark;
+    scratch.wordList.inUse = true;
+    scratch.wordList.verbs = {verb};
     verbs::VerbChoice choice;
     choice.setListEntry(verb.conjugation, 1);
-    BuildParadigm(scratch, choice);
+    buildParadigm(scratch, choice);
     std::array<QString, 127> forms;
     for (int form = 1; form <= VerbParadigm::Forms; ++form)
-        forms[size_t(form)] = scratch.Paradigm(verb.conjugation, form);
+        forms[size_t(form)] = scratch.paradigm(verb.conjugation, form);
     if (infinitive)
-        *infinitive = scratch.verbs.CurrentVerb[verb.conjugation].Infinitive;
+        *infinitive = scratch.verbs.currentVerb[verb.conjugation].infinitive;
     return forms;
 }
 

@@ -19,8 +19,8 @@ class WordListErrors : public QDialog {
 public:
     explicit WordListErrors(QWidget *parent = nullptr);
 
-    // Shows what reading `path` gave, in `UiLanguage`.
-    void showRead(const QString &path, const wordlist::FileRead &read, const QString &UiLanguage);
+    // Shows what reading `path` gave, in `uiLanguage`.
+    void showRead(const QString &path, const wordlist::FileRead &read, const QString &uiLanguage);
 
     QString text() const;
 

@@ -22,15 +22,15 @@ struct Texts {
     QString line;        // a refused line: "Line %1: %2" (its number, why)
 };
 
-Texts texts(const QString &UiLanguage);
+Texts texts(const QString &uiLanguage);
 
 // The window's first line: how many words were read from `path` and how
 // many lines were refused ("Read 10 verbs and 10 nouns from lesson.txt;
 // 2 lines were not read:").
-QString summary(const QString &UiLanguage, const QString &path, int verbs, int nouns, int refused);
+QString summary(const QString &uiLanguage, const QString &path, int verbs, int nouns, int refused);
 
 // The review's note on the due forms it passed over because their word is
 // no longer in the word list.
-QString passedOver(const QString &UiLanguage, int forms);
+QString passedOver(const QString &uiLanguage, int forms);
 
 } // namespace wordlisttexts

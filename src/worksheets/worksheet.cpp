@@ -3,7 +3,7 @@
 #include "base/judged_answer.h"
 #include "base/program_state.h"
 #include "feedback/wrong_answer_note.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "nouns/noun_paradigms.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_table.h"
@@ -74,9 +74,9 @@ QStringList slotLabels(const QString &language)
 std::unique_ptr<ProgramState> verbsOf(const Request &request, const verbs::VerbChoice &choice)
 {
     auto state = std::make_unique<ProgramState>();
-    state->UiLanguage = request.language;
-    state->LengthMark = request.lengthMark;
-    BuildParadigm(*state, choice);
+    state->uiLanguage = request.language;
+    state->lengthMark = request.lengthMark;
+    buildParadigm(*state, choice);
     return state;
 }
 
@@ -116,27 +116,27 @@ void verbSheet(Builder &b, Sheet &sheet)
     verbs::VerbChoice choice;
     std::unique_ptr<ProgramState> state;
     reviewforms::AskedForm lemma;
-    if (b.request.words.InUse) {
-        const ListVerb &verb = chosenListWord(b, b.request.words.Verbs, &ListVerb::conjugation);
+    if (b.request.words.inUse) {
+        const ListVerb &verb = chosenListWord(b, b.request.words.verbs, &ListVerb::conjugation);
         state = std::make_unique<ProgramState>();
-        state->UiLanguage = b.request.language;
-        state->LengthMark = b.request.lengthMark;
-        state->WordList.Verbs = {verb};
+        state->uiLanguage = b.request.language;
+        state->lengthMark = b.request.lengthMark;
+        state->wordList.verbs = {verb};
         choice.setListEntry(conjugation, 1);
-        BuildParadigm(*state, choice);
-        lemma = reviewforms::askedListForm(record::Conjugation, verb.key, state->WordList, 1, b.request.language,
+        buildParadigm(*state, choice);
+        lemma = reviewforms::askedListForm(record::Conjugation, verb.key, state->wordList, 1, b.request.language,
                                            b.request.lengthMark);
     } else {
         if (conjugation <= 5)
             choice.setEntry(conjugation,
-                            b.request.second > 0 ? b.request.second : b.draw(verbs::VerbCount(conjugation)));
+                            b.request.second > 0 ? b.request.second : b.draw(verbs::verbCount(conjugation)));
         state = verbsOf(b.request, choice);
         const int entry = conjugation <= 5 ? choice.entryOf(conjugation) : 1;
         lemma = reviewforms::askedForm(record::Conjugation, conjugation, entry, 1, b.request.language,
                                        b.request.lengthMark);
     }
-    const QString infinitive = b.shown(state->verbs.CurrentVerb[conjugation].Infinitive);
-    const QString title = ConjugationTitle(b.request.language, conjugation);
+    const QString infinitive = b.shown(state->verbs.currentVerb[conjugation].infinitive);
+    const QString title = conjugationTitle(b.request.language, conjugation);
     sheet.title = title.isEmpty() ? infinitive : title;
     sheet.subtitle = b.shown(lemma.lemmaLine);
 
@@ -146,11 +146,11 @@ void verbSheet(Builder &b, Sheet &sheet)
         band.rows = personLabels(b.request.language);
         const int last = std::min(tenses, firstTense + TensesPerBand - 1);
         for (int tense = firstTense; tense <= last; ++tense)
-            band.columns << TenseTitle(b.request.language, tense);
+            band.columns << tenseTitle(b.request.language, tense);
         for (int person = 1; person <= VerbState::Persons; ++person) {
             QList<Cell> row;
             for (int tense = firstTense; tense <= last; ++tense)
-                row << b.form(state->Paradigm(conjugation, VerbState::Persons * (tense - 1) + person));
+                row << b.form(state->paradigm(conjugation, VerbState::Persons * (tense - 1) + person));
             band.cells << row;
         }
         sheet.bands << band;
@@ -162,17 +162,17 @@ void tenseSheet(Builder &b, Sheet &sheet)
     const int tense = b.request.first;
     verbs::VerbChoice choice;
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)
-        choice.setEntry(conjugation, b.draw(verbs::VerbCount(conjugation)));
+        choice.setEntry(conjugation, b.draw(verbs::verbCount(conjugation)));
     const auto state = verbsOf(b.request, choice);
-    sheet.title = TenseTitle(b.request.language, tense);
+    sheet.title = tenseTitle(b.request.language, tense);
     Band band;
     band.rows = personLabels(b.request.language);
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)
-        band.columns << b.shown(state->verbs.CurrentVerb[conjugation].Infinitive);
+        band.columns << b.shown(state->verbs.currentVerb[conjugation].infinitive);
     for (int person = 1; person <= VerbState::Persons; ++person) {
         QList<Cell> row;
         for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)
-            row << b.form(state->Paradigm(conjugation, VerbState::Persons * (tense - 1) + person));
+            row << b.form(state->paradigm(conjugation, VerbState::Persons * (tense - 1) + person));
         band.cells << row;
     }
     sheet.bands << band;
@@ -199,8 +199,8 @@ Band nounBand(Builder &b, const QList<nouns::ComposedNoun> &composed, bool class
 void nounSheet(Builder &b, Sheet &sheet)
 {
     const int nounClass = b.request.first;
-    if (b.request.words.InUse) {
-        const ListNoun &listed = chosenListWord(b, b.request.words.Nouns, &ListNoun::nounClass);
+    if (b.request.words.inUse) {
+        const ListNoun &listed = chosenListWord(b, b.request.words.nouns, &ListNoun::nounClass);
         const nouns::ComposedNoun noun =
             nouns::composeListNoun(listed, nounLanguage(b.request.language), b.request.lengthMark);
         sheet.title = withoutColon(noun.heading);
@@ -232,23 +232,23 @@ void nounsSheet(Builder &b, Sheet &sheet)
 void pronounSheet(Builder &b, Sheet &sheet)
 {
     const int group = b.request.first;
-    const int firstRow = PronounGroupFirstRow(group - 1);
+    const int firstRow = pronounGroupFirstRow(group - 1);
     PronounState table;
-    FillPronounTable(table, b.request.lengthMark);
+    fillPronounTable(table, b.request.lengthMark);
     sheet.title = pronountexts::groupTitle(group - 1, b.request.language);
     Band band;
     band.rows = slotLabels(b.request.language);
     for (int row = firstRow; row < firstRow + 3; ++row) {
         // The reflexive has no nominative: its genitive names it.
         int form = 1;
-        while (form < PronounCells<QString>::Forms && table.PronounTable(row, form).isEmpty())
+        while (form < PronounCells<QString>::Forms && table.pronounTable(row, form).isEmpty())
             ++form;
-        band.columns << b.shown(table.PronounTable(row, form));
+        band.columns << b.shown(table.pronounTable(row, form));
     }
     for (int form = 1; form <= PronounCells<QString>::Forms; ++form) {
         QList<Cell> cells;
         for (int row = firstRow; row < firstRow + 3; ++row)
-            cells << b.form(table.PronounTable(row, form));
+            cells << b.form(table.pronounTable(row, form));
         band.cells << cells;
     }
     sheet.bands << band;
@@ -257,25 +257,25 @@ void pronounSheet(Builder &b, Sheet &sheet)
 FormRef drawForm(Builder &b, const QStringList &exercises)
 {
     const QString exercise = exercises.at(b.draw(int(exercises.size())) - 1);
-    if (exercise == record::Declination) {
+    if (exercise == record::Declension) {
         const int nounClass = b.draw(nouns::ClassCount);
         const int entry = b.draw(nouns::nounCount(nounClass));
         return {exercise, nounClass, entry, b.draw(nouns::SlotCount)};
     }
     if (exercise == record::Pronouns) {
         const int group = b.draw(PronounGroupCount);
-        const int row = PronounGroupFirstRow(group - 1) + b.draw(3) - 1;
+        const int row = pronounGroupFirstRow(group - 1) + b.draw(3) - 1;
         const int form = b.draw(PronounCells<QString>::Forms);
         return {exercise, group, 0, PronounCells<QString>::Forms * (row - 1) + form};
     }
     const int conjugation = b.draw(VerbParadigm::Conjugations);
-    const int entry = conjugation <= 5 ? b.draw(verbs::VerbCount(conjugation)) : 1;
+    const int entry = conjugation <= 5 ? b.draw(verbs::verbCount(conjugation)) : 1;
     return {record::Conjugation, conjugation, entry, b.draw(verbs::lastForm(conjugation))};
 }
 
 const QStringList &allExercises()
 {
-    static const QStringList all{record::Conjugation, record::Declination, record::Pronouns};
+    static const QStringList all{record::Conjugation, record::Declension, record::Pronouns};
     return all;
 }
 
@@ -304,22 +304,22 @@ void mixedSheet(Builder &b, Sheet &sheet)
     for (const FormRef &ref : b.request.firstForms)
         add(ref);
     const WordListState &list = b.request.words;
-    const int listWords = int(list.Verbs.size() + list.Nouns.size());
+    const int listWords = int(list.verbs.size() + list.nouns.size());
     const QStringList &exercises = b.request.exercises.isEmpty() ? allExercises() : b.request.exercises;
     // A few draws land on a form the word lacks or one already taken.
     for (int attempt = 0; band.cells.size() < b.request.count && attempt < 50 * b.request.count; ++attempt) {
-        if (!list.InUse) {
+        if (!list.inUse) {
             add(drawForm(b, exercises));
             continue;
         }
         // Every word of the list as likely, then one of its forms.
         const int word = b.draw(listWords) - 1;
-        const bool verb = word < list.Verbs.size();
-        const QString origin = verb ? record::Conjugation : record::Declination;
-        const int wordClass = verb ? list.Verbs.at(word).conjugation : list.Nouns.at(word - list.Verbs.size()).nounClass;
+        const bool verb = word < list.verbs.size();
+        const QString origin = verb ? record::Conjugation : record::Declension;
+        const int wordClass = verb ? list.verbs.at(word).conjugation : list.nouns.at(word - list.verbs.size()).nounClass;
         const int form = b.draw(verb ? verbs::lastForm(wordClass) : nouns::SlotCount);
         reviewforms::AskedForm asked = reviewforms::askedListForm(
-            origin, verb ? list.Verbs.at(word).key : list.Nouns.at(word - list.Verbs.size()).key, list, form,
+            origin, verb ? list.verbs.at(word).key : list.nouns.at(word - list.verbs.size()).key, list, form,
             b.request.language, b.request.lengthMark);
         // The form's name as the built-in words' lines have it, without an article.
         asked.formName = reviewforms::formName(origin, wordClass, form, b.request.language);
@@ -386,27 +386,27 @@ QString problem(const Request &r)
         return QStringLiteral("the share of blanks is a percentage, 0 to 100");
     switch (r.kind) {
     case Kind::Verb:
-        if (r.words.InUse) {
+        if (r.words.inUse) {
             if (!within(r.first, 1, 5) || r.words.verbCount(r.first) == 0)
                 return QStringLiteral("the word list has no verb of conjugation %1").arg(r.first);
-            if (r.second != 0 && !listWord(r.words.Verbs, r.first, &ListVerb::conjugation, r.second))
+            if (r.second != 0 && !listWord(r.words.verbs, r.first, &ListVerb::conjugation, r.second))
                 return QStringLiteral("line %1 of the word list is no verb of conjugation %2").arg(r.second).arg(r.first);
             return {};
         }
         if (!within(r.first, 1, VerbParadigm::Conjugations))
             return QStringLiteral("conjugations are numbered 1 to 7");
-        if (r.second != 0 && !within(r.second, 1, r.first <= 5 ? verbs::VerbCount(r.first) : 1))
+        if (r.second != 0 && !within(r.second, 1, r.first <= 5 ? verbs::verbCount(r.first) : 1))
             return QStringLiteral("conjugation %1 has %2 verbs")
                 .arg(r.first)
-                .arg(r.first <= 5 ? verbs::VerbCount(r.first) : 1);
+                .arg(r.first <= 5 ? verbs::verbCount(r.first) : 1);
         return {};
     case Kind::Tense:
         return within(r.first, 1, VerbState::Tenses) ? QString() : QStringLiteral("tenses are numbered 1 to 21");
     case Kind::Noun:
-        if (r.words.InUse) {
+        if (r.words.inUse) {
             if (r.words.nounCount(r.first) == 0)
                 return QStringLiteral("the word list has no noun of class %1").arg(r.first);
-            if (r.second != 0 && !listWord(r.words.Nouns, r.first, &ListNoun::nounClass, r.second))
+            if (r.second != 0 && !listWord(r.words.nouns, r.first, &ListNoun::nounClass, r.second))
                 return QStringLiteral("line %1 of the word list is no noun of class %2").arg(r.second).arg(r.first);
             return {};
         }
@@ -422,10 +422,11 @@ QString problem(const Request &r)
     case Kind::Mixed:
         if (!within(r.count, 1, MaxCount))
             return QStringLiteral("a mixed sheet has 1 to %1 forms").arg(MaxCount);
-        if (r.words.InUse && r.words.Verbs.isEmpty() && r.words.Nouns.isEmpty())
+        if (r.words.inUse && r.words.verbs.isEmpty() && r.words.nouns.isEmpty())
             return QStringLiteral("the word list has no words");
         for (const QString &exercise : r.exercises)
             if (!allExercises().contains(exercise))
+                // as-designed: exercises are named as the record names them.
                 return QStringLiteral("no exercise '%1' (Conjugation, Declination or Pronouns)").arg(exercise);
         return {};
     }

@@ -57,7 +57,7 @@ struct Request {
     bool macrons = false;                        // with the mark: long vowels as macron letters
     // Mixed: how many forms; the forms to take first (a pupil's due and
     // most-missed forms); the exercises the rest is drawn from (Conjugation,
-    // Declination, Pronouns; empty: all three).
+    // Declension, Pronouns; empty: all three).
     int count = 20;
     QList<FormRef> firstForms;
     QStringList exercises;

@@ -6,7 +6,7 @@
 #include "base/pointer.h"
 #include "base/program_state.h"
 #include "base/safe_file.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "nouns/noun_paradigms.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_texts.h"
@@ -134,7 +134,7 @@ WorksheetDialog::WorksheetDialog(AppContext &context, record::ProgressRecord *re
 
 void WorksheetDialog::applyTexts()
 {
-    const QString language = state.UiLanguage;
+    const QString language = state.uiLanguage;
     const worksheets::DialogTexts t = worksheets::dialogTexts(language);
     setWindowTitle(t.title);
     const QString captions[] = {t.kind, t.word, t.blanks, t.share, t.key, t.count, t.seed};
@@ -171,29 +171,29 @@ void WorksheetDialog::applyTexts()
 
 void WorksheetDialog::fillWords()
 {
-    const QString language = state.UiLanguage;
-    const QString mark = state.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    const QString language = state.uiLanguage;
+    const QString mark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     const bool macrons = state.showsMacrons();
     const auto shown = [&](const QString &form) { return answers::shown(form, macrons); };
     const int at = word_->currentIndex();
     const QVariant before = word_->currentData();
     // The teacher's word list, when the drills draw from it.
-    const bool listed = state.WordList.InUse;
+    const bool listed = state.wordList.inUse;
     const QString listName = wordlisttexts::texts(language).title;
     word_->clear();
     switch (DialogKind(kind_->currentIndex())) {
     case DialogKind::Verb: {
         ProgramState scratch;
-        scratch.UiLanguage = language;
-        scratch.LengthMark = mark;
+        scratch.uiLanguage = language;
+        scratch.lengthMark = mark;
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            const QString title = ConjugationTitle(language, conjugation);
-            for (int entry = 1; entry <= std::max(1, verbs::VerbCount(conjugation)); ++entry) {
+            const QString title = conjugationTitle(language, conjugation);
+            for (int entry = 1; entry <= std::max(1, verbs::verbCount(conjugation)); ++entry) {
                 verbs::VerbChoice choice;
                 if (conjugation <= 5)
                     choice.setEntry(conjugation, entry);
-                verbs::SetCurrentVerbs(scratch, choice);
-                const QString infinitive = shown(scratch.verbs.CurrentVerb[conjugation].Infinitive);
+                verbs::setCurrentVerbs(scratch, choice);
+                const QString infinitive = shown(scratch.verbs.currentVerb[conjugation].infinitive);
                 word_->addItem(title.isEmpty() ? infinitive : infinitive + QStringLiteral(" (") + title + u')',
                                numbers(conjugation, conjugation <= 5 ? entry : 0));
             }
@@ -201,10 +201,10 @@ void WorksheetDialog::fillWords()
         // The word list's verbs after the built-in ones, in the list's order.
         if (listed) {
             word_->insertSeparator(word_->count());
-            for (const ListVerb &verb : state.WordList.Verbs) {
+            for (const ListVerb &verb : state.wordList.verbs) {
                 QString infinitive;
                 wordlist::verbForms(verb, mark, &infinitive);
-                word_->addItem(shown(infinitive) + QStringLiteral(" (") + ConjugationTitle(language, verb.conjugation)
+                word_->addItem(shown(infinitive) + QStringLiteral(" (") + conjugationTitle(language, verb.conjugation)
                                    + QStringLiteral(", ") + listName + u')',
                                listNumbers(verb.conjugation, verb.line));
             }
@@ -213,7 +213,7 @@ void WorksheetDialog::fillWords()
     }
     case DialogKind::Tense:
         for (int tense = 1; tense <= VerbState::Tenses; ++tense)
-            word_->addItem(TenseTitle(language, tense), numbers(tense));
+            word_->addItem(tenseTitle(language, tense), numbers(tense));
         break;
     case DialogKind::Noun: {
         const QString nounLanguage = language == QLatin1String("German") || language == QLatin1String("Latin")
@@ -231,7 +231,7 @@ void WorksheetDialog::fillWords()
         }
         if (listed) {
             word_->insertSeparator(word_->count());
-            for (const ListNoun &listNoun : state.WordList.Nouns) {
+            for (const ListNoun &listNoun : state.wordList.nouns) {
                 const nouns::ComposedNoun noun = nouns::composeListNoun(listNoun, nounLanguage, mark);
                 QString heading = noun.heading;
                 if (heading.endsWith(u':'))
@@ -253,7 +253,7 @@ void WorksheetDialog::fillWords()
         const QStringList sources = worksheets::dialogTexts(language).exercises;
         for (int source = 0; source < sources.size(); ++source)
             word_->addItem(sources.at(source), numbers(source));
-        if (listed && !(state.WordList.Verbs.isEmpty() && state.WordList.Nouns.isEmpty()))
+        if (listed && !(state.wordList.verbs.isEmpty() && state.wordList.nouns.isEmpty()))
             word_->addItem(listName, numbers(ListSource));
         break;
     }
@@ -287,8 +287,8 @@ worksheets::Request WorksheetDialog::request() const
                         : kind == DialogKind::Mixed                            ? chosen.x() == ListSource
                                                                                : false;
     if (listed) {
-        r.words = state.WordList;
-        r.words.InUse = true;
+        r.words = state.wordList;
+        r.words.inUse = true;
         r.second = std::abs(chosen.y());
     }
     switch (kind) {
@@ -300,7 +300,7 @@ worksheets::Request WorksheetDialog::request() const
     case DialogKind::Mixed:
     case DialogKind::MixedFromRecord: {
         r.kind = worksheets::Kind::Mixed;
-        static const QStringList sources[] = {{}, {record::Conjugation}, {record::Declination}, {record::Pronouns}};
+        static const QStringList sources[] = {{}, {record::Conjugation}, {record::Declension}, {record::Pronouns}};
         if (kind == DialogKind::Mixed && !listed)
             r.exercises = sources[std::clamp(r.first, 0, 3)];
         r.first = 1;
@@ -314,8 +314,8 @@ worksheets::Request WorksheetDialog::request() const
     r.share = share_->value();
     r.count = count_->value();
     r.seed = seed_->text().isEmpty() ? worksheets::freshSeed() : seed_->text().toUInt();
-    r.language = state.UiLanguage;
-    r.lengthMark = state.VowelLengthFlag == 1 ? QStringLiteral(":") : QString();
+    r.language = state.uiLanguage;
+    r.lengthMark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     r.macrons = state.showsMacrons();
     return r;
 }
@@ -338,9 +338,9 @@ std::optional<worksheets::Sheet> WorksheetDialog::sheet()
     if (DialogKind(kind_->currentIndex()) == DialogKind::MixedFromRecord) {
         if (!record_ || record_->state() != record::ProgressRecord::State::Open) {
             if (report_)
-                report_(worksheets::dialogTexts(state.UiLanguage).noRecord);
+                report_(worksheets::dialogTexts(state.uiLanguage).noRecord);
             else
-                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.UiLanguage).noRecord);
+                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.uiLanguage).noRecord);
             return std::nullopt;
         }
         r.firstForms = worksheets::recordForms(*record_, QDate::currentDate());
@@ -359,7 +359,7 @@ QString WorksheetDialog::suggestedName() const
 
 bool WorksheetDialog::saveAsPdf()
 {
-    const worksheets::DialogTexts t = worksheets::dialogTexts(state.UiLanguage);
+    const worksheets::DialogTexts t = worksheets::dialogTexts(state.uiLanguage);
     const QString file = chooseFile_ ? chooseFile_(suggestedName())
                                      : QFileDialog::getSaveFileName(this, t.title, suggestedName(),
                                                                     t.pdfFiles + QStringLiteral(" (*.pdf)"));
@@ -398,7 +398,7 @@ void WorksheetDialog::print()
     const std::optional<worksheets::Sheet> made = sheet();
     if (!made)
         return;
-    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.UiLanguage).keySuffix : QString(),
+    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.uiLanguage).keySuffix : QString(),
                 this);
 }
 
@@ -410,7 +410,7 @@ void WorksheetDialog::leaveCommand()
 
 void WorksheetDialog::showEvent(QShowEvent *event)
 {
-    if (textsLanguage_ != state.UiLanguage)
+    if (textsLanguage_ != state.uiLanguage)
         applyTexts();
     else
         fillWords(); // the marks may have changed

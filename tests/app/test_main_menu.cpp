@@ -8,7 +8,7 @@
 #include "support/test_app.h"
 
 #include "options/delay_interval.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "quiz/probatio.h"
 #include "app/about.h"
@@ -125,7 +125,7 @@ private slots:
         for (const char *n : {"EnglishLang", "GermanLang", "LatinLang"})
             QVERIFY(action(m, n)->isEnabled());
         m->openConjugation();
-        QCOMPARE(app.state.LengthMark, lengthMark);
+        QCOMPARE(app.state.lengthMark, lengthMark);
     }
 
     void captions_data()
@@ -216,7 +216,7 @@ private slots:
         MainMenu *m = app.windows.mainMenu();
         action(m, "GermanLang")->trigger();
         action(m, "LatinLang")->trigger();
-        QCOMPARE(app.state.UiLanguage, QStringLiteral("Latin"));
+        QCOMPARE(app.state.uiLanguage, QStringLiteral("Latin"));
         // Spanish keeps the mark it had; of the five choosable entries only Latin is marked.
         QCOMPARE(checkedLanguages(m), (QStringList{"LatinLang", "SpanishLang"}));
         QCOMPARE(caption(m, "DeclensionButton"), QStringLiteral("&Declensiones"));
@@ -255,13 +255,13 @@ private slots:
         QAction *a = action(m, entry.toUtf8().constData());
         for (int i = 0; i < values.size(); ++i) {
             a->trigger();
-            const int value = entry == QLatin1String("SoundStatus") ? app.state.SoundOn : app.state.VowelLengthFlag;
+            const int value = entry == QLatin1String("SoundStatus") ? app.state.soundOn : app.state.vowelLengthFlag;
             QCOMPARE(value, values[i]);
             QCOMPARE(a->isChecked(), marks[i]);
         }
         QCOMPARE(app.sound.played.size(), sounds);
         // The length mark follows the option only when an exercise is opened.
-        QCOMPARE(app.state.LengthMark, QString());
+        QCOMPARE(app.state.lengthMark, QString());
     }
 
     void openers_data()
@@ -291,8 +291,8 @@ private slots:
             layout::control<QPushButton>(m, opener)->click();
         QVERIFY(!m->isVisible());
         if (!kind.isEmpty()) // the quiz sets it itself
-            QCOMPARE(app.state.LengthMark, QStringLiteral(":"));
-        QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.declinationChoose())
+            QCOMPARE(app.state.lengthMark, QStringLiteral(":"));
+        QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.declensionChoose())
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
                          : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())
                                                                 : static_cast<QWidget *>(app.windows.probatio());
@@ -359,10 +359,10 @@ private slots:
         MainMenu *m = app.windows.mainMenu();
         m->show();
         QVERIFY(QTest::qWaitForWindowExposed(m));
-        app.state.TenseMode = 1;
+        app.state.tenseMode = 1;
         pointer::setBusy();
         m->centralWidget()->repaint();
-        QCOMPARE(app.state.TenseMode, qint16(0));
+        QCOMPARE(app.state.tenseMode, qint16(0));
         QVERIFY(!pointer::isBusy());
     }
 

@@ -3,8 +3,8 @@
 
 #include "app/main_menu.h"
 #include "base/program_state.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -84,54 +84,54 @@ private slots:
         if (exercise == QLatin1String("Conjugation")) {
             app.navigator.mainMenu()->openConjugation();
             QVERIFY(inFront(app.navigator.conjugationChoose()));
-            app.navigator.conjugationChoose()->AcceptConjugation();
+            app.navigator.conjugationChoose()->acceptConjugation();
             testing::settle();
             Conjugation *drill = app.navigator.conjugation();
             QVERIFY(drill && inFront(drill));
-            item = QStringLiteral("1 %1").arg(s.verbs.CurrentVerb[1].Entry);
+            item = QStringLiteral("1 %1").arg(s.verbs.currentVerb[1].entry);
             for (Step step : steps) {
-                forms << s.FormOffset + 1;
+                forms << s.formOffset + 1;
                 const auto check = [drill] { drill->checkAnswer(); };
                 const auto show = [drill] { drill->showAnswer(); };
-                answer(step, drill->answerBox(s.PersonIndex), drill->drill().ExpectedAnswer, check, show);
+                answer(step, drill->answerBox(s.personIndex), drill->drill().expectedAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Declination")) {
             app.navigator.mainMenu()->openDeclension();
-            QVERIFY(inFront(app.navigator.declinationChoose()));
-            app.navigator.declinationChoose()->AcceptDeclension();
+            QVERIFY(inFront(app.navigator.declensionChoose()));
+            app.navigator.declensionChoose()->acceptDeclension();
             testing::settle();
-            Declination *drill = app.navigator.declination();
+            Declension *drill = app.navigator.declension();
             QVERIFY(drill && inFront(drill));
-            const int c = s.nouns.DeclensionClass;
-            item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.Paradigms.DrawnEntry[c]);
+            const int c = s.nouns.declensionClass;
+            item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.paradigms.drawnEntry[c]);
             for (Step step : steps) {
-                forms << s.nouns.CaseIndex + 1;
+                forms << s.nouns.caseIndex + 1;
                 const auto check = [drill] { drill->checkAnswer(); };
                 const auto show = [drill] { drill->showAnswer(); };
-                answer(step, drill->answerBox(s.nouns.CaseIndex), s.nouns.DeclAnswer, check, show);
+                answer(step, drill->answerBox(s.nouns.caseIndex), s.nouns.declAnswer, check, show);
             }
         } else if (exercise == QLatin1String("Pronouns")) {
             app.navigator.mainMenu()->openPronouns();
             QVERIFY(inFront(app.navigator.pronounChooser()));
-            app.navigator.pronounChooser()->PronounStartGroup();
+            app.navigator.pronounChooser()->pronounStartGroup();
             testing::settle();
             PronounSingular *drill = app.navigator.pronounSingular();
             QVERIFY(drill && inFront(drill));
             item = QStringLiteral("1");
             for (Step step : steps) {
-                forms << 10 * (s.pronouns.PronounRow - 1) + s.pronouns.PronounFormNumber;
+                forms << 10 * (s.pronouns.pronounRow - 1) + s.pronouns.pronounFormNumber;
                 const auto check = [drill] { drill->checkAnswer(); };
                 const auto show = [drill] { drill->showAnswer(); };
-                answer(step, drill->field(s.pronouns.PronounField), s.pronouns.PronounExpected, check, show);
+                answer(step, drill->field(s.pronouns.pronounField), s.pronouns.pronounExpected, check, show);
             }
         } else {
             app.navigator.mainMenu()->openQuiz();
             QVERIFY(inFront(app.navigator.probatio()));
             Probatio *quiz = app.navigator.probatio();
-            item = QStringLiteral("%1 %2").arg(s.quiz.QuizConjugation).arg(s.verbs.CurrentVerb[s.quiz.QuizConjugation].Entry);
-            forms << s.quiz.QuizFormNumber << s.quiz.QuizFormNumber;
-            quiz->QuizShowSolution();
-            quiz->QuizCheckAnswer();
+            item = QStringLiteral("%1 %2").arg(s.quiz.quizConjugation).arg(s.verbs.currentVerb[s.quiz.quizConjugation].entry);
+            forms << s.quiz.quizFormNumber << s.quiz.quizFormNumber;
+            quiz->quizShowSolution();
+            quiz->quizCheckAnswer();
             testing::settle();
         }
 
@@ -159,7 +159,7 @@ private slots:
                 QCOMPARE(a.typed, a.expected);
         }
         // The right answer counted once into the running score, the shown one not at all.
-        QCOMPARE(s.AnswersGiven, exercise == QLatin1String("Quiz") ? 1 : 2);
+        QCOMPARE(s.answersGiven, exercise == QLatin1String("Quiz") ? 1 : 2);
     }
 };
 

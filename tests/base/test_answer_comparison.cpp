@@ -20,26 +20,26 @@ QStringList everyForm(const QString &mark)
 {
     QStringList forms;
     auto state = std::make_unique<ProgramState>();
-    state->LengthMark = mark;
+    state->lengthMark = mark;
     for (int conjugation = 1; conjugation <= VerbParadigm::Conjugations; ++conjugation) {
-        for (int entry = 1; entry <= verbs::VerbCount(conjugation); ++entry) {
+        for (int entry = 1; entry <= verbs::verbCount(conjugation); ++entry) {
             verbs::VerbChoice choice;
             if (conjugation <= 5)
                 choice.setEntry(conjugation, entry);
-            BuildParadigm(*state, choice);
+            buildParadigm(*state, choice);
             for (int form = 1; form <= VerbParadigm::Forms; ++form)
-                forms << state->Paradigm(conjugation, form);
-            forms << state->verbs.CurrentVerb[conjugation].Infinitive;
+                forms << state->paradigm(conjugation, form);
+            forms << state->verbs.currentVerb[conjugation].infinitive;
         }
     }
     for (int nounClass = 1; nounClass <= nouns::ClassCount; ++nounClass)
         for (int number = 1; number <= nouns::nounCount(nounClass); ++number)
             for (const QString &form : nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark).forms)
                 forms << form;
-    FillPronounTable(state->pronouns, mark);
+    fillPronounTable(state->pronouns, mark);
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row)
         for (int form = 1; form <= PronounCells<QString>::Forms; ++form)
-            forms << state->pronouns.PronounTable(row, form);
+            forms << state->pronouns.pronounTable(row, form);
     return forms;
 }
 } // namespace

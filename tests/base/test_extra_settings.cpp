@@ -93,11 +93,11 @@ private slots:
         QFETCH(bool, macrons);
         if (!content.isNull())
             writeFile(Extra, content);
-        QCOMPARE(extrasettings::read().MacronLetters, macrons);
+        QCOMPARE(extrasettings::read().macronLetters, macrons);
         // The start-up reads the same, and the check mark follows.
         TestApp app;
         MainMenu *m = app.windows.mainMenu();
-        QCOMPARE(app.state.MacronLetters, macrons);
+        QCOMPARE(app.state.macronLetters, macrons);
         QCOMPARE(entry(m, mainmenutexts::MacronEntry)->isChecked(), macrons);
     }
 
@@ -124,8 +124,8 @@ private slots:
         const QString path = QStringLiteral("/home/pupil/Lektion 12 \"Übung\"\\a.txt");
         QVERIFY(extrasettings::writeFile(extrasettings::format(ExtraSettings{false, path, true}), Extra).ok());
         const ExtraSettings read = extrasettings::read();
-        QCOMPARE(read.WordList, path);
-        QVERIFY(read.UseWordList);
+        QCOMPARE(read.wordList, path);
+        QVERIFY(read.useWordList);
         const QSettings qt(Extra, QSettings::IniFormat);
         QCOMPARE(qt.value(QStringLiteral("WordList")).toString(), path);
         QCOMPARE(qt.value(QStringLiteral("UseWordList")).toBool(), true);
@@ -142,7 +142,7 @@ private slots:
     {
         QFETCH(bool, macrons);
         QVERIFY(extrasettings::writeFile(extrasettings::format(ExtraSettings{macrons, {}, false}), Extra).ok());
-        QCOMPARE(extrasettings::read().MacronLetters, macrons);
+        QCOMPARE(extrasettings::read().macronLetters, macrons);
         const QSettings qt(Extra, QSettings::IniFormat);
         QCOMPARE(qt.status(), QSettings::NoError);
         QCOMPARE(qt.value(QStringLiteral("LongVowelsAsMacrons")).toBool(), macrons);
@@ -189,7 +189,7 @@ private slots:
             MainMenu *m = app.windows.mainMenu();
             QSignalSpy ending(m, &MainMenu::programEnding);
             entry(m, mainmenutexts::MacronEntry)->trigger();
-            QVERIFY(app.state.MacronLetters);
+            QVERIFY(app.state.macronLetters);
             QVERIFY(entry(m, mainmenutexts::MacronEntry)->isChecked());
             QVERIFY(!QFileInfo::exists(Extra)); // not before the Exit button
             pressExit(m);
@@ -200,14 +200,14 @@ private slots:
         {
             TestApp app;
             MainMenu *m = app.windows.mainMenu();
-            QVERIFY(app.state.MacronLetters);
+            QVERIFY(app.state.macronLetters);
             entry(m, mainmenutexts::MacronEntry)->trigger();
             pressExit(m);
         }
         QCOMPARE(fileBytes(Extra), QByteArray("[General]\nLongVowelsAsMacrons=false\n"));
         TestApp last;
         last.windows.mainMenu();
-        QVERIFY(!last.state.MacronLetters);
+        QVERIFY(!last.state.macronLetters);
     }
 
     void fileExitDoesNotSave()

@@ -12,7 +12,7 @@
 #include "base/word_list_state.h"
 #include "feedback/feedback_texts.h"
 #include "feedback/wrong_answer_note.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "nouns/noun_lexicon.h"
 #include "nouns/noun_paradigms.h"
 #include "options/delay_factor.h"
@@ -68,11 +68,11 @@ std::optional<QString> first(const std::vector<mainmenutexts::Caption> &captions
 ProgramState verbState(const QString &value)
 {
     ProgramState state;
-    state.UiLanguage = value;
-    state.LengthMark = QStringLiteral(":");
-    state.ChosenConjugation = 1;
-    state.ChosenTense = 2;
-    state.PersonIndex = 2;
+    state.uiLanguage = value;
+    state.lengthMark = QStringLiteral(":");
+    state.chosenConjugation = 1;
+    state.chosenTense = 2;
+    state.personIndex = 2;
     return state;
 }
 
@@ -139,34 +139,34 @@ const std::map<QString, Probe> &probes()
                  return t->heading;
              return std::nullopt;
          }},
-        {"conjugation title", [](const QString &v) { return some(ConjugationTitle(lang(v), 1)); }},
-        {"tense title", [](const QString &v) { return some(TenseTitle(lang(v), 2)); }},
+        {"conjugation title", [](const QString &v) { return some(conjugationTitle(lang(v), 1)); }},
+        {"tense title", [](const QString &v) { return some(tenseTitle(lang(v), 2)); }},
         {"drill labels",
          [](const QString &v) {
              ProgramState state = verbState("Latin");
-             ApplyGrammarLabels(state);
-             state.UiLanguage = v;
-             return some(ApplyGrammarLabels(state).windowTitle);
+             applyGrammarLabels(state);
+             state.uiLanguage = v;
+             return some(applyGrammarLabels(state).windowTitle);
          }},
         {"tense of a form name",
-         [](const QString &v) { return some(TenseOfFormName(uilanguage::columnOrEnglish(lang(v)), 3)); }},
-        {"person pronoun", [](const QString &v) { return some(PersonPronoun(lang(v), 3)); }},
+         [](const QString &v) { return some(tenseOfFormName(uilanguage::columnOrEnglish(lang(v)), 3)); }},
+        {"person pronoun", [](const QString &v) { return some(personPronoun(lang(v), 3)); }},
         {"translation",
          [](const QString &v) {
              ProgramState state = verbState(v);
              verbs::VerbChoice choice;
              choice.setEntry(1, 1);
-             BuildParadigm(state, choice);
-             LoadPersonPronouns(state);
-             return BuildTranslation(state);
+             buildParadigm(state, choice);
+             loadPersonPronouns(state);
+             return buildTranslation(state);
          }},
         {"verb gloss",
          [](const QString &v) {
              ProgramState state = verbState(v);
              verbs::VerbChoice choice;
              choice.setEntry(1, 1);
-             verbs::SetCurrentVerbs(state, choice);
-             return some(state.verbs.CurrentVerb[1].Gloss.Base);
+             verbs::setCurrentVerbs(state, choice);
+             return some(state.verbs.currentVerb[1].gloss.base);
          }},
         // the quiz and the pronouns
         {"quiz window", [](const QString &v) { return some(quiz::windowTexts(lang(v)).windowTitle); }},
@@ -189,18 +189,18 @@ const std::map<QString, Probe> &probes()
         {"progress window", [](const QString &v) { return some(progresstexts::progressTexts(lang(v)).title); }},
         {"progress problem",
          [](const QString &v) { return some(progresstexts::problemText(record::Problem::Damaged, "x", lang(v))); }},
-        {"progress area", [](const QString &v) { return some(progresstexts::areaName("Declination", 1, 2, lang(v))); }},
+        {"progress area", [](const QString &v) { return some(progresstexts::areaName(record::Declension, 1, 2, lang(v))); }},
         {"progress days", [](const QString &v) { return some(progresstexts::daysText({1, 0, 2}, lang(v))); }},
         {"progress not in list", [](const QString &v) { return some(progresstexts::notInListNote(3, lang(v))); }},
         {"review", [](const QString &v) { return some(progresstexts::reviewTexts(lang(v)).title); }},
         {"review summary", [](const QString &v) { return some(progresstexts::summaryTexts(lang(v)).title); }},
         {"review verb",
-         [](const QString &v) { return some(reviewforms::askedForm("Conjugation", 1, 1, 3, lang(v), ":").lemmaLine); }},
+         [](const QString &v) { return some(reviewforms::askedForm(record::Conjugation, 1, 1, 3, lang(v), ":").lemmaLine); }},
         {"review noun",
          [](const QString &v) {
-             return some(reviewforms::askedForm("Declination", 1, 1, 3, lang(v), ":").lemmaLine);
+             return some(reviewforms::askedForm(record::Declension, 1, 1, 3, lang(v), ":").lemmaLine);
          }},
-        {"review form name", [](const QString &v) { return some(reviewforms::formName("Declination", 1, 2, lang(v))); }},
+        {"review form name", [](const QString &v) { return some(reviewforms::formName(record::Declension, 1, 2, lang(v))); }},
         // the worksheets
         {"worksheet", [](const QString &v) { return some(worksheets::sheetTexts(lang(v)).name); }},
         {"worksheet dialog", [](const QString &v) { return some(worksheets::dialogTexts(lang(v)).title); }},

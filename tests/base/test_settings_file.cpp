@@ -283,16 +283,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("quintaro.ini"));
         ProgramState state;
-        state.VowelLengthFlag = 1;
-        state.SoundOn = -1;
-        state.DelayFactor = 123;
-        state.UiLanguage = QStringLiteral("Latin");
+        state.vowelLengthFlag = 1;
+        state.soundOn = -1;
+        state.delayFactor = 123;
+        state.uiLanguage = QStringLiteral("Latin");
         writeBytes(path, "1\r\n-1\r\n2500\r\n"); // short: the three values read are dropped too
-        LoadSettings(state, path);
-        QCOMPARE(state.VowelLengthFlag, qint16(0));
-        QCOMPARE(state.SoundOn, qint16(0));
-        QCOMPARE(state.DelayFactor, qint16(4000));
-        QCOMPARE(state.UiLanguage, QStringLiteral("English"));
+        loadSettings(state, path);
+        QCOMPARE(state.vowelLengthFlag, qint16(0));
+        QCOMPARE(state.soundOn, qint16(0));
+        QCOMPARE(state.delayFactor, qint16(4000));
+        QCOMPARE(state.uiLanguage, QStringLiteral("English"));
     }
 
     void failedWriteLeavesOldFile_data()
@@ -630,7 +630,7 @@ private slots:
                 c = i % 2 ? alphabet.at(random.bounded(alphabet.size())) : char(random.bounded(256));
             const Settings s = settingsfile::parse(bytes);
             // Either everything was read, or everything is the default.
-            if (s.DelayFactor == 4000 && s.VowelLengthFlag == 0 && s.SoundOn == 0)
+            if (s.delayFactor == 4000 && s.vowelLengthFlag == 0 && s.soundOn == 0)
                 continue;
             QVERIFY(!bytes.isEmpty());
         }

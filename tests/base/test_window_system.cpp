@@ -9,8 +9,8 @@
 #include "options/dummy.h"
 #include "feedback/wrong.h"
 #include "help/help_viewer.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -416,17 +416,17 @@ private slots:
         QFETCH(bool, right);
         TestApp app;
         app.pause.setStep(std::chrono::microseconds(250));
-        DeclinationChoose *chooser = app.windows.declinationChoose();
+        DeclensionChoose *chooser = app.windows.declensionChoose();
         chooser->bringToFront();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
-        chooser->AcceptDeclension();
+        chooser->acceptDeclension();
         testing::settle();
-        Declination *drill = app.windows.declination();
+        Declension *drill = app.windows.declension();
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         const NounState &n = app.state.nouns;
-        QLineEdit *box = drill->answerBox(n.CaseIndex);
-        const QString form = n.Paradigms.NounForms[n.DeclensionClass][n.CaseIndex];
+        QLineEdit *box = drill->answerBox(n.caseIndex);
+        const QString form = n.paradigms.nounForms[n.declensionClass][n.caseIndex];
         testing::typeText(box, right ? form : form + QLatin1Char('x'));
         QWidget *feedback = right ? static_cast<QWidget *>(app.windows.bravo()) : app.windows.wrong();
 
@@ -441,7 +441,7 @@ private slots:
             if (QWidget *f = QApplication::focusWidget())
                 QTest::keyClicks(f, QStringLiteral("zz"));
         });
-        app.state.DelayFactor = 2000; // half a second
+        app.state.delayFactor = 2000; // half a second
         QTest::keyClick(box, Qt::Key_Return);
         testing::settle();
         QVERIFY(up);

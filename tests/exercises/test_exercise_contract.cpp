@@ -23,9 +23,9 @@ Q_DECLARE_METATYPE(ExerciseDriver::Kind)
 
 namespace {
 
-const QList<Kind> AllExercises{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
+const QList<Kind> AllExercises{ExerciseDriver::Verbs, ExerciseDriver::Declensions, ExerciseDriver::Pronouns,
                                ExerciseDriver::Quiz, ExerciseDriver::Review, ExerciseDriver::Adjectives};
-const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Nouns, ExerciseDriver::Pronouns,
+const QList<Kind> Drills{ExerciseDriver::Verbs, ExerciseDriver::Declensions, ExerciseDriver::Pronouns,
                          ExerciseDriver::Adjectives};
 
 QByteArray rowName(Kind kind, const char *what)
@@ -99,8 +99,8 @@ private slots:
         else
             exercise.clickQuit();
         exercise.settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
         if (exercise.isDrill() && then != QLatin1String("quit"))
             QCOMPARE(exercise.score(), QStringLiteral(" 100% "));
         if (then == QLatin1String("quit")) {
@@ -118,8 +118,8 @@ private slots:
         }
         // And the next question takes its answer.
         exercise.answerRight();
-        QCOMPARE(app.state.AnswersGiven, 2);
-        QCOMPARE(app.state.RightAnswers, 2);
+        QCOMPARE(app.state.answersGiven, 2);
+        QCOMPARE(app.state.rightAnswers, 2);
     }
 
     // Every exercise has its entry in the exercise table, under the name its
@@ -175,7 +175,7 @@ private slots:
         const int first = exercise.asked();
         const QString expected = exercise.expected();
         const QString score = exercise.score();
-        app.state.DelayFactor = 400; // 100 ms
+        app.state.delayFactor = 400; // 100 ms
         app.pause.setStep(std::chrono::microseconds(250));
         bool rightUp = false;
         QTimer::singleShot(30, [&] {
@@ -190,12 +190,12 @@ private slots:
         else
             exercise.answerRight();
         QTRY_VERIFY(!exercise.rightWindow()->isVisible());
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
         exercise.settle();
         QCOMPARE(rightUp, !shown);
         QVERIFY(app.pause.dropped() > 0);
-        QCOMPARE(app.state.AnswersGiven, shown ? 0 : 1);
-        QCOMPARE(app.state.RightAnswers, shown ? 0 : 1);
+        QCOMPARE(app.state.answersGiven, shown ? 0 : 1);
+        QCOMPARE(app.state.rightAnswers, shown ? 0 : 1);
         if (exercise.isDrill()) {
             QCOMPARE(exercise.asked(), shown ? first : first + 1);
             if (shown)
@@ -267,11 +267,11 @@ private slots:
         QCOMPARE(answered->text(), answeredForm);
         QCOMPARE(asked->text(), QString());
         QCOMPARE(labelTexts(window), before);
-        QCOMPARE(app.state.AnswersGiven, 2);
+        QCOMPARE(app.state.answersGiven, 2);
 
         exercise.answerRight();
         QCOMPARE(asked->text(), expected);
-        QCOMPARE(app.state.RightAnswers, 3);
+        QCOMPARE(app.state.rightAnswers, 3);
         QVERIFY(exercise.askedBox() != asked);
     }
 
@@ -286,8 +286,8 @@ private slots:
         QTest::newRow("verbs: drill") << ExerciseDriver::Verbs << false << 5;
         QTest::newRow("tense drill: tense chooser") << ExerciseDriver::Tenses << true << 7;
         QTest::newRow("tense drill: drill") << ExerciseDriver::Tenses << false << 5;
-        QTest::newRow("nouns: chooser") << ExerciseDriver::Nouns << true << 3;
-        QTest::newRow("nouns: drill") << ExerciseDriver::Nouns << false << 2;
+        QTest::newRow("nouns: chooser") << ExerciseDriver::Declensions << true << 3;
+        QTest::newRow("nouns: drill") << ExerciseDriver::Declensions << false << 2;
         QTest::newRow("pronouns: chooser") << ExerciseDriver::Pronouns << true << 9;
         QTest::newRow("pronouns: drill") << ExerciseDriver::Pronouns << false << 8;
         QTest::newRow("quiz") << ExerciseDriver::Quiz << false << 15;
@@ -311,7 +311,7 @@ private slots:
         QCOMPARE(app.help.topics, QList<int>{topic});
         if (!inChooser && exercise.isDrill()) {
             QCOMPARE(exercise.askedBox()->text(), QString());
-            QCOMPARE(app.state.AnswersGiven, 0);
+            QCOMPARE(app.state.answersGiven, 0);
         }
     }
 
@@ -327,7 +327,7 @@ private slots:
         QTest::addColumn<int>("row"); // started in the chooser
         QTest::addColumn<QStringList>("texts");
         const Kind verbs = ExerciseDriver::Verbs;
-        const Kind nouns = ExerciseDriver::Nouns;
+        const Kind nouns = ExerciseDriver::Declensions;
         const Kind pronouns = ExerciseDriver::Pronouns;
         const Kind quiz = ExerciseDriver::Quiz;
         // clang-format off
@@ -447,7 +447,7 @@ private slots:
         QTest::addColumn<Kind>("kind");
         QTest::addColumn<QString>("title");
         QTest::newRow("verbs") << ExerciseDriver::Verbs << "Eine Konjugation Auswählen";
-        QTest::newRow("nouns") << ExerciseDriver::Nouns << "Eine Deklination auswählen";
+        QTest::newRow("nouns") << ExerciseDriver::Declensions << "Eine Deklination auswählen";
         QTest::newRow("pronouns") << ExerciseDriver::Pronouns << "Select a Pronoun:";
     }
 

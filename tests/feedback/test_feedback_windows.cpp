@@ -103,7 +103,7 @@ private slots:
         QFETCH(QString, wrong);
         Fixture f;
         for (const QString &language : languages) {
-            f.app.state.UiLanguage = language;
+            f.app.state.uiLanguage = language;
             f.bravo()->showFeedback(f.running());
             testing::settle();
             f.wrong()->showFeedback(f.running());
@@ -151,7 +151,7 @@ private slots:
         QFETCH(int, soundOn);
         QFETCH(QStringList, played);
         Fixture f;
-        f.app.state.SoundOn = qint16(soundOn);
+        f.app.state.soundOn = qint16(soundOn);
         f.bravo()->showFeedback(f.running());
         testing::settle();
         f.wrong()->showFeedback(f.running());
@@ -159,7 +159,7 @@ private slots:
         f.bravo()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.app.sound.played, played);
-        QCOMPARE(f.app.state.AnswersGiven, 3); // everything else the same either way
+        QCOMPARE(f.app.state.answersGiven, 3); // everything else the same either way
         QCOMPARE(f.exercise->steps.size(), 5);
     }
 
@@ -186,9 +186,9 @@ private slots:
         f.wrong()->showFeedback(f.running());
         testing::settle();
         QCOMPARE(f.exercise->score->text(), QStringLiteral(" 33% "));
-        QCOMPARE(f.app.state.AnswersGiven, 3);
-        QCOMPARE(f.app.state.RightAnswers, 1);
-        QCOMPARE(f.app.state.ScorePercent, qint16(33));
+        QCOMPARE(f.app.state.answersGiven, 3);
+        QCOMPARE(f.app.state.rightAnswers, 1);
+        QCOMPARE(f.app.state.scorePercent, qint16(33));
     }
 
     // Showing returns at once; nothing of the judging runs inside the
@@ -199,12 +199,12 @@ private slots:
         f.exercise->insideOwnHandler = true;
         f.bravo()->showFeedback(f.running());
         QVERIFY(f.bravo()->isVisible());
-        QCOMPARE(f.app.state.AnswersGiven, 0);
+        QCOMPARE(f.app.state.answersGiven, 0);
         f.wrong()->showFeedback(f.running());
         f.exercise->insideOwnHandler = false;
         testing::settle();
         QCOMPARE(f.exercise->steps, (QStringList{"before the pause: 100% ", "right", "wrong"}));
-        QCOMPARE(f.app.state.AnswersGiven, 2);
+        QCOMPARE(f.app.state.answersGiven, 2);
     }
 
     // The last right answer ends the exercise: its window goes away in the
@@ -223,8 +223,8 @@ private slots:
 
         f.wrong()->showFeedback(f.running()); // the exercise is not open any more
         testing::settle();
-        QCOMPARE(f.app.state.AnswersGiven, 2);
-        QCOMPARE(f.app.state.ScorePercent, qint16(50));
+        QCOMPARE(f.app.state.answersGiven, 2);
+        QCOMPARE(f.app.state.scorePercent, qint16(50));
         QVERIFY(!f.wrong()->isVisible());
     }
 
@@ -239,20 +239,20 @@ private slots:
         testing::settle();
         QCOMPARE(f.exercise->steps, QStringList{"right"});
         QCOMPARE(f.exercise->score->text(), QString());
-        QCOMPARE(f.app.state.AnswersGiven, 2);
-        QCOMPARE(f.app.state.ScorePercent, qint16(50));
+        QCOMPARE(f.app.state.answersGiven, 2);
+        QCOMPARE(f.app.state.scorePercent, qint16(50));
         QVERIFY(!f.bravo()->isVisible());
         QVERIFY(!f.wrong()->isVisible());
     }
 
-    // The word stays up for DelayFactor delay steps, and the exercise goes on
+    // The word stays up for delayFactor delay steps, and the exercise goes on
     // only afterwards; a factor of 0 does not pause at all.
     void pauseOfDelayFactor()
     {
         Fixture f;
         f.app.pause.setStep(std::chrono::microseconds(250));
 
-        f.app.state.DelayFactor = 0;
+        f.app.state.delayFactor = 0;
         QElapsedTimer clock;
         clock.start();
         f.bravo()->showFeedback(f.running());
@@ -261,7 +261,7 @@ private slots:
         QVERIFY(!f.bravo()->isVisible());
         QCOMPARE(f.exercise->steps.last(), QStringLiteral("right"));
 
-        f.app.state.DelayFactor = 800; // 200 ms
+        f.app.state.delayFactor = 800; // 200 ms
         bool upDuringPause = false;
         QStringList stepsDuringPause;
         QTimer::singleShot(100, f.exercise.data(), [&] {
@@ -284,7 +284,7 @@ private slots:
     {
         Fixture f;
         f.app.pause.setStep(std::chrono::microseconds(250));
-        f.app.state.DelayFactor = 0;
+        f.app.state.delayFactor = 0;
         for (FeedbackWindow *w : {static_cast<FeedbackWindow *>(f.bravo()), static_cast<FeedbackWindow *>(f.wrong())}) {
             QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
             w->showFeedback(f.running());

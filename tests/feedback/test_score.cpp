@@ -56,11 +56,11 @@ private slots:
         ProgramState state;
         for (int i = 0; i < 10; ++i)
             score::record(state, true);
-        QCOMPARE(state.ScorePercent, qint16(100));
+        QCOMPARE(state.scorePercent, qint16(100));
         score::record(state, false);
-        QCOMPARE(state.AnswersGiven, 11);
-        QCOMPARE(state.RightAnswers, 10);
-        QCOMPARE(state.ScorePercent, qint16(91));
+        QCOMPARE(state.answersGiven, 11);
+        QCOMPARE(state.rightAnswers, 10);
+        QCOMPARE(state.scorePercent, qint16(91));
     }
 };
 

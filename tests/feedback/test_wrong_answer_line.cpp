@@ -7,8 +7,8 @@
 // the quiz show.
 
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -33,7 +33,7 @@ namespace {
 
 enum class DrillKind {
     Conjugation,
-    Declination,
+    Declension,
     Pronouns
 };
 
@@ -73,7 +73,7 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
         menu->openConjugation();
         inFront(app.windows.conjugationChoose());
         app.windows.conjugationChoose()->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(0);
-        app.windows.conjugationChoose()->AcceptConjugation();
+        app.windows.conjugationChoose()->acceptConjugation();
         Conjugation *drill = app.windows.conjugation();
         d.window = drill;
         d.asked = drill->answerBox(0);
@@ -81,12 +81,12 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
                          "CScore", "Ccontinue", "Cquit"});
         break;
     }
-    case DrillKind::Declination: {
+    case DrillKind::Declension: {
         menu->openDeclension();
-        inFront(app.windows.declinationChoose());
-        app.windows.declinationChoose()->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
-        app.windows.declinationChoose()->AcceptDeclension();
-        Declination *drill = app.windows.declination();
+        inFront(app.windows.declensionChoose());
+        app.windows.declensionChoose()->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
+        app.windows.declensionChoose()->acceptDeclension();
+        Declension *drill = app.windows.declension();
         d.window = drill;
         d.asked = drill->answerBox(0);
         for (int i = 0; i < 10; ++i)
@@ -98,7 +98,7 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
         menu->openPronouns();
         inFront(app.windows.pronounChooser());
         app.windows.pronounChooser()->control<QListWidget>(QStringLiteral("PronounChooseList"))->setCurrentRow(1);
-        app.windows.pronounChooser()->PronounStartGroup();
+        app.windows.pronounChooser()->pronounStartGroup();
         PronounSingular *drill = app.windows.pronounSingular();
         d.window = drill;
         d.asked = drill->field(1);
@@ -192,18 +192,18 @@ class TestWrongAnswerLine : public QObject {
         QFETCH(QString, line);
         TestApp app;
         started(app);
-        app.state.UiLanguage = language;
-        app.state.VowelLengthFlag = 1;
+        app.state.uiLanguage = language;
+        app.state.vowelLengthFlag = 1;
         app.pause.setStep(std::chrono::microseconds(25)); // the default factor pauses 0.1 s
         const OpenDrill drill = openDrill(app, kind);
         QVERIFY(drill.window && drill.asked);
-        const int answers = app.state.AnswersGiven;
+        const int answers = app.state.answersGiven;
         const QPoint placed = app.windows.wrong()->pos();
 
         const Seen seen = answerWrong(app, drill.asked, typed);
         QVERIFY(seen.paused);
-        QCOMPARE(app.state.AnswersGiven, answers + 1);
-        QCOMPARE(app.state.RightAnswers, 0);
+        QCOMPARE(app.state.answersGiven, answers + 1);
+        QCOMPARE(app.state.rightAnswers, 0);
         Wrong *wrong = app.windows.wrong();
         if (line.isEmpty()) {
             QVERIFY(!seen.lineVisible);
@@ -263,10 +263,10 @@ private slots:
     void conjugation() { check(DrillKind::Conjugation); }
 
     // puella is asked.
-    void declination_data()
+    void declension_data()
     {
         columns();
-        const DrillKind k = DrillKind::Declination;
+        const DrillKind k = DrillKind::Declension;
         rows("English", k, "English", u"puellae"_qs,
              u"That is the genitive singular, the dative singular or the nominative plural."_qs);
         rows("German", k, "German", u"puellae"_qs,
@@ -275,7 +275,7 @@ private slots:
         rows("capitals", k, "English", u"Puella"_qs, u"Check the capitals."_qs);
         rows("not a form: no line", k, "English", u"puellus"_qs, QString());
     }
-    void declination() { check(DrillKind::Declination); }
+    void declension() { check(DrillKind::Declension); }
 
     // is is asked.
     void pronouns_data()
@@ -296,7 +296,7 @@ private slots:
         QTest::addColumn<DrillKind>("kind");
         QTest::addColumn<QString>("typed");
         QTest::newRow("conjugation") << DrillKind::Conjugation << u"lauda:s"_qs;
-        QTest::newRow("declination") << DrillKind::Declination << u"puellae"_qs;
+        QTest::newRow("declination") << DrillKind::Declension << u"puellae"_qs;
         QTest::newRow("pronouns") << DrillKind::Pronouns << u"eam"_qs;
     }
     void nothingWithoutAPause()
@@ -305,14 +305,14 @@ private slots:
         QFETCH(QString, typed);
         TestApp app;
         started(app);
-        app.state.VowelLengthFlag = 1;
-        app.state.DelayFactor = 0;
+        app.state.vowelLengthFlag = 1;
+        app.state.delayFactor = 0;
         const OpenDrill drill = openDrill(app, kind);
         QVERIFY(drill.asked);
         testing::typeText(drill.asked, typed);
         QTest::keyClick(drill.asked, Qt::Key_Return);
         testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.answersGiven, 1);
         QCOMPARE(app.windows.wrong()->noteLine(), nullptr);
         QCOMPARE(app.windows.wrong()->size(), designedWrongSize());
     }
@@ -328,7 +328,7 @@ private slots:
         QTest::newRow("conjugation, macrons") << DrillKind::Conjugation << true << 1 << u"laudō"_qs;
         QTest::newRow("conjugation, as designed") << DrillKind::Conjugation << false << 1 << u"laudo:"_qs;
         QTest::newRow("conjugation, no marks") << DrillKind::Conjugation << true << 0 << u"laudo"_qs;
-        QTest::newRow("declination, macrons") << DrillKind::Declination << true << 1 << u"puella"_qs;
+        QTest::newRow("declination, macrons") << DrillKind::Declension << true << 1 << u"puella"_qs;
         QTest::newRow("pronouns, macrons") << DrillKind::Pronouns << true << 1 << u"is"_qs;
     }
     void shownAnswer()
@@ -339,8 +339,8 @@ private slots:
         QFETCH(QString, shown);
         TestApp app;
         started(app);
-        app.state.VowelLengthFlag = qint16(vowelLength);
-        app.state.MacronLetters = macrons;
+        app.state.vowelLengthFlag = qint16(vowelLength);
+        app.state.macronLetters = macrons;
         app.pause.setStep(std::chrono::microseconds(25));
         const OpenDrill drill = openDrill(app, kind);
         QVERIFY(drill.asked);
@@ -354,7 +354,7 @@ private slots:
         testing::typeText(drill.asked, shown);
         QTest::keyClick(drill.asked, Qt::Key_Return);
         testing::settle();
-        QTRY_COMPARE(app.state.RightAnswers, 1);
+        QTRY_COMPARE(app.state.rightAnswers, 1);
     }
 
     // The quiz shows its form and infinitive with macron letters.
@@ -362,17 +362,17 @@ private slots:
     {
         TestApp app;
         started(app);
-        app.state.VowelLengthFlag = 1;
-        app.state.MacronLetters = true;
+        app.state.vowelLengthFlag = 1;
+        app.state.macronLetters = true;
         app.windows.mainMenu()->show();
         app.windows.mainMenu()->openQuiz();
         testing::settle();
         Probatio *quiz = app.windows.probatio();
         const QString form = layout::control<QLabel>(quiz, QStringLiteral("QuizItem"))->text();
         const QString infinitive = layout::control<QLabel>(quiz, QStringLiteral("QuizBaseForm"))->text();
-        QVERIFY(QuizItemForm(app.state).contains(u':') || QuizItemInfinitive(app.state).contains(u':'));
-        QCOMPARE(form, answers::withMacrons(QuizItemForm(app.state)));
-        QCOMPARE(infinitive, answers::withMacrons(QuizItemInfinitive(app.state)));
+        QVERIFY(quizItemForm(app.state).contains(u':') || quizItemInfinitive(app.state).contains(u':'));
+        QCOMPARE(form, answers::withMacrons(quizItemForm(app.state)));
+        QCOMPARE(infinitive, answers::withMacrons(quizItemInfinitive(app.state)));
         QVERIFY(!form.contains(u':') && !infinitive.contains(u':'));
     }
 };

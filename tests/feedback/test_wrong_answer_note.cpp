@@ -94,11 +94,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, line);
         auto s = std::make_unique<ProgramState>();
-        s->UiLanguage = language;
-        s->LengthMark = mark;
-        s->ChosenConjugation = 1;
-        BuildParadigm(*s, verbs::VerbChoice{});
-        s->FormOffset = qint16(asked - 1);
+        s->uiLanguage = language;
+        s->lengthMark = mark;
+        s->chosenConjugation = 1;
+        buildParadigm(*s, verbs::VerbChoice{});
+        s->formOffset = qint16(asked - 1);
         verbs::ConjugationDrill drill;
         verbs::setUpQuestion(*s, drill);
         QCOMPARE(verbs::wrongAnswerNote(*s, drill, typed), line);
@@ -109,14 +109,14 @@ private slots:
     void verbOfTheConjugationAsked()
     {
         auto s = std::make_unique<ProgramState>();
-        s->LengthMark = QStringLiteral(":");
-        BuildParadigm(*s, verbs::VerbChoice{});
-        s->ChosenConjugation = 2;
+        s->lengthMark = QStringLiteral(":");
+        buildParadigm(*s, verbs::VerbChoice{});
+        s->chosenConjugation = 2;
         verbs::ConjugationDrill drill;
         verbs::setUpQuestion(*s, drill);
-        QCOMPARE(verbs::wrongAnswerNote(*s, drill, s->Paradigm(2, 3)),
+        QCOMPARE(verbs::wrongAnswerNote(*s, drill, s->paradigm(2, 3)),
                  QStringLiteral("That is the 3rd person singular, Present Indicative."));
-        QCOMPARE(verbs::wrongAnswerNote(*s, drill, s->Paradigm(1, 3)), QString());
+        QCOMPARE(verbs::wrongAnswerNote(*s, drill, s->paradigm(1, 3)), QString());
     }
 
     void nouns_data()
@@ -158,10 +158,10 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, line);
         auto s = std::make_unique<NounState>();
-        s->ChosenDeclension = qint16(nounClass);
+        s->chosenDeclension = qint16(nounClass);
         ScriptedRandom random({0.0});
         nouns::loadDrill(*s, language, mark, random);
-        s->CaseIndex = qint16(asked);
+        s->caseIndex = qint16(asked);
         nouns::prepareBox(*s);
         QCOMPARE(nouns::wrongAnswerNote(*s, language, mark, typed), line);
     }
@@ -204,11 +204,11 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, line);
         auto s = std::make_unique<PronounState>();
-        FillPronounTable(*s, mark);
-        PronounDrillStart(*s);
-        PronounStartAt(*s, group);
-        PronounPrepareField(*s);
-        QCOMPARE(PronounWrongAnswerNote(*s, language, mark, typed), line);
+        fillPronounTable(*s, mark);
+        pronounDrillStart(*s);
+        pronounStartAt(*s, group);
+        pronounPrepareField(*s);
+        QCOMPARE(pronounWrongAnswerNote(*s, language, mark, typed), line);
     }
 };
 

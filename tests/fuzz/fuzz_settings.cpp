@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Settings s = settingsfile::parse(bytes);
     // What was read writes back and reads again as the same values, unless
     // the language holds a double quote, which the format cannot carry.
-    if (!s.UiLanguage.contains(QLatin1Char('"')) && !(settingsfile::parse(settingsfile::format(s)) == s))
+    if (!s.uiLanguage.contains(QLatin1Char('"')) && !(settingsfile::parse(settingsfile::format(s)) == s))
         std::abort();
     return 0;
 }

@@ -17,8 +17,8 @@
 #include "record/progress.h"
 #include "record/review_drill.h"
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -70,26 +70,26 @@ QWidget *windowFor(Navigator &w, const char *name)
         w.mainMenu()->openConjugation();
         testing::settle();
         w.conjugationChoose()->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(7);
-        w.conjugationChoose()->AcceptConjugation();
+        w.conjugationChoose()->acceptConjugation();
         return w.tenseMoodChooser();
     }
     if (is("Conjugation")) {
         w.mainMenu()->openConjugation();
         testing::settle();
-        w.conjugationChoose()->AcceptConjugation();
+        w.conjugationChoose()->acceptConjugation();
         testing::settle();
         return w.conjugation();
     }
     if (is("DeclinationChoose")) {
         w.mainMenu()->openDeclension();
-        return w.declinationChoose();
+        return w.declensionChoose();
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         testing::settle();
-        w.declinationChoose()->AcceptDeclension();
+        w.declensionChoose()->acceptDeclension();
         testing::settle();
-        return w.declination();
+        return w.declension();
     }
     if (is("AdjectiveChooser")) {
         w.mainMenu()->openAdjectives();
@@ -109,7 +109,7 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         testing::settle();
-        w.pronounChooser()->PronounStartGroup();
+        w.pronounChooser()->pronounStartGroup();
         testing::settle();
         return w.pronounSingular();
     }

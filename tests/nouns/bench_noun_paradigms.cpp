@@ -1,4 +1,4 @@
-// What one load of the declension drill costs: a full BuildNounParadigms.
+// What one load of the declension drill costs: a full buildNounParadigms.
 
 #include "nouns/noun_paradigms.h"
 #include "base/random_source.h"
@@ -14,9 +14,9 @@ private slots:
         ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
         QBENCHMARK
         {
-            BuildNounParadigms(tables, QStringLiteral("English"), QStringLiteral(":"), random);
+            buildNounParadigms(tables, QStringLiteral("English"), QStringLiteral(":"), random);
         }
-        QCOMPARE(tables.NounForms[1][0].isEmpty(), false);
+        QCOMPARE(tables.nounForms[1][0].isEmpty(), false);
     }
 };
 

@@ -3,7 +3,7 @@
 // the course from box 0 to box 9.
 
 #include "nouns/declension_drill.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "base/random_source.h"
 
 #include <QTest>
@@ -93,7 +93,7 @@ private slots:
     {
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<int>("judgedBefore"); // AnswerJudged before the check
+        QTest::addColumn<int>("judgedBefore"); // answerJudged before the check
         QTest::addColumn<Judgement>("judgement");
 
         // clang-format off
@@ -120,54 +120,54 @@ private slots:
         QFETCH(int, judgedBefore);
         QFETCH(Judgement, judgement);
         NounState s;
-        s.DeclAnswer = expected;
-        s.AnswerJudged = static_cast<qint16>(judgedBefore);
+        s.declAnswer = expected;
+        s.answerJudged = static_cast<qint16>(judgedBefore);
         QCOMPARE(nouns::checkAnswer(s, typed, QString()), judgement);
-        QCOMPARE(s.AnswerJudged, qint16(1));
+        QCOMPARE(s.answerJudged, qint16(1));
         nouns::prepareBox(s);
-        QCOMPARE(s.AnswerJudged, qint16(0));
+        QCOMPARE(s.answerJudged, qint16(0));
     }
 
     // From the chooser's load through ten right answers, and a quit halfway.
     void course()
     {
         auto s = std::make_unique<NounState>();
-        s->ChosenDeclension = 5;
-        s->CaseIndex = 4;
+        s->chosenDeclension = 5;
+        s->caseIndex = 4;
         nouns::loadChooser(*s);
-        QCOMPARE(s->ChosenDeclension, qint16(0));
-        QCOMPARE(s->CaseIndex, qint16(0));
+        QCOMPARE(s->chosenDeclension, qint16(0));
+        QCOMPARE(s->caseIndex, qint16(0));
 
-        s->ChosenDeclension = 9;
-        s->DeclAnswer = QStringLiteral("left over from the last noun");
-        s->AnswerJudged = 1;
+        s->chosenDeclension = 9;
+        s->declAnswer = QStringLiteral("left over from the last noun");
+        s->answerJudged = 1;
         ScriptedRandom random({ScriptedRandom::forIndex(4, 5)}); // mare wherever a list has five
         nouns::loadDrill(*s, QStringLiteral("English"), QStringLiteral(":"), random);
-        QCOMPARE(s->DeclensionClass, qint16(9));
+        QCOMPARE(s->declensionClass, qint16(9));
         QCOMPARE(random.reseeds, 1);
-        QCOMPARE(s->DeclAnswer, QStringLiteral("mare")); // box 0 is prepared at once
-        QCOMPARE(s->AnswerJudged, qint16(0));
+        QCOMPARE(s->declAnswer, QStringLiteral("mare")); // box 0 is prepared at once
+        QCOMPARE(s->answerJudged, qint16(0));
 
         for (int box = 0; box < 9; ++box) {
             nouns::prepareBox(*s);
-            QCOMPARE(s->DeclAnswer, s->Paradigms.NounForms[9][box]);
+            QCOMPARE(s->declAnswer, s->paradigms.nounForms[9][box]);
             QVERIFY(!nouns::advance(*s));
-            QCOMPARE(s->CaseIndex, qint16(box + 1));
+            QCOMPARE(s->caseIndex, qint16(box + 1));
         }
         nouns::prepareBox(*s);
-        QCOMPARE(s->DeclAnswer, QStringLiteral("maribus"));
+        QCOMPARE(s->declAnswer, QStringLiteral("maribus"));
         QVERIFY(nouns::advance(*s)); // the tenth form ends the noun
-        QCOMPARE(s->CaseIndex, qint16(0));
+        QCOMPARE(s->caseIndex, qint16(0));
 
-        s->CaseIndex = 5;
+        s->caseIndex = 5;
         nouns::quitDrill(*s);
-        QCOMPARE(s->CaseIndex, qint16(0));
-        QCOMPARE(s->ChosenDeclension, qint16(0));
-        QCOMPARE(s->DeclensionClass, qint16(0));
+        QCOMPARE(s->caseIndex, qint16(0));
+        QCOMPARE(s->chosenDeclension, qint16(0));
+        QCOMPARE(s->declensionClass, qint16(0));
         // A window opened with nothing chosen expects nothing and reads no
         // table out of range.
         nouns::prepareBox(*s);
-        QCOMPARE(s->DeclAnswer, QString());
+        QCOMPARE(s->declAnswer, QString());
         QCOMPARE(nouns::expectedForm(*s, 10), QString());
     }
 

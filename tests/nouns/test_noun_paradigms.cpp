@@ -27,13 +27,13 @@ std::unique_ptr<NounParadigms> buildWith(int nounClass, int number, const QStrin
 {
     auto tables = std::make_unique<NounParadigms>();
     ScriptedRandom random(scriptDrawing(nounClass, number));
-    BuildNounParadigms(*tables, language, mark, random);
+    buildNounParadigms(*tables, language, mark, random);
     return tables;
 }
 
 QStringList formsOf(const NounParadigms &tables, int nounClass)
 {
-    const auto &forms = tables.NounForms[nounClass];
+    const auto &forms = tables.nounForms[nounClass];
     return QStringList(forms.begin(), forms.end());
 }
 
@@ -87,7 +87,7 @@ private slots:
         QFETCH(QStringList, forms);
 
         const auto tables = buildWith(nounClass, number, QStringLiteral("English"), mark);
-        QCOMPARE(tables->DrawnEntry[nounClass], number);
+        QCOMPARE(tables->drawnEntry[nounClass], number);
         QCOMPARE(formsOf(*tables, nounClass), forms);
 
         const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark);
@@ -98,24 +98,24 @@ private slots:
     void stemsAndEndings()
     {
         auto tables = buildWith(3, 1, QStringLiteral("English"), Marks);
-        QCOMPARE(tables->DrawnStem[3], QStringLiteral("pu"));
-        QCOMPARE(tables->NounEndings[3][1], QStringLiteral("er"));
-        QCOMPARE(tables->NounEndings[3][2], QStringLiteral("eri:"));
-        QCOMPARE(tables->NounEndings[3][10], QStringLiteral("eri:s"));
+        QCOMPARE(tables->drawnStem[3], QStringLiteral("pu"));
+        QCOMPARE(tables->nounEndings[3][1], QStringLiteral("er"));
+        QCOMPARE(tables->nounEndings[3][2], QStringLiteral("eri:"));
+        QCOMPARE(tables->nounEndings[3][10], QStringLiteral("eri:s"));
 
         tables = buildWith(8, 1, QStringLiteral("English"), Marks);
-        QCOMPARE(tables->DrawnStem[8], QStringLiteral("re:x"));
-        QCOMPARE(tables->DrawnObliqueStem[8], QStringLiteral("re:g"));
-        QCOMPARE(tables->NounEndings[8][1], QString());
-        QVERIFY(tables->DrawnObliqueStem[1].isEmpty());
+        QCOMPARE(tables->drawnStem[8], QStringLiteral("re:x"));
+        QCOMPARE(tables->drawnObliqueStem[8], QStringLiteral("re:g"));
+        QCOMPARE(tables->nounEndings[8][1], QString());
+        QVERIFY(tables->drawnObliqueStem[1].isEmpty());
 
         // mare changes its own class's endings only for as long as it is drawn.
         tables = buildWith(9, 4, QStringLiteral("English"), Marks);
-        QCOMPARE(tables->NounEndings[9][7], QStringLiteral("ium"));
+        QCOMPARE(tables->nounEndings[9][7], QStringLiteral("ium"));
         ScriptedRandom random(scriptDrawing(9, 1));
-        BuildNounParadigms(*tables, QStringLiteral("English"), Marks, random);
-        QCOMPARE(tables->NounEndings[9][7], QStringLiteral("um"));
-        QCOMPARE(tables->DeclensionTitle[9], QStringLiteral("Third Declension:"));
+        buildNounParadigms(*tables, QStringLiteral("English"), Marks, random);
+        QCOMPARE(tables->nounEndings[9][7], QStringLiteral("um"));
+        QCOMPARE(tables->declensionTitle[9], QStringLiteral("Third Declension:"));
     }
 
     void drawOrder_data()
@@ -138,15 +138,15 @@ private slots:
 
         NounParadigms tables;
         ScriptedRandom random(values);
-        BuildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+        buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
         QCOMPARE(random.reseeds, 1);
         QCOMPARE(random.drawn, 9);
         for (qsizetype i = 0; i < numbers.size(); ++i) {
             const int nounClass = nouns::DrawOrder[i];
-            QCOMPARE(tables.DrawnEntry[nounClass], numbers[i]);
+            QCOMPARE(tables.drawnEntry[nounClass], numbers[i]);
             const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, numbers[i], QStringLiteral("English"), Marks);
-            QCOMPARE(tables.NounForms[nounClass], noun.forms);
-            QCOMPARE(tables.GlossLine[nounClass], noun.glossLine);
+            QCOMPARE(tables.nounForms[nounClass], noun.forms);
+            QCOMPARE(tables.glossLine[nounClass], noun.glossLine);
         }
     }
 
@@ -157,10 +157,10 @@ private slots:
         for (const double r : {0.999999, 1.0}) {
             NounParadigms tables;
             ScriptedRandom random({r});
-            BuildNounParadigms(tables, QStringLiteral("English"), Marks, random);
-            QCOMPARE(tables.DrawnEntry[1], 10);
-            QCOMPARE(tables.DrawnEntry[6], 2);
-            QCOMPARE(tables.NounForms[6][0], QStringLiteral("genu:"));
+            buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+            QCOMPARE(tables.drawnEntry[1], 10);
+            QCOMPARE(tables.drawnEntry[6], 2);
+            QCOMPARE(tables.nounForms[6][0], QStringLiteral("genu:"));
         }
     }
 
@@ -210,10 +210,10 @@ private slots:
         QFETCH(QString, heading);
 
         const auto tables = buildWith(nounClass, number, language, mark);
-        QCOMPARE(tables->GlossLine[nounClass], gloss);
-        QCOMPARE(tables->DeclensionTitle[nounClass], heading);
+        QCOMPARE(tables->glossLine[nounClass], gloss);
+        QCOMPARE(tables->declensionTitle[nounClass], heading);
         // The forms do not depend on the language.
-        QCOMPARE(tables->NounForms[nounClass],
+        QCOMPARE(tables->nounForms[nounClass],
                  nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark).forms);
     }
 
@@ -243,13 +243,13 @@ private slots:
         // A rebuild with the other setting leaves no mark behind.
         NounParadigms tables;
         ScriptedRandom random({0.25}); // third noun of the first declension: fortu:na
-        BuildNounParadigms(tables, QStringLiteral("English"), Marks, random);
-        QCOMPARE(tables.NounForms[1][4], QStringLiteral("fortu:na:"));
-        BuildNounParadigms(tables, QStringLiteral("English"), NoMarks, random);
+        buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+        QCOMPARE(tables.nounForms[1][4], QStringLiteral("fortu:na:"));
+        buildNounParadigms(tables, QStringLiteral("English"), NoMarks, random);
         for (int nounClass = 1; nounClass <= nouns::ClassCount; ++nounClass) {
-            for (const QString &form : tables.NounForms[nounClass])
+            for (const QString &form : tables.nounForms[nounClass])
                 QVERIFY2(!form.contains(QLatin1Char(':')), qPrintable(form));
-            QVERIFY(!tables.GlossLine[nounClass].contains(QLatin1Char(':')));
+            QVERIFY(!tables.glossLine[nounClass].contains(QLatin1Char(':')));
         }
     }
 };

@@ -21,7 +21,7 @@ class TestDelayInterval : public QObject {
         {
             testing::removeSettingsFile();
             app.windows.mainMenu()->show();
-            app.state.DelayFactor = factor;
+            app.state.delayFactor = factor;
         }
         TestApp app;
         DelayInterval *open()
@@ -62,7 +62,7 @@ private slots:
         QCOMPARE(f.bar()->value(), position);
         QCOMPARE(f.number(), number);
         f.press("DelayOK");
-        QCOMPARE(f.app.state.DelayFactor, qint16(afterOk));
+        QCOMPARE(f.app.state.delayFactor, qint16(afterOk));
         QVERIFY(!dialog->isVisible());
         QVERIFY(f.app.windows.mainMenu()->isVisible());
     }
@@ -74,7 +74,7 @@ private slots:
         f.bar()->setValue(20);
         QCOMPARE(f.number(), QStringLiteral("20"));
         f.press("DelayOK");
-        QCOMPARE(f.app.state.DelayFactor, qint16(2000));
+        QCOMPARE(f.app.state.delayFactor, qint16(2000));
         f.open();
         QCOMPARE(f.bar()->value(), 20);
         QCOMPARE(f.number(), QStringLiteral("20"));
@@ -88,16 +88,16 @@ private slots:
         DelayInterval *dialog = f.open();
         f.bar()->setValue(60);
         f.press("DelayCancel");
-        QCOMPARE(f.app.state.DelayFactor, qint16(4000));
+        QCOMPARE(f.app.state.delayFactor, qint16(4000));
         QVERIFY(!dialog->isVisible());
         f.open();
         QCOMPARE(f.bar()->value(), 60);
         QTest::keyClick(dialog, Qt::Key_Escape); // Escape is Cancel
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(f.app.state.DelayFactor, qint16(4000));
+        QCOMPARE(f.app.state.delayFactor, qint16(4000));
         f.open();
         f.press("DelayOK");
-        QCOMPARE(f.app.state.DelayFactor, qint16(6000));
+        QCOMPARE(f.app.state.delayFactor, qint16(6000));
     }
 
     // 0..327 (327 x 100 still fits the settings file); the arrows move by 1,
@@ -119,7 +119,7 @@ private slots:
         QTest::keyClick(bar, Qt::Key_End);
         QCOMPARE(f.number(), QStringLiteral("327"));
         f.press("DelayOK");
-        QCOMPARE(f.app.state.DelayFactor, qint16(32700));
+        QCOMPARE(f.app.state.delayFactor, qint16(32700));
     }
 
     void textsByLanguage_data()
@@ -146,7 +146,7 @@ private slots:
         Fixture f;
         DelayInterval *dialog = nullptr;
         for (const QString &language : languages) {
-            f.app.state.UiLanguage = language;
+            f.app.state.uiLanguage = language;
             dialog = f.open();
             f.bar()->setValue(0);
             f.press("DelayTest");
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(upDuringPause);
         QVERIFY(!dummy->isVisible());
         QVERIFY(dialog->isVisible());
-        QCOMPARE(f.app.state.DelayFactor, qint16(0)); // the OK pressed during the test was dropped
+        QCOMPARE(f.app.state.delayFactor, qint16(0)); // the OK pressed during the test was dropped
         QCOMPARE(dummy->pos(), dialog->pos());
     }
 
@@ -197,7 +197,7 @@ private slots:
         DelayInterval *first = f.open();
         first->move(5, 5);
         f.press("DelayCancel");
-        f.app.state.DelayFactor = 1000; // not read again: the bar stays where it was
+        f.app.state.delayFactor = 1000; // not read again: the bar stays where it was
         QCOMPARE(f.open(), first);
         QCOMPARE(first->pos(), QPoint(5, 5));
         QCOMPARE(f.bar()->value(), 40);

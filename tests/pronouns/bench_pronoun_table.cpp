@@ -1,4 +1,4 @@
-// What the start of a pronoun drill costs for its table: one FillPronounTable.
+// What the start of a pronoun drill costs for its table: one fillPronounTable.
 
 #include "pronouns/pronoun_table.h"
 
@@ -12,9 +12,9 @@ private slots:
         PronounState state;
         QBENCHMARK
         {
-            FillPronounTable(state, QStringLiteral(":"));
+            fillPronounTable(state, QStringLiteral(":"));
         }
-        QCOMPARE(state.PronounTable(1, 8), QStringLiteral("no:bi:s"));
+        QCOMPARE(state.pronounTable(1, 8), QStringLiteral("no:bi:s"));
     }
 };
 

@@ -27,14 +27,14 @@ struct Walk {
 Walk walkDrill(PronounState &p, int group)
 {
     Walk walk;
-    PronounDrillStart(p);
-    PronounStartAt(p, group);
+    pronounDrillStart(p);
+    pronounStartAt(p, group);
     walk.passStarts << 0;
     for (int guard = 0; guard < 100; ++guard) {
-        if (const int skipped = PronounPrepareField(p))
+        if (const int skipped = pronounPrepareField(p))
             walk.skippedFields << skipped;
-        walk.asked << Asked{p.PronounField, p.PronounPass, p.PronounRow, p.PronounFormNumber, p.PronounExpected};
-        const PronounNext next = PronounAfterRight(p);
+        walk.asked << Asked{p.pronounField, p.pronounPass, p.pronounRow, p.pronounFormNumber, p.pronounExpected};
+        const PronounNext next = pronounAfterRight(p);
         if (next == PronounNext::DrillOver)
             return walk;
         if (next == PronounNext::PluralPass)
@@ -66,11 +66,11 @@ private slots:
         QFETCH(int, group);
         QFETCH(int, firstRow);
         PronounState p;
-        p.PronounRow = 9;
-        p.PronounFormNumber = 7;
-        PronounStartAt(p, group);
-        QCOMPARE(int(p.PronounRow), firstRow);
-        QCOMPARE(int(p.PronounFormNumber), 1);
+        p.pronounRow = 9;
+        p.pronounFormNumber = 7;
+        pronounStartAt(p, group);
+        QCOMPARE(int(p.pronounRow), firstRow);
+        QCOMPARE(int(p.pronounFormNumber), 1);
     }
 
     void wholeDrill_data()
@@ -96,7 +96,7 @@ private slots:
         QFETCH(int, answers);
         QFETCH(QList<int>, skipped);
         auto p = std::make_unique<PronounState>();
-        FillPronounTable(*p, mark);
+        fillPronounTable(*p, mark);
         const Walk walk = walkDrill(*p, group);
 
         QCOMPARE(walk.asked.size(), answers);
@@ -110,12 +110,12 @@ private slots:
             if (a.pass != previousPass)
                 previousField = 0;
             QVERIFY2(a.field > previousField, "fields asked in order within a pass");
-            QCOMPARE(int(p->PronounMissing(a.row, a.form)), 0);
+            QCOMPARE(int(p->pronounMissing(a.row, a.form)), 0);
             const int column = (a.field - 1) % 3;
             const int caseNumber = (a.field - 1) / 3 + 1;
             QCOMPARE(a.row, r0 + column);
             QCOMPARE(a.form, caseNumber + 5 * a.pass);
-            QCOMPARE(a.expected, p->PronounTable(a.row, a.form));
+            QCOMPARE(a.expected, p->pronounTable(a.row, a.form));
             QVERIFY(!a.expected.isEmpty());
             cells.insert({a.row, a.form});
             previousField = a.field;
@@ -123,14 +123,14 @@ private slots:
         }
         QCOMPARE(cells.size(), answers);
         // Ready for the next drill window.
-        QCOMPARE(int(p->PronounField), 1);
+        QCOMPARE(int(p->pronounField), 1);
     }
 
     // The personal pronouns with the option on, as a pupil meets them.
     void personalPronounsSkipTheReflexiveNominative()
     {
         auto p = std::make_unique<PronounState>();
-        FillPronounTable(*p, QStringLiteral(":"));
+        fillPronounTable(*p, QStringLiteral(":"));
         const Walk walk = walkDrill(*p, 0);
         const auto at = [&](int i) { return QPair<int, QString>(walk.asked[i].field, walk.asked[i].expected); };
         QCOMPARE(at(0), (QPair<int, QString>(1, "ego")));
@@ -145,14 +145,14 @@ private slots:
     void advanceMovesAlongTheRowsThenDown()
     {
         PronounState p;
-        PronounDrillStart(p);
-        PronounStartAt(p, 3); // r0 = 10
-        PronounAdvance(p);
-        QCOMPARE(QList<int>({p.PronounRow, p.PronounColumn, p.PronounField, p.PronounFormNumber}),
+        pronounDrillStart(p);
+        pronounStartAt(p, 3); // r0 = 10
+        pronounAdvance(p);
+        QCOMPARE(QList<int>({p.pronounRow, p.pronounColumn, p.pronounField, p.pronounFormNumber}),
                  QList<int>({11, 1, 2, 1}));
-        PronounAdvance(p);
-        PronounAdvance(p);
-        QCOMPARE(QList<int>({p.PronounRow, p.PronounColumn, p.PronounField, p.PronounFormNumber}),
+        pronounAdvance(p);
+        pronounAdvance(p);
+        QCOMPARE(QList<int>({p.pronounRow, p.pronounColumn, p.pronounField, p.pronounFormNumber}),
                  QList<int>({10, 0, 4, 2}));
     }
 
@@ -160,12 +160,12 @@ private slots:
     void nothingIsAskedPastTheLastCell()
     {
         auto p = std::make_unique<PronounState>();
-        FillPronounTable(*p, QString());
+        fillPronounTable(*p, QString());
         walkDrill(*p, 4);
-        QCOMPARE(int(p->PronounFormNumber), 11);
-        p->PronounExpected = QStringLiteral("quibus");
-        QCOMPARE(PronounPrepareField(*p), 0);
-        QCOMPARE(p->PronounExpected, QStringLiteral("quibus"));
+        QCOMPARE(int(p->pronounFormNumber), 11);
+        p->pronounExpected = QStringLiteral("quibus");
+        QCOMPARE(pronounPrepareField(*p), 0);
+        QCOMPARE(p->pronounExpected, QStringLiteral("quibus"));
     }
 
     void headings_data()
@@ -188,7 +188,7 @@ private slots:
         QFETCH(int, pass);
         QFETCH(int, firstRow);
         QFETCH(QStringList, headings);
-        const std::array<QString, 3> h = PronounHeadings(pass, firstRow);
+        const std::array<QString, 3> h = pronounHeadings(pass, firstRow);
         QCOMPARE(QStringList({h[0], h[1], h[2]}), headings);
     }
 
@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, firstRow);
         QFETCH(QString, language);
         QFETCH(QString, description);
-        QCOMPARE(PronounFieldDescription(field, pass, firstRow, language), description);
+        QCOMPARE(pronounFieldDescription(field, pass, firstRow, language), description);
     }
 
     void texts_data()

@@ -14,7 +14,7 @@ const QString NoMarks;
 std::unique_ptr<PronounState> filled(const QString &mark)
 {
     auto state = std::make_unique<PronounState>();
-    FillPronounTable(*state, mark);
+    fillPronounTable(*state, mark);
     return state;
 }
 } // namespace
@@ -75,7 +75,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(int, form);
         QFETCH(QString, expected);
-        QCOMPARE(filled(mark)->PronounTable(row, form), expected);
+        QCOMPARE(filled(mark)->pronounTable(row, form), expected);
     }
 
     // The reflexive has no nominative: those two cells are empty and flagged,
@@ -88,9 +88,9 @@ private slots:
             for (int row = 1; row <= 15; ++row) {
                 for (int form = 1; form <= 10; ++form) {
                     const bool missing = row == 3 && (form == 1 || form == 6);
-                    QCOMPARE(state->PronounMissing(row, form), qint16(missing ? 1 : 0));
-                    QCOMPARE(state->PronounTable(row, form).isEmpty(), missing);
-                    flagged += state->PronounMissing(row, form);
+                    QCOMPARE(state->pronounMissing(row, form), qint16(missing ? 1 : 0));
+                    QCOMPARE(state->pronounTable(row, form).isEmpty(), missing);
+                    flagged += state->pronounMissing(row, form);
                 }
             }
             QCOMPARE(flagged, 2);
@@ -104,19 +104,19 @@ private slots:
         const auto plain = filled(NoMarks);
         const auto marked = filled(Marks);
         PronounState state;
-        FillPronounTable(state, Marks);
-        FillPronounTable(state, NoMarks);
+        fillPronounTable(state, Marks);
+        fillPronounTable(state, NoMarks);
         int marks = 0;
         for (int row = 1; row <= 15; ++row) {
             for (int form = 1; form <= 10; ++form) {
-                QCOMPARE(state.PronounTable(row, form), plain->PronounTable(row, form));
-                QVERIFY(!plain->PronounTable(row, form).contains(QLatin1Char(':')));
-                QCOMPARE(QString(marked->PronounTable(row, form)).remove(QLatin1Char(':')),
-                         plain->PronounTable(row, form));
-                marks += marked->PronounTable(row, form).count(QLatin1Char(':'));
+                QCOMPARE(state.pronounTable(row, form), plain->pronounTable(row, form));
+                QVERIFY(!plain->pronounTable(row, form).contains(QLatin1Char(':')));
+                QCOMPARE(QString(marked->pronounTable(row, form)).remove(QLatin1Char(':')),
+                         plain->pronounTable(row, form));
+                marks += marked->pronounTable(row, form).count(QLatin1Char(':'));
             }
         }
-        QCOMPARE(state.PronounMissing(3, 1), qint16(1));
+        QCOMPARE(state.pronounMissing(3, 1), qint16(1));
         QCOMPARE(marks, 91); // every mark of the grammar table
     }
 };

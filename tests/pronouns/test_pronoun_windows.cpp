@@ -64,7 +64,7 @@ public:
     explicit Pupil(TestApp &testApp, qint16 vowelFlag = 0, const QString &language = QStringLiteral("English"))
         : ExerciseDriver(testApp, ExerciseDriver::Pronouns)
     {
-        app.state.VowelLengthFlag = vowelFlag;
+        app.state.vowelLengthFlag = vowelFlag;
         setLanguage(language);
     }
 
@@ -99,7 +99,7 @@ public:
     {
         const int row = 1 + 3 * group_ + (field - 1) % 3;
         const int form = (field - 1) / 3 + 1 + 5 * pass;
-        return app.state.pronouns.PronounTable(row, form);
+        return app.state.pronouns.pronounTable(row, form);
     }
 
     // Types into the focused field and presses Enter.
@@ -153,7 +153,7 @@ private slots:
                     continue;
                 }
                 QCOMPARE(focusedField(), field);
-                QCOMPARE(app.state.pronouns.PronounExpected, pupil.expected(pass, field));
+                QCOMPARE(app.state.pronouns.pronounExpected, pupil.expected(pass, field));
                 pupil.answer(pupil.expected(pass, field));
                 if (field == 15)
                     break; // the pass is over
@@ -170,12 +170,12 @@ private slots:
                 QCOMPARE(headings(drill), (QStringList{"1 Person Pl.", "2 Person Pl.", "3 Person Pl."}));
                 QCOMPARE(decoration(drill), (QList<bool>{false, true, true}));
                 QCOMPARE(focusedField(), 1);
-                QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("no:s"));
+                QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("no:s"));
                 QCOMPARE(drill->field(1)->accessibleName(), QStringLiteral("nominative plural first person"));
             }
         }
-        QCOMPARE(app.state.AnswersGiven, 28);
-        QCOMPARE(app.state.RightAnswers, 28);
+        QCOMPARE(app.state.answersGiven, 28);
+        QCOMPARE(app.state.rightAnswers, 28);
 
         testing::settle();
         QVERIFY(!pupil.drill());
@@ -187,7 +187,7 @@ private slots:
         // OK starts the same group from the beginning.
         pupil.start(0);
         QCOMPARE(focusedField(), 1);
-        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("ego"));
+        QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("ego"));
     }
 
     void isEaIdSingularPassFieldOrder()
@@ -199,13 +199,13 @@ private slots:
                                 "ei:", "eum", "eam", "id", "eo:", "ea:", "eo:"};
         for (int i = 0; i < forms.size(); ++i) {
             QCOMPARE(focusedField(), i + 1);
-            QCOMPARE(app.state.pronouns.PronounExpected, forms[i]);
+            QCOMPARE(app.state.pronouns.pronounExpected, forms[i]);
             pupil.answer(forms[i]);
         }
         QCOMPARE(headings(pupil.drill()), (QStringList{"Masc. Pl.", "Fem. Pl.", "Neut. Pl."}));
         QCOMPARE(focusedField(), 1);
-        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("ii:"));
-        QCOMPARE(app.state.AnswersGiven, 15);
+        QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("ii:"));
+        QCOMPARE(app.state.answersGiven, 15);
     }
 
     // Anything typed or pasted is an answer; only the exact form is right.
@@ -249,7 +249,7 @@ private slots:
         pupil.start(0);
         pupil.answerUpTo(field);
         QCOMPARE(focusedField(), field);
-        const int given = app.state.AnswersGiven;
+        const int given = app.state.answersGiven;
 
         QLineEdit *f = focusedLineEdit();
         if (paste) {
@@ -261,7 +261,7 @@ private slots:
             pupil.answer(text);
         }
 
-        QCOMPARE(app.state.AnswersGiven, given + 1);
+        QCOMPARE(app.state.answersGiven, given + 1);
         QCOMPARE(pupil.drill()->scoreLabel()->text(), score);
         if (right) {
             QCOMPARE(focusedField(), 5);
@@ -295,8 +295,8 @@ private slots:
         Pupil pupil(app, 1);
         pupil.start(0);
         pupil.answerUpTo(4);
-        const int given = app.state.AnswersGiven;
-        const qint16 percent = app.state.ScorePercent;
+        const int given = app.state.answersGiven;
+        const qint16 percent = app.state.scorePercent;
         PronounSingular *drill = pupil.drill();
         QLineEdit *f = drill->field(4);
 
@@ -308,12 +308,12 @@ private slots:
             shownColour = textColour(f);
             focusDuring = QApplication::focusWidget();
         });
-        app.state.DelayFactor = 400; // 100 ms
+        app.state.delayFactor = 400; // 100 ms
         if (how == QLatin1String("click"))
             QTest::mouseClick(drill->control<QLabel>(QStringLiteral("PQuestion")), Qt::LeftButton);
         else
             QTest::keyClicks(f, how);
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
 
         QCOMPARE(shown, QStringLiteral("mei:"));
         QCOMPARE(shownColour, Red);
@@ -321,8 +321,8 @@ private slots:
         QVERIFY(f->text().isEmpty());
         QCOMPARE(textColour(f), Black);
         QCOMPARE(focusedField(), 4);
-        QCOMPARE(app.state.AnswersGiven, given);
-        QCOMPARE(app.state.ScorePercent, percent);
+        QCOMPARE(app.state.answersGiven, given);
+        QCOMPARE(app.state.scorePercent, percent);
         pupil.answer(QStringLiteral("mei:"));
         QCOMPARE(focusedField(), 5);
     }
@@ -344,15 +344,15 @@ private slots:
             QTest::keyClick(f, Qt::Key_Return);
             QTest::mouseClick(drill->control<QPushButton>(QStringLiteral("PronounQuit")), Qt::LeftButton);
         });
-        app.state.DelayFactor = 400;
+        app.state.delayFactor = 400;
         QTest::keyClicks(f, QStringLiteral("?"));
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
         testing::settle();
 
         QVERIFY(app.pause.dropped() > 0);
         QCOMPARE(pupil.drill(), drill);
         QVERIFY(f->text().isEmpty());
-        QCOMPARE(app.state.AnswersGiven, 0);
+        QCOMPARE(app.state.answersGiven, 0);
         QCOMPARE(focusedField(), 1);
         QCOMPARE(drill->control<QLineEdit>(QStringLiteral("Pdummy"))->text(), QStringLiteral("Text1"));
     }
@@ -373,14 +373,14 @@ private slots:
             score = pupil.drill()->scoreLabel()->text();
             bravoUp = app.windows.bravo()->isVisible();
         });
-        app.state.DelayFactor = 400;
+        app.state.delayFactor = 400;
         pupil.answer(QStringLiteral("ille"));
         QTRY_COMPARE(focusedField(), 2);
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
         QVERIFY(bravoUp);
         QCOMPARE(during, Black);
         QCOMPARE(score, QStringLiteral(" 100% "));
-        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.answersGiven, 1);
     }
 
     // A drill started afresh while the feedback for the old one is still on
@@ -396,9 +396,9 @@ private slots:
         QTest::mouseClick(pupil.chooser()->control<QPushButton>(QStringLiteral("PronounChooseOK")), Qt::LeftButton);
         testing::settle();
         pupil.waitForDrill();
-        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.answersGiven, 1);
         QCOMPARE(focusedField(), 1);
-        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("is"));
+        QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("is"));
         QVERIFY(pupil.drill()->field(1)->text().isEmpty());
     }
 
@@ -434,7 +434,7 @@ private slots:
         QApplication::setActiveWindow(drill);
         testing::settle();
         QCOMPARE(focusedField(), 5);
-        QCOMPARE(app.state.AnswersGiven, 3);
+        QCOMPARE(app.state.answersGiven, 3);
     }
 
     // Quit in the middle of the plural pass; the next start begins afresh.
@@ -457,7 +457,7 @@ private slots:
         for (int field = 1; field <= 4; ++field)
             pupil.answer(pupil.expected(1, field));
         QCOMPARE(focusedField(), 5);
-        QCOMPARE(app.state.pronouns.PronounPass, qint16(1));
+        QCOMPARE(app.state.pronouns.pronounPass, qint16(1));
 
         PronounSingular *drill = pupil.drill();
         if (how == QLatin1String("button"))
@@ -478,8 +478,8 @@ private slots:
         drill = pupil.drill();
         QVERIFY(drill);
         QCOMPARE(focusedField(), 1);
-        QCOMPARE(app.state.pronouns.PronounPass, qint16(0));
-        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("hic"));
+        QCOMPARE(app.state.pronouns.pronounPass, qint16(0));
+        QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("hic"));
         for (int i = 1; i <= 15; ++i) {
             QVERIFY(drill->field(i)->text().isEmpty());
             QCOMPARE(textColour(drill->field(i)), Blue);
@@ -488,7 +488,7 @@ private slots:
         QCOMPARE(decoration(drill), (QList<bool>{true, false, false}));
         QCOMPARE(drill->control<QLabel>(QStringLiteral("PronounSingLabel"))->text(),
                  QStringLiteral("Demonstratives: hic-haec-hoc (this)"));
-        QCOMPARE(app.state.AnswersGiven, 19);
+        QCOMPARE(app.state.answersGiven, 19);
     }
 
     // Cancel, Escape or the close box of the chooser: back to the main window.
@@ -558,7 +558,7 @@ private slots:
         pupil.waitForDrill();
         QCOMPARE(pupil.drill()->control<QLabel>(QStringLiteral("PronounSingLabel"))->text(),
                  QStringLiteral("Demonstratives: ille-illa-illud (that)"));
-        QCOMPARE(app.state.pronouns.PronounExpected, QStringLiteral("ille"));
+        QCOMPARE(app.state.pronouns.pronounExpected, QStringLiteral("ille"));
         QCOMPARE(focusedField(), 1);
     }
 
@@ -570,7 +570,7 @@ private slots:
         Pupil pupil(app, 0, QStringLiteral("German"));
         pupil.openFromMainMenu();
         app.windows.mainMenu()->selectLanguage(QStringLiteral("Latin"));
-        QCOMPARE(app.state.UiLanguage, QStringLiteral("Latin"));
+        QCOMPARE(app.state.uiLanguage, QStringLiteral("Latin"));
         pupil.start(1);
         QCOMPARE(pupil.chooser()->windowTitle(), QStringLiteral("Ein Pronomen auswählen:"));
         QCOMPARE(pupil.list()->item(1)->text(), QStringLiteral("is-ea-id (dieser/jener)"));

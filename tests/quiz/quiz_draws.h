@@ -1,5 +1,5 @@
 #pragma once
-// Scripted draws for the quiz tests: the values one QuizNewItem takes, in
+// Scripted draws for the quiz tests: the values one quizNewItem takes, in
 // the order it takes them (the verb of each class for the paradigm, then the
 // conjugation, then the form number).
 
@@ -24,7 +24,7 @@ inline double conjugation(int c)
 
 inline double form(int conjugationNumber, int n)
 {
-    return ScriptedRandom::forIndex(n, QuizFormLimit(conjugationNumber));
+    return ScriptedRandom::forIndex(n, quizFormLimit(conjugationNumber));
 }
 
 // One item of conjugation c and form number n, the first verb of each class.

@@ -100,9 +100,9 @@ struct Quiz {
     void selectRight()
     {
         QuizState analysed = app.state.quiz;
-        QuizAnalyseItem(analysed);
-        select(analysed.QuizPerson, analysed.QuizNumber == QLatin1String("Plural"),
-               analysed.QuizConjugation - 1, analysed.QuizTenseIndex);
+        quizAnalyseItem(analysed);
+        select(analysed.quizPerson, analysed.quizNumber == QLatin1String("Plural"),
+               analysed.quizConjugation - 1, analysed.quizTenseIndex);
     }
 
     // OK, then the feedback window's counting, pause and step.
@@ -134,12 +134,12 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("Verb Quiz"));
         QCOMPARE(quiz.item(), QStringLiteral("lauda:vit"));
         QCOMPARE(quiz.baseForm(), QStringLiteral("lauda:re"));
-        QCOMPARE(app.state.LengthMark, QString()); // the option is off
+        QCOMPARE(app.state.lengthMark, QString()); // the option is off
         QCOMPARE(quiz.shown(), (Quiz::Shown{1, false, 0, 0}));
         QCOMPARE(quiz.conjList()->count(), 7);
         QCOMPARE(quiz.tenseList()->count(), 21);
         QCOMPARE(quiz.panel(), QStringLiteral("1st Person Sing, Present Indicative, First Conjugation"));
-        QCOMPARE(app.state.quiz.QuizAnswerText, quiz.panel());
+        QCOMPARE(app.state.quiz.quizAnswerText, quiz.panel());
         QVERIFY(!quiz.get<DesignedLabel>("QuizCorrect")->isVisible());
     }
 
@@ -155,17 +155,17 @@ private slots:
         QCOMPARE(quiz.panel(), QStringLiteral("3rd Person Sing, Perfect Indicative, First Conjugation"));
         quiz.check();
 
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
-        QCOMPARE(app.state.ScorePercent, qint16(100));
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
+        QCOMPARE(app.state.scorePercent, qint16(100));
         QVERIFY(!app.windows.bravo()->isVisible());
         QVERIFY(!app.windows.isCreated("Wrong"));
         QCOMPARE(quiz.item(), QStringLiteral("ducti: erimus"));
         QCOMPARE(quiz.baseForm(), QStringLiteral("du:cere"));
         QCOMPARE(quiz.shown(), (Quiz::Shown{1, false, 0, 0}));
         QCOMPARE(quiz.panel(), QStringLiteral("1st Person Sing, Present Indicative, First Conjugation"));
-        QCOMPARE(app.state.quiz.QuizSavedConjIndex, qint16(0));
-        QCOMPARE(app.state.quiz.QuizSavedTenseIndex, qint16(0));
+        QCOMPARE(app.state.quiz.quizSavedConjIndex, qint16(0));
+        QCOMPARE(app.state.quiz.quizSavedTenseIndex, qint16(0));
     }
 
     // Person, number and conjugation right, the tense wrong: the same item
@@ -185,23 +185,23 @@ private slots:
         QCOMPARE(judged.count(), 1); // the Wrong window's line names the wrong part
         QCOMPARE(judged.at(0).at(1).toString(), QStringLiteral("The tense is not Pluperfect Indicative."));
 
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 0);
-        QCOMPARE(app.state.ScorePercent, qint16(0));
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 0);
+        QCOMPARE(app.state.scorePercent, qint16(0));
         QVERIFY(!app.windows.wrong()->isVisible());
         QCOMPARE(app.random.drawn, drawn); // no new item
         QCOMPARE(quiz.item(), QStringLiteral("lauda:vit"));
         QCOMPARE(quiz.shown(), (Quiz::Shown{3, false, 0, 4}));
         QCOMPARE(quiz.panel(), composed);
-        QCOMPARE(app.state.quiz.QuizSavedTenseIndex, qint16(4));
+        QCOMPARE(app.state.quiz.quizSavedTenseIndex, qint16(4));
 
         // The next try is right.
         app.random.setValues(item(2, 1));
         quiz.select(3, false, 0, 3);
         quiz.check();
-        QCOMPARE(app.state.AnswersGiven, 2);
-        QCOMPARE(app.state.RightAnswers, 1);
-        QCOMPARE(app.state.ScorePercent, qint16(50));
+        QCOMPARE(app.state.answersGiven, 2);
+        QCOMPARE(app.state.rightAnswers, 1);
+        QCOMPARE(app.state.scorePercent, qint16(50));
         QCOMPARE(quiz.item(), QStringLiteral("moneo:"));
     }
 
@@ -250,7 +250,7 @@ private slots:
         QCOMPARE(quiz.panel(), QStringLiteral("3rd Person Sing, Perfect Indicative, First Conjugation"));
         QTest::keyClick(quiz.tenseList(), Qt::Key_Return);
         testing::settle();
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
     }
 
     // The correct text on green under "Correct Answer" for three times the
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(own, QStringLiteral("2nd Person Plur, Future Perfect Indicative, Third Conjugation"));
         const QString grey = background(quiz.get<DesignedLabel>("QuizYourAnswer"));
 
-        app.state.DelayFactor = 400; // three times 100 ms
+        app.state.delayFactor = 400; // three times 100 ms
         app.pause.setStep(std::chrono::microseconds(250));
         QString panelDuring, labelDuring, panelColourDuring, labelColourDuring;
         bool busyDuring = false;
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(!pointer::isBusy());
         QCOMPARE(quiz.shown(), (Quiz::Shown{2, true, 2, 5}));
         QCOMPARE(quiz.item(), QStringLiteral("lauda:vit"));
-        QCOMPARE(app.state.AnswersGiven, 0);
+        QCOMPARE(app.state.answersGiven, 0);
         QVERIFY(!app.windows.isCreated("Bravo"));
         QVERIFY(!app.windows.isCreated("Wrong"));
     }
@@ -330,7 +330,7 @@ private slots:
         quiz.select(3, true, 2, 5);
         quiz.check(); // wrong: saves positions 2 and 5
         quiz.select(2, true, 4, 7);
-        app.state.LengthMark = QStringLiteral(":");
+        app.state.lengthMark = QStringLiteral(":");
         const int drawn = app.random.drawn;
 
         if (how == QLatin1String("cancel"))
@@ -344,7 +344,7 @@ private slots:
         MainMenu *menu = app.windows.mainMenu();
         QVERIFY(!w->isVisible());
         QVERIFY(menu->isVisible());
-        QCOMPARE(app.state.LengthMark, QString());
+        QCOMPARE(app.state.lengthMark, QString());
 
         menu->selectLanguage(QStringLiteral("German"));
         menu->openQuiz();
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(quiz.conjList()->currentText(), QStringLiteral("3. Konjugation"));
         QCOMPARE(quiz.get<QPushButton>("QuizCancel")->text(), QStringLiteral("&Abbrechen"));
         QCOMPARE(quiz.panel(), QStringLiteral("2. Person Plur., Futur Perfekt Indikativ, 3. Konjugation"));
-        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.answersGiven, 1);
     }
 
     // The chosen entry of each list is shown whole, in a smaller size where
@@ -425,15 +425,15 @@ private slots:
         MainMenu *menu = app.windows.mainMenu();
         app.random.setValues({0.5, 0.5, 0.5, 0.5, 0.5});
         menu->openConjugation();
-        app.windows.conjugationChoose()->AcceptConjugation();
+        app.windows.conjugationChoose()->acceptConjugation();
         testing::settle();
-        QVERIFY(app.state.verbs.CurrentVerb[1].Entry != 1);
+        QVERIFY(app.state.verbs.currentVerb[1].entry != 1);
         QTest::keyClick(app.windows.conjugation(), Qt::Key_Escape); // Quit
         QTest::keyClick(app.windows.conjugationChoose(), Qt::Key_Escape); // Cancel
         testing::settle();
 
-        app.state.VowelLengthFlag = 1;
-        app.state.MacronLetters = true;
+        app.state.vowelLengthFlag = 1;
+        app.state.macronLetters = true;
         menu->openQuiz();
         testing::settle();
         QCOMPARE(quiz.item(), QString::fromUtf8("laudāvit"));
@@ -473,8 +473,8 @@ private slots:
         Probatio *w = quiz.open();
         QList<int> shown;
         for (int k = 0; k < 21; ++k) {
-            shown << app.state.quiz.QuizConjugation;
-            QCOMPARE(quiz.item(), app.state.Paradigm(order[k], 1 + (k * 37) % 60));
+            shown << app.state.quiz.quizConjugation;
+            QCOMPARE(quiz.item(), app.state.paradigm(order[k], 1 + (k * 37) % 60));
             if (k % 5 == 4) {
                 QTest::keyClick(w, Qt::Key_Escape);
                 app.windows.mainMenu()->openQuiz();
@@ -483,14 +483,14 @@ private slots:
             app.random.setValues(draws(k + 1));
             quiz.selectRight();
             quiz.check();
-            QCOMPARE(app.state.RightAnswers, k + 1);
+            QCOMPARE(app.state.rightAnswers, k + 1);
         }
         for (int c = 1; c <= 7; ++c)
             QCOMPARE(shown.count(c), 3);
         QCOMPARE(shown, QList<int>(std::begin(order), std::end(order)));
-        QCOMPARE(app.state.quiz.QuizConjugation, qint16(1));
-        QCOMPARE(app.state.quiz.QuizItemCount, qint16(1));
-        QCOMPARE(app.state.AnswersGiven, 21);
+        QCOMPARE(app.state.quiz.quizConjugation, qint16(1));
+        QCOMPARE(app.state.quiz.quizItemCount, qint16(1));
+        QCOMPARE(app.state.answersGiven, 21);
     }
 };
 

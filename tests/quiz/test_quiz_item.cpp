@@ -34,14 +34,14 @@ QList<int> countsOf(const QuizState &quiz)
 {
     QList<int> out;
     for (int c = 1; c <= 7; ++c)
-        out << quiz.QuizConjCounts[c];
+        out << quiz.quizConjCounts[c];
     return out;
 }
 
 void setCounts(QuizState &quiz, const QList<int> &perConjugation)
 {
     for (int c = 1; c <= 7; ++c)
-        quiz.QuizConjCounts[c] = static_cast<qint16>(perConjugation.value(c - 1));
+        quiz.quizConjCounts[c] = static_cast<qint16>(perConjugation.value(c - 1));
 }
 
 } // namespace
@@ -65,17 +65,17 @@ private slots:
         QFETCH(QString, lengthMarkBefore);
         QFETCH(QString, lengthMarkAfter);
         ProgramState state;
-        state.VowelLengthFlag = static_cast<qint16>(vowelLengthFlag);
-        state.LengthMark = lengthMarkBefore;
+        state.vowelLengthFlag = static_cast<qint16>(vowelLengthFlag);
+        state.lengthMark = lengthMarkBefore;
         ScriptedRandom random(quiztest::item(1, 21));
 
-        QuizNewItem(state, random);
+        quizNewItem(state, random);
 
-        QCOMPARE(state.quiz.QuizConjugation, qint16(1));
-        QCOMPARE(state.quiz.QuizFormNumber, qint16(21));
-        QCOMPARE(QuizItemForm(state), QStringLiteral("lauda:vit"));
-        QCOMPARE(QuizItemInfinitive(state), QStringLiteral("lauda:re"));
-        QCOMPARE(state.LengthMark, lengthMarkAfter);
+        QCOMPARE(state.quiz.quizConjugation, qint16(1));
+        QCOMPARE(state.quiz.quizFormNumber, qint16(21));
+        QCOMPARE(quizItemForm(state), QStringLiteral("lauda:vit"));
+        QCOMPARE(quizItemInfinitive(state), QStringLiteral("lauda:re"));
+        QCOMPARE(state.lengthMark, lengthMarkAfter);
     }
 
     void infinitiveOfEsseAndVelle_data()
@@ -96,9 +96,9 @@ private slots:
         QFETCH(QString, infinitive);
         ProgramState state;
         ScriptedRandom random(quiztest::item(conjugation, form));
-        QuizNewItem(state, random);
-        QCOMPARE(QuizItemForm(state), shown);
-        QCOMPARE(QuizItemInfinitive(state), infinitive);
+        quizNewItem(state, random);
+        QCOMPARE(quizItemForm(state), shown);
+        QCOMPARE(quizItemInfinitive(state), infinitive);
     }
 
     // The conjugation draw and its block: a full conjugation is drawn again
@@ -140,18 +140,18 @@ private slots:
 
         ProgramState state;
         setCounts(state.quiz, countsBefore);
-        state.quiz.QuizItemCount = static_cast<qint16>(itemCountBefore);
+        state.quiz.quizItemCount = static_cast<qint16>(itemCountBefore);
         QList<double> values = quiztest::firstVerbs();
         for (int c : conjugationDraws)
             values << quiztest::conjugation(c);
         values << quiztest::form(drawn, 1);
         ScriptedRandom random(values);
 
-        QuizNewItem(state, random);
+        quizNewItem(state, random);
 
-        QCOMPARE(state.quiz.QuizConjugation, qint16(drawn));
+        QCOMPARE(state.quiz.quizConjugation, qint16(drawn));
         QCOMPARE(countsOf(state.quiz), countsAfter);
-        QCOMPARE(state.quiz.QuizItemCount, qint16(itemCountAfter));
+        QCOMPARE(state.quiz.quizItemCount, qint16(itemCountAfter));
         QCOMPARE(random.drawn, values.size());
         // Five verb draws, then one reseed before the conjugation and one
         // before the form number; drawing a full conjugation again adds none.
@@ -175,16 +175,16 @@ private slots:
         QFETCH(QList<int>, formDraws);
         QFETCH(int, expected);
         ProgramState state;
-        state.quiz.QuizFormNumber = static_cast<qint16>(previous);
+        state.quiz.quizFormNumber = static_cast<qint16>(previous);
         QList<double> values = quiztest::firstVerbs() << quiztest::conjugation(2);
         for (int n : formDraws)
             values << quiztest::form(2, n);
         values << quiztest::form(2, 99); // never reached
         ScriptedRandom random(values);
 
-        QuizNewItem(state, random);
+        quizNewItem(state, random);
 
-        QCOMPARE(state.quiz.QuizFormNumber, qint16(expected));
+        QCOMPARE(state.quiz.quizFormNumber, qint16(expected));
         QCOMPARE(random.drawn, values.size() - 1);
     }
 
@@ -194,7 +194,7 @@ private slots:
     void emptyCellIsDrawnAgain()
     {
         ProgramState state;
-        state.quiz.QuizFormNumber = 5;
+        state.quiz.quizFormNumber = 5;
         const QList<double> values = quiztest::firstVerbs()
                                      << quiztest::conjugation(1) << quiztest::form(1, 61)
                                      << quiztest::conjugation(6) << quiztest::form(6, 66)
@@ -202,13 +202,13 @@ private slots:
                                      << quiztest::form(6, 62);
         ScriptedRandom random(values);
 
-        QuizNewItem(state, random);
+        quizNewItem(state, random);
 
-        QCOMPARE(state.quiz.QuizConjugation, qint16(6));
-        QCOMPARE(state.quiz.QuizFormNumber, qint16(62));
-        QCOMPARE(QuizItemForm(state), QStringLiteral("es"));
+        QCOMPARE(state.quiz.quizConjugation, qint16(6));
+        QCOMPARE(state.quiz.quizFormNumber, qint16(62));
+        QCOMPARE(quizItemForm(state), QStringLiteral("es"));
         QCOMPARE(countsOf(state.quiz), (QList<int>{1, 0, 0, 0, 0, 2, 0}));
-        QCOMPARE(state.quiz.QuizItemCount, qint16(3));
+        QCOMPARE(state.quiz.quizItemCount, qint16(3));
         QCOMPARE(random.drawn, values.size());
         QCOMPARE(random.reseeds, 5 + 3 * 2);
     }
@@ -226,15 +226,15 @@ private slots:
         int cleanBlocks = 0;
         int blocks = 0;
         for (int i = 0; i < 21 * 60; ++i) {
-            const int before = state.quiz.QuizItemCount;
-            QuizNewItem(state, random);
-            const int c = state.quiz.QuizConjugation;
-            const int n = state.quiz.QuizFormNumber;
-            const int after = state.quiz.QuizItemCount;
+            const int before = state.quiz.quizItemCount;
+            quizNewItem(state, random);
+            const int c = state.quiz.quizConjugation;
+            const int n = state.quiz.quizFormNumber;
+            const int after = state.quiz.quizItemCount;
 
             QVERIFY(c >= 1 && c <= 7);
-            QVERIFY2(n >= 1 && n <= QuizFormLimit(c), qPrintable(QStringLiteral("conjugation %1, form %2").arg(c).arg(n)));
-            QVERIFY(!QuizItemForm(state).isEmpty());
+            QVERIFY2(n >= 1 && n <= quizFormLimit(c), qPrintable(QStringLiteral("conjugation %1, form %2").arg(c).arg(n)));
+            QVERIFY(!quizItemForm(state).isEmpty());
 
             if (after <= before) { // this item opened a new block (perhaps after wasted draws)
                 ++blocks;
@@ -265,8 +265,8 @@ private slots:
         ClockRandom random;
         std::array<QSet<int>, 8> tenses;
         for (int i = 0; i < 21 * 40; ++i) {
-            QuizNewItem(state, random);
-            tenses[state.quiz.QuizConjugation].insert((state.quiz.QuizFormNumber - 1) / 6);
+            quizNewItem(state, random);
+            tenses[state.quiz.quizConjugation].insert((state.quiz.quizFormNumber - 1) / 6);
         }
         for (int c = 1; c <= 5; ++c)
             QVERIFY2(tenses[c].size() >= 17, qPrintable(QStringLiteral("conjugation %1: %2 tenses").arg(c).arg(tenses[c].size())));
@@ -298,11 +298,11 @@ private slots:
         QFETCH(QString, number);
         QFETCH(int, tenseIndex);
         QuizState quiz;
-        quiz.QuizFormNumber = static_cast<qint16>(form);
-        QuizAnalyseItem(quiz);
-        QCOMPARE(quiz.QuizPerson, qint16(person));
-        QCOMPARE(quiz.QuizNumber, number);
-        QCOMPARE(quiz.QuizTenseIndex, qint16(tenseIndex));
+        quiz.quizFormNumber = static_cast<qint16>(form);
+        quizAnalyseItem(quiz);
+        QCOMPARE(quiz.quizPerson, qint16(person));
+        QCOMPARE(quiz.quizNumber, number);
+        QCOMPARE(quiz.quizTenseIndex, qint16(tenseIndex));
     }
 
     // The item is form 65 of the second conjugation: person 2, plural,
@@ -330,10 +330,10 @@ private slots:
         QFETCH(QuizSelection, selection);
         QFETCH(QuizVerdict, verdict);
         QuizState quiz;
-        quiz.QuizConjugation = 2;
-        quiz.QuizFormNumber = 65;
-        QuizAnalyseItem(quiz);
-        QCOMPARE(QuizJudge(quiz, selection), verdict);
+        quiz.quizConjugation = 2;
+        quiz.quizFormNumber = 65;
+        quizAnalyseItem(quiz);
+        QCOMPARE(quizJudge(quiz, selection), verdict);
     }
 
     void solutionPauseSteps_data()
@@ -350,7 +350,7 @@ private slots:
     {
         QFETCH(int, delayFactor);
         QFETCH(qint32, steps);
-        QCOMPARE(QuizSolutionPauseSteps(static_cast<qint16>(delayFactor)), steps);
+        QCOMPARE(quizSolutionPauseSteps(static_cast<qint16>(delayFactor)), steps);
     }
 };
 

@@ -109,7 +109,7 @@ private slots:
         QFETCH(QString, expected);
         const QString tense = quiz::tenseEntries(language).value(selection.tensePosition);
         const QString conjugation = quiz::conjugationEntries(language).value(selection.conjPosition);
-        QCOMPARE(QuizComposeAnswer(language, selection, tense, conjugation), expected);
+        QCOMPARE(quizComposeAnswer(language, selection, tense, conjugation), expected);
     }
 
     void correctText_data()
@@ -137,10 +137,10 @@ private slots:
         QFETCH(int, form);
         QFETCH(QString, expected);
         QuizState quiz;
-        quiz.QuizConjugation = static_cast<qint16>(conjugation);
-        quiz.QuizFormNumber = static_cast<qint16>(form);
-        QuizAnalyseItem(quiz);
-        QCOMPARE(QuizCorrectText(language, quiz, quiz::tenseEntries(language), quiz::conjugationEntries(language)),
+        quiz.quizConjugation = static_cast<qint16>(conjugation);
+        quiz.quizFormNumber = static_cast<qint16>(form);
+        quizAnalyseItem(quiz);
+        QCOMPARE(quizCorrectText(language, quiz, quiz::tenseEntries(language), quiz::conjugationEntries(language)),
                  expected);
     }
 
@@ -182,13 +182,13 @@ private slots:
         QFETCH(QuizSelection, selection);
         QFETCH(QString, expected);
         QuizState quiz;
-        quiz.QuizConjugation = static_cast<qint16>(conjugation);
-        quiz.QuizFormNumber = static_cast<qint16>(form);
-        QuizAnalyseItem(quiz);
-        const QString line = QuizWrongParts(language, quiz, selection, quiz::tenseEntries(language),
+        quiz.quizConjugation = static_cast<qint16>(conjugation);
+        quiz.quizFormNumber = static_cast<qint16>(form);
+        quizAnalyseItem(quiz);
+        const QString line = quizWrongParts(language, quiz, selection, quiz::tenseEntries(language),
                                             quiz::conjugationEntries(language));
         QCOMPARE(line, expected);
-        QCOMPARE(line.isEmpty(), QuizJudge(quiz, selection) == QuizVerdict::Right);
+        QCOMPARE(line.isEmpty(), quizJudge(quiz, selection) == QuizVerdict::Right);
     }
 };
 

@@ -105,17 +105,17 @@ private:
 // before, on days spread over some weeks.
 inline record::JudgedAnswer mixed(QRandomGenerator &random, int n)
 {
-    static const QString exercises[] = {record::Conjugation, record::Declination, record::Pronouns, record::Quiz, record::Review, record::Review};
+    static const QString exercises[] = {record::Conjugation, record::Declension, record::Pronouns, record::Quiz, record::Review, record::Review};
     record::JudgedAnswer a;
     a.exercise = exercises[random.bounded(6)];
-    a.origin = a.exercise == record::Review ? (random.bounded(2) ? record::Conjugation : record::Declination) : QString();
+    a.origin = a.exercise == record::Review ? (random.bounded(2) ? record::Conjugation : record::Declension) : QString();
     const QString &kind = a.origin.isEmpty() ? a.exercise : a.origin;
     const bool pronoun = kind == record::Pronouns;
     a.lemma = pronoun ? QStringLiteral("hic haec hoc") : QStringLiteral("lauda:re");
     // A small pool of forms, so that the review meets forms missed before.
     a.item = pronoun ? record::itemKey(1 + random.bounded(5)) : record::itemKey(1 + random.bounded(3), 1 + random.bounded(4));
-    a.form = 1 + random.bounded(kind == record::Declination ? 10 : pronoun ? 150
-                                                                           : 126);
+    a.form = 1 + random.bounded(kind == record::Declension ? 10 : pronoun ? 150
+                                                                          : 126);
     a.expected = QStringLiteral("lauda:s") + QString::number(n % 7);
     a.correct = random.bounded(3) != 0;
     a.shown = !a.correct && random.bounded(4) == 0;

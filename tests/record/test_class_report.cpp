@@ -109,7 +109,7 @@ void writeWeekOfPractice(const QString &folder)
                                   answer(Conjugation, verb, 2, true, "2000-01-02T09:03:00Z"),
                                   answer(Conjugation, verb, 8, false, "2000-01-02T09:04:00Z"),
                                   answer(Conjugation, verb, 1, true, "2000-01-05T09:00:00Z"),
-                                  answer(Declination, itemKey(7, 1), 2, false, "2000-01-05T09:01:00Z")})
+                                  answer(Declension, itemKey(7, 1), 2, false, "2000-01-05T09:01:00Z")})
         QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
 }
 
@@ -213,7 +213,7 @@ private slots:
                                           answer(Conjugation, itemKey(1, 4), 2, true, "2000-01-02T09:01:00Z"),
                                           answer(Conjugation, itemKey(1, 4), 13, false, "2000-01-02T09:02:00Z"),
                                           answer(Conjugation, itemKey(1, 4), 13, true, "2000-01-02T09:03:00Z"),
-                                          answer(Declination, itemKey(2, 5), 3, true, "2000-01-03T09:00:00Z")})
+                                          answer(Declension, itemKey(2, 5), 3, true, "2000-01-03T09:00:00Z")})
                 QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
         }
         // Ben's program is still running: its record is open, the answers

@@ -60,11 +60,11 @@ private slots:
             QVERIFY(opened.wait(5000));
             QCOMPARE(opened.first().first().toBool(), true);
             QCOMPARE(progress.state(), ProgressRecord::State::Open);
-            progress.record(answer(Declination, itemKey(2, 1), 3, true));
+            progress.record(answer(Declension, itemKey(2, 1), 3, true));
             // A query sees every answer recorded before it.
             const ProgressFigures figures = progress.figures(fixture::utc("2026-12-20T12:00:00Z"));
             QCOMPARE(figures.find(Conjugation)->tally.answers, 1);
-            QCOMPARE(figures.find(Declination)->tally.answers, 1);
+            QCOMPARE(figures.find(Declension)->tally.answers, 1);
             QCOMPARE(progress.dueCount(QDate(2026, 12, 20)), 1);
             QCOMPARE(progress.dueForms(QDate(2026, 12, 20)).value(0).item, itemKey(1, 1));
             progress.record(answer(Pronouns, itemKey(1), 1, true));
@@ -129,7 +129,7 @@ private slots:
                                         QFileInfo(dir.filePath(FileName) + QStringLiteral("-wal")).size()));
         ::setrlimit(RLIMIT_FSIZE, &full);
         for (int i = 0; i < given; ++i)
-            progress.record(answer(Declination, itemKey(2, 1 + i % 9), 1 + i % 10, i % 2 == 0));
+            progress.record(answer(Declension, itemKey(2, 1 + i % 9), 1 + i % 10, i % 2 == 0));
         progress.flush();
         ::setrlimit(RLIMIT_FSIZE, &saved);
         QCOMPARE(progress.state(), ProgressRecord::State::Open);
@@ -140,7 +140,7 @@ private slots:
         // Room again: the next retry writes what waited, and later answers follow.
         const auto written = [&progress] {
             const ProgressFigures figures = progress.figures();
-            const AreaTally *nouns = figures.find(Declination);
+            const AreaTally *nouns = figures.find(Declension);
             return nouns ? nouns->tally.answers : 0;
         };
         QTRY_COMPARE_WITH_TIMEOUT(written(), qint64(given - dropped), 5000);
@@ -404,7 +404,7 @@ private slots:
             progress.flush();
             QCOMPARE(answersInACopy(), QStringLiteral("3"));
 
-            progress.record(answer(Declination, itemKey(2, 1), 4, false));
+            progress.record(answer(Declension, itemKey(2, 1), 4, false));
             progress.flush();
             reader.emplace(dir.path());
             QCOMPARE(reader->value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("4"));

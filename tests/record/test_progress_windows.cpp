@@ -149,7 +149,7 @@ void TestProgressWindows::figuresOfASmallRecord()
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", true));
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 3, "laudat", true));
-    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.add(drillAnswer(record::Declension, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
     r.progress->flush();
 
     Progress window(app.ctx, *r.progress);
@@ -188,8 +188,8 @@ void TestProgressWindows::figuresOfASmallRecord()
     QVERIFY(!window.control<QLabel>(QStringLiteral("ProgressMessage"))->isVisible());
 
     // With macron letters on, the lemmas are shown with them.
-    app.state.VowelLengthFlag = 1;
-    app.state.MacronLetters = true;
+    app.state.vowelLengthFlag = 1;
+    app.state.macronLetters = true;
     window.refresh();
     QVERIFY(rows(wrong).contains(QStringLiteral("1 × laud\u0101re – 2nd person singular, Present Indicative")));
 }
@@ -201,7 +201,7 @@ void TestProgressWindows::declensionsInTheChoosersOrder()
     TestApp app;
     Record r;
     for (const char *item : {"9 1", "5 1", "8 1", "1 1"})
-        r.add(drillAnswer(record::Declination, QString::fromLatin1(item), 1, "x", true, QStringLiteral("x")));
+        r.add(drillAnswer(record::Declension, QString::fromLatin1(item), 1, "x", true, QStringLiteral("x")));
     r.add(drillAnswer(record::Pronouns, QStringLiteral("2"), 31, "is", true, QStringLiteral("is-ea-id")));
     r.progress->flush();
 
@@ -220,11 +220,11 @@ void TestProgressWindows::declensionsInTheChoosersOrder()
 void TestProgressWindows::macronsInTheFormsMostOftenWrong()
 {
     TestApp app;
-    app.state.UiLanguage = QStringLiteral("Latin");
-    app.state.VowelLengthFlag = 1;
-    app.state.MacronLetters = true;
+    app.state.uiLanguage = QStringLiteral("Latin");
+    app.state.vowelLengthFlag = 1;
+    app.state.macronLetters = true;
     Record r;
-    r.add(drillAnswer(record::Declination, QStringLiteral("1 3"), 5, "fortu:na:", false, QStringLiteral("fortu:na")));
+    r.add(drillAnswer(record::Declension, QStringLiteral("1 3"), 5, "fortu:na:", false, QStringLiteral("fortu:na")));
     r.add(drillAnswer(record::Pronouns, QStringLiteral("1"), 11, "tu:", false,
                       QStringLiteral("Pronomina Personalia: ego, tu, ***")));
     r.progress->flush();
@@ -259,7 +259,7 @@ void TestProgressWindows::texts()
 {
     QFETCH(QString, language);
     TestApp app;
-    app.state.UiLanguage = language;
+    app.state.uiLanguage = language;
     Record r;
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
     r.progress->flush();
@@ -554,11 +554,11 @@ void TestProgressWindows::pathsInTheStatus()
 void TestProgressWindows::reviewAsksExactlyTheMissedForms()
 {
     TestApp app;
-    app.state.VowelLengthFlag = 1;
+    app.state.vowelLengthFlag = 1;
     Record r;
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 1, "lauda:", true));
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
-    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.add(drillAnswer(record::Declension, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
     r.progress->flush();
     QCOMPARE(dueKeys(*r.progress), (QStringList{"Conjugation 1 1 2", "Declination 1 1 5"}));
 
@@ -584,8 +584,8 @@ void TestProgressWindows::reviewAsksExactlyTheMissedForms()
     QCOMPARE(asked, (QStringList{"lauda:s", "puella:"}));
     QVERIFY(!drill->asking());
     QCOMPARE(caption(drill.data(), "ReviewFormName"), QStringLiteral("That was every form due today."));
-    QCOMPARE(app.state.AnswersGiven, 3);
-    QCOMPARE(app.state.RightAnswers, 2);
+    QCOMPARE(app.state.answersGiven, 3);
+    QCOMPARE(app.state.rightAnswers, 2);
     QCOMPARE(caption(drill.data(), "RScore"), QStringLiteral(" 67% "));
 
     r.progress->flush();
@@ -609,7 +609,7 @@ void TestProgressWindows::reviewHonoursTheMarksOfToday()
     r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false)); // missed with marks on
     r.progress->flush();
 
-    app.state.VowelLengthFlag = 0; // and reviewed with them off
+    app.state.vowelLengthFlag = 0; // and reviewed with them off
     ReviewDrill &drill = openReview(app.navigator, *r.progress);
     drill.show();
     QVERIFY(QTest::qWaitForWindowActive(&drill));
@@ -627,10 +627,10 @@ void TestProgressWindows::reviewHonoursTheMarksOfToday()
 void TestProgressWindows::reviewShowsTheAnswer()
 {
     TestApp app;
-    app.state.VowelLengthFlag = 1;
-    app.state.MacronLetters = true;
+    app.state.vowelLengthFlag = 1;
+    app.state.macronLetters = true;
     Record r;
-    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
+    r.add(drillAnswer(record::Declension, QStringLiteral("1 1"), 5, "puella:", false, QStringLiteral("puella")));
     r.progress->flush();
 
     // A pause that lasts, to look at the box meanwhile.
@@ -644,10 +644,10 @@ void TestProgressWindows::reviewShowsTheAnswer()
     // "?" shows the form for the pause, then the box is empty again for the
     // same form.
     QString during;
-    app.state.DelayFactor = 200;
+    app.state.delayFactor = 200;
     QTimer::singleShot(5, &drill, [&] { during = drill.answerBox()->text(); });
     QTest::keyClick(drill.answerBox(), Qt::Key_Question);
-    app.state.DelayFactor = 0;
+    app.state.delayFactor = 0;
     QCOMPARE(during, QStringLiteral("puell\u0101"));
     QVERIFY(drill.answerBox()->text().isEmpty());
     QVERIFY(!drill.answerBox()->isReadOnly());
@@ -690,7 +690,7 @@ void TestProgressWindows::reviewWhileTheRecordOpens()
     {
         ProgressRecord first(dir.path());
         first.open();
-        first.record(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false,
+        first.record(drillAnswer(record::Declension, QStringLiteral("1 1"), 5, "puella", false,
                                  QStringLiteral("puella")));
     }
     auto other = std::make_unique<fixture::Peek>(dir.path());
@@ -727,7 +727,7 @@ void TestProgressWindows::reviewOpenedAgainAsksAfresh()
 {
     TestApp app;
     Record r;
-    r.add(drillAnswer(record::Declination, QStringLiteral("1 1"), 5, "puella", false, QStringLiteral("puella")));
+    r.add(drillAnswer(record::Declension, QStringLiteral("1 1"), 5, "puella", false, QStringLiteral("puella")));
     r.progress->flush();
 
     QPointer<ReviewDrill> first = &openReview(app.navigator, *r.progress);
@@ -769,17 +769,17 @@ void TestProgressWindows::wordsThatLeftTheList()
               "via, viae, f = road; Weg\n");
     TestApp app;
     app.windows.mainMenu(); // which reads the settings at its start
-    app.state.VowelLengthFlag = 1;
-    app.state.WordList.Path = path;
-    app.state.WordList.InUse = true;
-    QVERIFY(wordlist::refresh(app.state.WordList));
-    const WordListState &list = app.state.WordList;
-    QCOMPARE(list.Verbs.size(), 2);
+    app.state.vowelLengthFlag = 1;
+    app.state.wordList.path = path;
+    app.state.wordList.inUse = true;
+    QVERIFY(wordlist::refresh(app.state.wordList));
+    const WordListState &list = app.state.wordList;
+    QCOMPARE(list.verbs.size(), 2);
     Record r;
-    r.add(drillAnswer(record::Conjugation, list.Verbs.at(0).key, 2, "porta:s", false, QStringLiteral("porta:re")));
-    r.add(drillAnswer(record::Conjugation, list.Verbs.at(1).key, 1, "mitto:", false, QStringLiteral("mittere")));
-    r.add(drillAnswer(record::Conjugation, list.Verbs.at(1).key, 2, "mittis", false, QStringLiteral("mittere")));
-    r.add(drillAnswer(record::Declination, list.Nouns.at(0).key, 2, "viae", false, QStringLiteral("via")));
+    r.add(drillAnswer(record::Conjugation, list.verbs.at(0).key, 2, "porta:s", false, QStringLiteral("porta:re")));
+    r.add(drillAnswer(record::Conjugation, list.verbs.at(1).key, 1, "mitto:", false, QStringLiteral("mittere")));
+    r.add(drillAnswer(record::Conjugation, list.verbs.at(1).key, 2, "mittis", false, QStringLiteral("mittere")));
+    r.add(drillAnswer(record::Declension, list.nouns.at(0).key, 2, "viae", false, QStringLiteral("via")));
     r.progress->flush();
     app.navigator.setRecord(r.progress.get());
     Progress *window = app.navigator.progress();
@@ -791,17 +791,17 @@ void TestProgressWindows::wordsThatLeftTheList()
     // mittō and via leave the list; portō gains its marks.
     QThread::msleep(20);
     writeList("portō, portāre, portāvī, portātum = carry; tragen\n");
-    app.state.WordList.InUse = false; // the review finds the list's words also with the list off
+    app.state.wordList.inUse = false; // the review finds the list's words also with the list off
     window->refresh();
     QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 4"));
     QCOMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
-    app.state.UiLanguage = QStringLiteral("German");
+    app.state.uiLanguage = QStringLiteral("German");
     window->refresh();
     QCOMPARE(status(), QStringLiteral("3 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt."));
-    app.state.UiLanguage = QStringLiteral("Latin");
+    app.state.uiLanguage = QStringLiteral("Latin");
     window->refresh();
     QCOMPARE(status(), QStringLiteral("3 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."));
-    app.state.UiLanguage = QStringLiteral("English");
+    app.state.uiLanguage = QStringLiteral("English");
 
     QTest::mouseClick(button(window, "ProgressReview"), Qt::LeftButton);
     QPointer<ReviewDrill> drill = app.navigator.reviewDrill();

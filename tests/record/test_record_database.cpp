@@ -85,14 +85,14 @@ private slots:
         QCOMPARE(db.journalMode(), QStringLiteral("wal"));
 
         JudgedAnswer verb = answer(Conjugation, itemKey(1, 4), 8, true, "2026-12-20T10:00:00.250Z");
-        JudgedAnswer noun = answer(Declination, itemKey(9, 2), 7, false);
+        JudgedAnswer noun = answer(Declension, itemKey(9, 2), 7, false);
         noun.lemma = QStringLiteral("corpus");
         noun.typed = QStringLiteral("=corpora, \"x\"");
         noun.marks = false;
         noun.language = QStringLiteral("German");
         const JudgedAnswer pronoun = answer(Pronouns, itemKey(3), 10 * (8 - 1) + 4, true);
         const JudgedAnswer quiz = answer(Quiz, itemKey(5, 1), 126, false);
-        const JudgedAnswer review = fixture::reviewed(answer(Declination, itemKey(9, 2), 7, true));
+        const JudgedAnswer review = fixture::reviewed(answer(Declension, itemKey(9, 2), 7, true));
         const JudgedAnswer peeked = fixture::shown(answer(Conjugation, itemKey(2, 1), 3, true));
         for (const JudgedAnswer &a : {verb, noun, pronoun, quiz, review, peeked})
             QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
@@ -170,7 +170,7 @@ private slots:
                                                    << "1 2 3 1";
         QTest::newRow("same form again after a right answer") << QList<JudgedAnswer>{first, first} << "1 1";
         QTest::newRow("another exercise in between")
-            << QList<JudgedAnswer>{firstWrong, answer(Declination, itemKey(1, 1), 1, true), first} << "1 1 2";
+            << QList<JudgedAnswer>{firstWrong, answer(Declension, itemKey(1, 1), 1, true), first} << "1 1 2";
     }
 
     void attempts()
@@ -291,7 +291,7 @@ private slots:
             RecordDatabase db(dir.path());
             QVERIFY(db.open());
             for (int i = 0; i < 12000; ++i)
-                db.record(answer(i % 2 ? Conjugation : Declination, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 100,
+                db.record(answer(i % 2 ? Conjugation : Declension, itemKey(1 + i % 7, 1 + i % 40), 1 + i % 100,
                                  i % 4 != 0));
         }
         const qint64 size = QFileInfo(recordIn(dir)).size();
@@ -720,7 +720,7 @@ private slots:
         QTemporaryDir dir;
         RecordDatabase db(dir.path());
         QVERIFY(db.open());
-        JudgedAnswer a = answer(Declination, itemKey(9, 2), 7, false, "2026-12-20T10:00:00Z");
+        JudgedAnswer a = answer(Declension, itemKey(9, 2), 7, false, "2026-12-20T10:00:00Z");
         a.lemma = QStringLiteral("corpus, -oris");
         a.typed = QStringLiteral("=HYPERLINK(\"x\")");
         QCOMPARE(db.record(a), RecordDatabase::Written::Yes);

@@ -9,7 +9,7 @@
 #include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/progress_record.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "quiz/probatio.h"
 #include "verbs/conjugation_choose.h"
@@ -40,7 +40,7 @@ private slots:
 
         TestApp app;
         app.navigator.setRecord(&progress);
-        ExerciseDriver nouns(app, ExerciseDriver::Nouns);
+        ExerciseDriver nouns(app, ExerciseDriver::Declensions);
         QVERIFY(nouns.open());
         QStringList missed;
         for (int box = 0; box < 10; ++box) {
@@ -60,11 +60,11 @@ private slots:
                  QStringLiteral("Right at the first try: 8 of 10"));
         QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
                  QStringLiteral("Due for review: 2 today, 2 tomorrow"));
-        QVERIFY(!app.navigator.declinationChoose()->isVisible());
+        QVERIFY(!app.navigator.declensionChoose()->isVisible());
         QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
         ExerciseDriver::settle();
         QVERIFY(!summary->isVisible());
-        QVERIFY(app.navigator.declinationChoose()->isVisible());
+        QVERIFY(app.navigator.declensionChoose()->isVisible());
 
         progress.flush();
         fixture::Peek peek(dir.path());
@@ -135,7 +135,7 @@ private slots:
         QTest::addColumn<QString>("drilled"); // "" for the word asked first
         QTest::newRow("verb") << int(ExerciseDriver::Verbs) << QString();
         QTest::newRow("tense") << int(ExerciseDriver::Tenses) << QStringLiteral("tense");
-        QTest::newRow("noun") << int(ExerciseDriver::Nouns) << QString();
+        QTest::newRow("noun") << int(ExerciseDriver::Declensions) << QString();
         QTest::newRow("pronoun group") << int(ExerciseDriver::Pronouns) << QString();
         QTest::newRow("adjective") << int(ExerciseDriver::Adjectives) << QString();
     }
@@ -220,7 +220,7 @@ private slots:
 
         // Every exercise of the main window, the quiz too.
         const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
-            {&MainMenu::openDeclension, [&] { return app.navigator.declinationChoose(); }},
+            {&MainMenu::openDeclension, [&] { return app.navigator.declensionChoose(); }},
             {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
             {&MainMenu::openPronouns, [&] { return app.navigator.pronounChooser(); }},
             {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},

@@ -55,13 +55,13 @@ private slots:
             fixture::shown(answer(Conjugation, other, 1, true, "2026-12-19T09:00:00Z")),
             answer(Conjugation, other, 1, true, "2026-12-19T09:01:00Z"),
             answer(Conjugation, other, 2, true, "2026-12-06T09:00:00Z"), // before the fourteen days
-            // Declination: class 9 genitive plural missed twice, class 1
+            // Declension: class 9 genitive plural missed twice, class 1
             // nominative singular and plural.
-            answer(Declination, corpus, 7, false, "2026-12-18T09:00:00Z"),
-            answer(Declination, corpus, 7, false, "2026-12-18T09:01:00Z"),
-            answer(Declination, corpus, 7, true, "2026-12-18T09:02:00Z"),
-            answer(Declination, puella, 1, true, "2026-12-18T09:03:00Z"),
-            answer(Declination, puella, 6, true, "2026-12-18T09:04:00Z"),
+            answer(Declension, corpus, 7, false, "2026-12-18T09:00:00Z"),
+            answer(Declension, corpus, 7, false, "2026-12-18T09:01:00Z"),
+            answer(Declension, corpus, 7, true, "2026-12-18T09:02:00Z"),
+            answer(Declension, puella, 1, true, "2026-12-18T09:03:00Z"),
+            answer(Declension, puella, 6, true, "2026-12-18T09:04:00Z"),
             // Pronouns, late in the evening by UTC.
             answer(Pronouns, itemKey(2), 1, true, "2026-12-19T23:30:00Z"),
             answer(Pronouns, itemKey(2), 2, false, "2026-12-19T23:31:00Z"),
@@ -76,7 +76,7 @@ private slots:
             // The quiz: counted, but never among the forms to review.
             answer(Quiz, verb, 8, false, "2026-12-20T10:00:00Z"),
             // The review of the noun.
-            fixture::reviewed(answer(Declination, corpus, 7, true, "2026-12-20T11:00:00Z")),
+            fixture::reviewed(answer(Declension, corpus, 7, true, "2026-12-20T11:00:00Z")),
         };
         for (const JudgedAnswer &a : answers)
             QCOMPARE(db_->record(a), RecordDatabase::Written::Yes);

@@ -2,8 +2,8 @@
 
 #include "adjectives/adjective_chooser.h"
 #include "adjectives/adjective_drill_window.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -47,7 +47,7 @@ Names namesOf(ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs: return {"ConjugationButton", "ConjugationList", "Ccontinue", "Cquit"};
     case ExerciseDriver::Tenses: return {"ConjugationButton", "TenseMood", "Ccontinue", "Cquit"};
-    case ExerciseDriver::Nouns: return {"DeclensionButton", "DeclinationList", "Continue", "DeclQuitButton"};
+    case ExerciseDriver::Declensions: return {"DeclensionButton", "DeclinationList", "Continue", "DeclQuitButton"};
     case ExerciseDriver::Pronouns: return {"PronounButton", "PronounChooseList", "Pcontinue", "PronounQuit"};
     case ExerciseDriver::Quiz: return {"QuizButton", nullptr, "QuizOK", "QuizCancel"};
     case ExerciseDriver::Review: return {"ProgressReview", nullptr, "ReviewOK", "ReviewQuit"};
@@ -65,7 +65,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs: return w.conjugationChoose();
     case ExerciseDriver::Tenses: return w.tenseMoodChooser();
-    case ExerciseDriver::Nouns: return w.declinationChoose();
+    case ExerciseDriver::Declensions: return w.declensionChoose();
     case ExerciseDriver::Pronouns: return w.pronounChooser();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
@@ -80,7 +80,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs:
     case ExerciseDriver::Tenses: return w.conjugation();
-    case ExerciseDriver::Nouns: return w.declination();
+    case ExerciseDriver::Declensions: return w.declension();
     case ExerciseDriver::Pronouns: return w.pronounSingular();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();
@@ -138,7 +138,7 @@ ExerciseDriver::~ExerciseDriver()
 
 void ExerciseDriver::setLanguage(const QString &language)
 {
-    app.state.UiLanguage = language;
+    app.state.uiLanguage = language;
 }
 
 bool ExerciseDriver::inFront(QWidget *window)
@@ -227,9 +227,9 @@ QList<QLineEdit *> ExerciseDriver::boxes() const
         for (int i = 0; i < 6; ++i)
             out << static_cast<Conjugation *>(w)->answerBox(i);
         break;
-    case Nouns:
+    case Declensions:
         for (int i = 0; i < 10; ++i)
-            out << static_cast<Declination *>(w)->answerBox(i);
+            out << static_cast<Declension *>(w)->answerBox(i);
         break;
     case Pronouns:
         for (int i = 1; i <= 15; ++i)
@@ -250,10 +250,10 @@ int ExerciseDriver::asked() const
     const ProgramState &s = app.state;
     switch (kind_) {
     case Verbs:
-    case Tenses: return s.PersonIndex;
-    case Nouns: return s.nouns.CaseIndex;
-    case Pronouns: return s.pronouns.PronounField - 1;
-    case Quiz: return s.AnswersGiven;
+    case Tenses: return s.personIndex;
+    case Declensions: return s.nouns.caseIndex;
+    case Pronouns: return s.pronouns.pronounField - 1;
+    case Quiz: return s.answersGiven;
     case Review: return window() ? static_cast<ReviewDrill *>(window())->position() : 0;
     case Adjectives: return window() ? static_cast<AdjectiveDrill *>(window())->asked() : 0;
     }
@@ -272,9 +272,9 @@ QString ExerciseDriver::expected() const
     const ProgramState &s = app.state;
     switch (kind_) {
     case Verbs:
-    case Tenses: return s.Paradigm(s.ChosenConjugation, s.FormOffset + 1);
-    case Nouns: return s.nouns.Paradigms.NounForms[s.nouns.DeclensionClass][s.nouns.CaseIndex];
-    case Pronouns: return s.pronouns.PronounTable(s.pronouns.PronounRow, s.pronouns.PronounFormNumber);
+    case Tenses: return s.paradigm(s.chosenConjugation, s.formOffset + 1);
+    case Declensions: return s.nouns.paradigms.nounForms[s.nouns.declensionClass][s.nouns.caseIndex];
+    case Pronouns: return s.pronouns.pronounTable(s.pronouns.pronounRow, s.pronouns.pronounFormNumber);
     case Review: return window() ? static_cast<ReviewDrill *>(window())->asked().expected : QString();
     case Adjectives: return window() ? static_cast<AdjectiveDrill *>(window())->expected() : QString();
     case Quiz: return QString();
@@ -297,15 +297,15 @@ void ExerciseDriver::typeRightAnswer()
         return;
     }
     QuizState analysed = app.state.quiz;
-    QuizAnalyseItem(analysed);
+    quizAnalyseItem(analysed);
     QWidget *w = window();
     static const char *const persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
-    layout::control<QRadioButton>(w, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->setChecked(true);
-    layout::control<QRadioButton>(w, analysed.QuizNumber == QLatin1String("Plural") ? QStringLiteral("QuizPlural")
+    layout::control<QRadioButton>(w, QString::fromLatin1(persons[analysed.quizPerson - 1]))->setChecked(true);
+    layout::control<QRadioButton>(w, analysed.quizNumber == QLatin1String("Plural") ? QStringLiteral("QuizPlural")
                                                                                     : QStringLiteral("QuizSing"))
         ->setChecked(true);
-    layout::control<QComboBox>(w, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
-    layout::control<QComboBox>(w, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.QuizTenseIndex);
+    layout::control<QComboBox>(w, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.quizConjugation - 1);
+    layout::control<QComboBox>(w, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.quizTenseIndex);
 }
 
 void ExerciseDriver::keyboardBack() const

@@ -30,7 +30,7 @@ public:
     enum Kind {
         Verbs,
         Tenses,
-        Nouns,
+        Declensions,
         Pronouns,
         Quiz,
         Review,

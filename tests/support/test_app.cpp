@@ -9,7 +9,7 @@
 
 TestApp::TestApp()
 {
-    state.DelayFactor = 0;
+    state.delayFactor = 0;
 }
 
 TestApp::~TestApp()

@@ -179,7 +179,7 @@ int Pupil::tenseDrill(int row, int quitAfter)
 
 int Pupil::noun(int position, int quitAfter)
 {
-    ExerciseDriver nouns(app_, ExerciseDriver::Nouns);
+    ExerciseDriver nouns(app_, ExerciseDriver::Declensions);
     return start(nouns, position, quitAfter);
 }
 

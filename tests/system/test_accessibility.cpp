@@ -13,8 +13,8 @@
 #include "options/delay_interval.h"
 #include "options/dummy.h"
 #include "feedback/wrong.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -127,7 +127,7 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
 {
     pupil.showMainMenu();
     MainMenu *menu = app.windows.mainMenu();
-    if (language != app.state.UiLanguage)
+    if (language != app.state.uiLanguage)
         menu->selectLanguage(language); // Options > Language, before any other window is made
     QWidget *w = nullptr;
     if (name == QLatin1String("MainMenu")) {
@@ -168,12 +168,12 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
                                                      : app.windows.tenseMoodChooser();
         }
     } else if (name == QLatin1String("DeclinationChoose") || name == QLatin1String("Declination")) {
-        DeclinationChoose *chooser = app.windows.declinationChoose();
+        DeclensionChoose *chooser = app.windows.declensionChoose();
         pupil.open("DeclensionButton", chooser);
         w = chooser;
         if (name == QLatin1String("Declination")) {
             pressEnter(list(chooser, "DeclinationList"));
-            w = app.windows.declination();
+            w = app.windows.declension();
         }
     } else if (name == QLatin1String("AdjectiveChooser") || name == QLatin1String("AdjectiveDrill")) {
         // The File menu's entry.
@@ -228,8 +228,8 @@ QString outcome(TestApp &app)
     const QWidget *active = QApplication::activeWindow();
     return QStringLiteral("shown: %1; in front: %2; delay factor %3; tense mode %4")
         .arg(shown.join(QLatin1Char(' ')), active ? active->objectName() : QStringLiteral("none"))
-        .arg(app.state.DelayFactor)
-        .arg(app.state.TenseMode);
+        .arg(app.state.delayFactor)
+        .arg(app.state.tenseMode);
 }
 
 } // namespace
@@ -272,10 +272,10 @@ private slots:
                 seen = feedback->isVisible();
                 failures = unnamedControls(feedback);
             });
-            app.state.DelayFactor = 400; // 100 ms
+            app.state.delayFactor = 400; // 100 ms
             const NounState &n = app.state.nouns;
-            QLineEdit *box = app.windows.declination()->answerBox(n.CaseIndex);
-            const QString form = n.Paradigms.NounForms[n.DeclensionClass][n.CaseIndex];
+            QLineEdit *box = app.windows.declension()->answerBox(n.caseIndex);
+            const QString form = n.paradigms.nounForms[n.declensionClass][n.caseIndex];
             testing::typeText(box, window == QLatin1String("Bravo") ? form : form + QLatin1Char('x'));
             QTest::keyClick(box, Qt::Key_Return);
             testing::settle();
@@ -347,7 +347,7 @@ private slots:
         QLineEdit *edit = nullptr;
         if (auto *c = qobject_cast<Conjugation *>(w))
             edit = c->answerBox(box);
-        else if (auto *d = qobject_cast<Declination *>(w))
+        else if (auto *d = qobject_cast<Declension *>(w))
             edit = d->answerBox(box);
         else if (auto *p = qobject_cast<PronounSingular *>(w))
             edit = p->field(box);
@@ -574,7 +574,7 @@ private slots:
         Pupil pupil(app);
         pupil.showMainMenu();
         MainMenu *menu = app.windows.mainMenu();
-        QCOMPARE(app.state.UiLanguage, QStringLiteral("English"));
+        QCOMPARE(app.state.uiLanguage, QStringLiteral("English"));
         QWidget *target = menu->focusWidget() ? menu->focusWidget() : menu;
         QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
         testing::settle();

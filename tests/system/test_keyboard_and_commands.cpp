@@ -9,9 +9,9 @@
 
 #include "options/delay_interval.h"
 #include "options/dummy.h"
-#include "nouns/declination_texts.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension_texts.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "pronouns/pronoun_singular.h"
 #include "quiz/probatio.h"
@@ -89,8 +89,8 @@ QWidget *openChooser(TestApp &app, Pupil &pupil, const QString &name)
 {
     pupil.showMainMenu();
     if (name == QLatin1String("DeclinationChoose")) {
-        pupil.open("DeclensionButton", app.windows.declinationChoose());
-        return app.windows.declinationChoose();
+        pupil.open("DeclensionButton", app.windows.declensionChoose());
+        return app.windows.declensionChoose();
     }
     if (name == QLatin1String("PronounChooser")) {
         pupil.open("PronounButton", app.windows.pronounChooser());
@@ -125,7 +125,7 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
     } else if (name == QLatin1String("Declination")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("DeclinationChoose"));
         press(chooser, Qt::Key_Return);
-        drill = app.windows.declination();
+        drill = app.windows.declension();
     } else if (name == QLatin1String("PronounSingular")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("PronounChooser"));
         listOf(chooser)->setCurrentRow(1); // is-ea-id: no cell is passed over
@@ -141,12 +141,12 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
 QString expectedForm(TestApp &app, const QString &drill)
 {
     if (drill == QLatin1String("Conjugation"))
-        return app.windows.conjugation()->drill().ExpectedAnswer;
+        return app.windows.conjugation()->drill().expectedAnswer;
     if (drill == QLatin1String("Declination")) {
         const NounState &n = app.state.nouns;
-        return n.Paradigms.NounForms[n.DeclensionClass][n.CaseIndex];
+        return n.paradigms.nounForms[n.declensionClass][n.caseIndex];
     }
-    return app.state.pronouns.PronounExpected;
+    return app.state.pronouns.pronounExpected;
 }
 
 const char *quitButtonOf(const QString &drill)
@@ -163,14 +163,14 @@ const char *quitButtonOf(const QString &drill)
 int selectRightIdentification(TestApp &app, QWidget *quiz)
 {
     QuizState analysed = app.state.quiz;
-    QuizAnalyseItem(analysed);
+    quizAnalyseItem(analysed);
     const char *const persons[] = {"QuizFirst", "QuizSecond", "QuizThird"};
-    layout::control<QRadioButton>(quiz, QString::fromLatin1(persons[analysed.QuizPerson - 1]))->click();
-    const bool plural = analysed.QuizNumber == QLatin1String("Plural");
+    layout::control<QRadioButton>(quiz, QString::fromLatin1(persons[analysed.quizPerson - 1]))->click();
+    const bool plural = analysed.quizNumber == QLatin1String("Plural");
     layout::control<QRadioButton>(quiz, plural ? QStringLiteral("QuizPlural") : QStringLiteral("QuizSing"))->click();
-    layout::control<QComboBox>(quiz, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.QuizConjugation - 1);
-    layout::control<QComboBox>(quiz, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.QuizTenseIndex);
-    return analysed.QuizTenseIndex;
+    layout::control<QComboBox>(quiz, QStringLiteral("QuizConjList"))->setCurrentIndex(analysed.quizConjugation - 1);
+    layout::control<QComboBox>(quiz, QStringLiteral("QuizTenseList"))->setCurrentIndex(analysed.quizTenseIndex);
+    return analysed.quizTenseIndex;
 }
 
 // One row for each of the three drills with answer boxes.
@@ -254,7 +254,7 @@ private slots:
 
         QWidget *expected = nullptr;
         if (leave == QLatin1String("quit")) {
-            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.declination())
+            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.declension())
                              : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.pronounSingular())
                                                                            : app.windows.conjugation();
             QVERIFY2(drill, "no drill started");
@@ -334,11 +334,11 @@ private slots:
         QTest::mouseClick(ok, Qt::LeftButton);
         testing::settle();
         if (chooser == QLatin1String("DeclinationChoose"))
-            QCOMPARE(app.state.nouns.ChosenDeclension, qint16(nouns::classAtPosition(pick)));
+            QCOMPARE(app.state.nouns.chosenDeclension, qint16(nouns::classAtPosition(pick)));
         else if (chooser == QLatin1String("ConjugationChoose"))
-            QCOMPARE(app.state.ChosenConjugation, qint16(pick + 1));
+            QCOMPARE(app.state.chosenConjugation, qint16(pick + 1));
         else
-            QCOMPARE(app.state.ChosenTense, qint16(pick + 1));
+            QCOMPARE(app.state.chosenTense, qint16(pick + 1));
     }
 
     // The same with a real other program on a real window system: the help
@@ -404,8 +404,8 @@ private slots:
         }
         QTest::qWait(300); // longer than an animated click
         testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
     }
 
     // During the pause of a feedback window, or of the delay dialog's test,
@@ -446,7 +446,7 @@ private slots:
         }
         QVERIFY(w);
         QVERIFY(Pupil::inFront(w));
-        const qint16 factorBefore = app.state.DelayFactor;
+        const qint16 factorBefore = app.state.delayFactor;
         QSignalSpy ending(app.windows.mainMenu(), &MainMenu::programEnding);
 
         // The target: a button of any window, or a main window menu entry.
@@ -478,17 +478,17 @@ private slots:
             }
         });
 
-        const int answered = app.state.AnswersGiven;
+        const int answered = app.state.answersGiven;
         QPointer<QWidget> drill = w;
         if (window == QLatin1String("DelayInterval")) {
             layout::control<QScrollBar>(w, QStringLiteral("DelayScroll"))->setValue(5); // 500 steps
             QTest::mouseClick(button(w, "DelayTest"), Qt::LeftButton);
         } else if (window == QLatin1String("Probatio")) {
-            app.state.DelayFactor = 500;
+            app.state.delayFactor = 500;
             selectRightIdentification(app, w);
             QTest::mouseClick(button(w, "QuizOK"), Qt::LeftButton);
         } else {
-            app.state.DelayFactor = 500;
+            app.state.delayFactor = 500;
             QWidget *box = keyboard();
             QVERIFY(qobject_cast<QLineEdit *>(box));
             const QString form = expectedForm(app, window);
@@ -502,16 +502,16 @@ private slots:
 
         QVERIFY2(app.pause.dropped() > 0, "nothing was dropped");
         QCOMPARE(ending.count(), 0);
-        QCOMPARE(app.state.DelayFactor, window == QLatin1String("DelayInterval") ? factorBefore : qint16(500));
+        QCOMPARE(app.state.delayFactor, window == QLatin1String("DelayInterval") ? factorBefore : qint16(500));
         QVERIFY2(drill && drill->isVisible(), "the window in use went away");
         if (window == QLatin1String("DelayInterval")) {
             QVERIFY(app.windows.mainMenu()->isVisible());
             QVERIFY(!app.windows.isCreated("DeclinationChoose"));
-            QCOMPARE(app.state.VowelLengthFlag, qint16(0));
+            QCOMPARE(app.state.vowelLengthFlag, qint16(0));
             QVERIFY(!layout::control<QAction>(app.windows.mainMenu(), QStringLiteral("VowelLengthVal"))->isChecked());
             return;
         }
-        QCOMPARE(app.state.AnswersGiven, answered + 1);
+        QCOMPARE(app.state.answersGiven, answered + 1);
         if (window == QLatin1String("PronounSingular")) {
             QCOMPARE(app.windows.pronounSingular(), drill.data());
             QCOMPARE(app.windows.pronounSingular()->scoreLabel()->text(),
@@ -616,8 +616,8 @@ private slots:
             QVERIFY(!app.windows.conjugation());
         } else {
             QVERIFY(app.windows.conjugation());
-            QCOMPARE(app.state.ChosenTense, qint16(tense));
-            QCOMPARE(app.state.FormOffset, qint16(6 * (tense - 1)));
+            QCOMPARE(app.state.chosenTense, qint16(tense));
+            QCOMPARE(app.state.formOffset, qint16(6 * (tense - 1)));
         }
     }
 

@@ -7,7 +7,7 @@
 #include "system/pupil.h"
 
 #include "base/pause.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
@@ -101,11 +101,11 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
             pupil.leave(app.windows.conjugationChoose());
         break;
     case Kind::Noun:
-        pupil.open("DeclensionButton", app.windows.declinationChoose());
+        pupil.open("DeclensionButton", app.windows.declensionChoose());
         if (!QTest::currentTestFailed())
             rights = pupil.noun(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(app.windows.declinationChoose());
+            pupil.leave(app.windows.declensionChoose());
         break;
     case Kind::Pronouns:
         pupil.open("PronounButton", app.windows.pronounChooser());
@@ -197,7 +197,7 @@ private slots:
         pupil.setLimit(Answers);
         pupil.showMainMenu(); // reads the settings
         QVERIFY(!QTest::currentTestFailed());
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
 
         const auto step = [&](Kind kind, int which, int forms) {
             const int rights = runDrill(app, pupil, kind, which);
@@ -234,7 +234,7 @@ private slots:
             // Back in the main window, every drill window gone.
             testing::settle();
             QVERIFY(!app.windows.conjugation());
-            QVERIFY(!app.windows.declination());
+            QVERIFY(!app.windows.declension());
             QVERIFY(!app.windows.pronounSingular());
             const qsizetype windows = QApplication::topLevelWidgets().size();
             const qint64 kiB = residentKiB();
@@ -249,9 +249,9 @@ private slots:
         }
         QVERIFY2(round > 2, "the warm-up took most of the answers");
         QCOMPARE(pupil.given(), Answers);
-        QCOMPARE(app.state.AnswersGiven, Answers);
-        QCOMPARE(app.state.RightAnswers, pupil.right());
-        QCOMPARE(app.state.ScorePercent, qint16(qRound(100.0 * pupil.right() / Answers)));
+        QCOMPARE(app.state.answersGiven, Answers);
+        QCOMPARE(app.state.rightAnswers, pupil.right());
+        QCOMPARE(app.state.scorePercent, qint16(qRound(100.0 * pupil.right() / Answers)));
 
         const qint64 endKiB = residentKiB();
         const qint64 endHeap = heapInUse();
@@ -313,14 +313,14 @@ private slots:
         pupil.setShowEvery(7);
         pupil.recordCourse();
         pupil.showMainMenu(); // reads the settings
-        app.state.DelayFactor = 200; // 50 ms
+        app.state.delayFactor = 200; // 50 ms
         Interference interference(app.pause);
         pupil.setBeforePause([&] { interference.expectPause(); });
         QCOMPARE(runDrill(app, pupil, Kind(kind), which), forms);
 
         QCOMPARE(pupil.course(), quietCourse);
-        QCOMPARE(app.state.AnswersGiven, pupil.given());
-        QCOMPARE(app.state.RightAnswers, pupil.right());
+        QCOMPARE(app.state.answersGiven, pupil.given());
+        QCOMPARE(app.state.rightAnswers, pupil.right());
         QVERIFY(pupil.shownForms() > 0);
         // Every feedback pause and every shown form was fired at.
         QCOMPARE(interference.pausesReached(), pupil.given() + pupil.shownForms());

@@ -13,9 +13,9 @@ class BenchParadigm : public QObject {
 
     static void prepare(ProgramState &state, const QString &mark)
     {
-        state.UiLanguage = QStringLiteral("German");
-        state.LengthMark = mark;
-        state.ChosenConjugation = 3;
+        state.uiLanguage = QStringLiteral("German");
+        state.lengthMark = mark;
+        state.chosenConjugation = 3;
     }
 
     static void marks()
@@ -35,9 +35,9 @@ private slots:
         ClockRandom random;
         QBENCHMARK
         {
-            BuildParadigm(state, random);
+            ::buildParadigm(state, random);
         }
-        QVERIFY(!state.Paradigm(3, 1).isEmpty());
+        QVERIFY(!state.paradigm(3, 1).isEmpty());
     }
 
     void buildParadigmScriptedDraws_data() { marks(); }
@@ -49,9 +49,9 @@ private slots:
         ScriptedRandom random({0.1, 0.3, 0.5, 0.7, 0.9, 0.2, 0.4});
         QBENCHMARK
         {
-            BuildParadigm(state, random);
+            ::buildParadigm(state, random);
         }
-        QVERIFY(!state.Paradigm(3, 1).isEmpty());
+        QVERIFY(!state.paradigm(3, 1).isEmpty());
     }
 };
 

@@ -16,15 +16,15 @@ Q_DECLARE_METATYPE(verbs::ConjugationAccept)
 
 namespace {
 
-// A state at the given question: FormOffset follows from tense and person.
+// A state at the given question: formOffset follows from tense and person.
 ProgramState askedAt(int tenseMode, int conjugation, int tense, int personIndex)
 {
     ProgramState s;
-    s.TenseMode = qint16(tenseMode);
-    s.ChosenConjugation = qint16(conjugation);
-    s.ChosenTense = qint16(tense);
-    s.PersonIndex = qint16(personIndex);
-    s.FormOffset = qint16(6 * (tense - 1) + personIndex);
+    s.tenseMode = qint16(tenseMode);
+    s.chosenConjugation = qint16(conjugation);
+    s.chosenTense = qint16(tense);
+    s.personIndex = qint16(personIndex);
+    s.formOffset = qint16(6 * (tense - 1) + personIndex);
     return s;
 }
 
@@ -71,14 +71,14 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(bool, right);
         ProgramState s;
-        s.LengthMark = lengthMark;
-        BuildParadigm(s, verbs::VerbChoice{});
-        s.ChosenConjugation = 1;
-        s.FormOffset = qint16(form - 1);
+        s.lengthMark = lengthMark;
+        buildParadigm(s, verbs::VerbChoice{});
+        s.chosenConjugation = 1;
+        s.formOffset = qint16(form - 1);
         verbs::ConjugationDrill drill;
         verbs::setUpQuestion(s, drill);
-        QCOMPARE(drill.ExpectedAnswer, s.Paradigm(1, form));
-        QCOMPARE(answers::isRightAnswer(typed, drill.ExpectedAnswer, lengthMark), right);
+        QCOMPARE(drill.expectedAnswer, s.paradigm(1, form));
+        QCOMPARE(answers::isRightAnswer(typed, drill.expectedAnswer, lengthMark), right);
     }
 
     void expectedFormOutsideTheTable_data()
@@ -96,9 +96,9 @@ private slots:
         QFETCH(int, conjugation);
         QFETCH(int, formOffset);
         ProgramState s;
-        BuildParadigm(s, verbs::VerbChoice{});
-        s.ChosenConjugation = qint16(conjugation);
-        s.FormOffset = qint16(formOffset);
+        buildParadigm(s, verbs::VerbChoice{});
+        s.chosenConjugation = qint16(conjugation);
+        s.formOffset = qint16(formOffset);
         QCOMPARE(verbs::expectedForm(s), QString());
     }
 
@@ -146,17 +146,17 @@ private slots:
         QFETCH(bool, beep);
         ProgramState s = askedAt(tenseMode, conjugation, tense, personIndex);
         verbs::ConjugationDrill drill;
-        drill.DrillActive = 1;
+        drill.drillActive = 1;
         const verbs::AfterRight step = verbs::advanceAfterRightAnswer(s, drill);
         QCOMPARE(step.next, next);
         QCOMPARE(step.emptyBoxes, emptyBoxes);
         QCOMPARE(step.beep, beep);
-        QTEST(int(s.ChosenConjugation), "conjugationAfter");
-        QTEST(int(s.ChosenTense), "tenseAfter");
-        QTEST(int(s.FormOffset), "formOffsetAfter");
-        QTEST(int(s.PersonIndex), "personIndexAfter");
-        QTEST(int(drill.DrillActive), "drillActiveAfter");
-        QCOMPARE(s.TenseMode, qint16(tenseMode));
+        QTEST(int(s.chosenConjugation), "conjugationAfter");
+        QTEST(int(s.chosenTense), "tenseAfter");
+        QTEST(int(s.formOffset), "formOffsetAfter");
+        QTEST(int(s.personIndex), "personIndexAfter");
+        QTEST(int(drill.drillActive), "drillActiveAfter");
+        QCOMPARE(s.tenseMode, qint16(tenseMode));
     }
 
     // A whole drill asks every form of its verb once, in order, and ends.
@@ -178,12 +178,12 @@ private slots:
         QFETCH(int, beeps);
         ProgramState s = askedAt(0, conjugation, 1, 0);
         verbs::ConjugationDrill drill;
-        drill.DrillActive = 1;
+        drill.drillActive = 1;
         int asked = 0;
         int beeped = 0;
         for (;;) {
-            QCOMPARE(s.FormOffset, qint16(6 * (s.ChosenTense - 1) + s.PersonIndex));
-            QCOMPARE(s.FormOffset, qint16(asked));
+            QCOMPARE(s.formOffset, qint16(6 * (s.chosenTense - 1) + s.personIndex));
+            QCOMPARE(s.formOffset, qint16(asked));
             ++asked;
             QVERIFY(asked <= 126);
             const verbs::AfterRight step = verbs::advanceAfterRightAnswer(s, drill);
@@ -194,8 +194,8 @@ private slots:
         }
         QCOMPARE(asked, forms);
         QCOMPARE(beeped, beeps);
-        QCOMPARE(s.FormOffset, qint16(0));
-        QCOMPARE(s.PersonIndex, qint16(0));
+        QCOMPARE(s.formOffset, qint16(0));
+        QCOMPARE(s.personIndex, qint16(0));
     }
 
     // Chosen in the tense/mood chooser, then built: the tense stays as
@@ -203,16 +203,16 @@ private slots:
     void tenseDrillWalk()
     {
         ProgramState s;
-        s.TenseMode = 0; // the activation of the tense/mood chooser was missed
+        s.tenseMode = 0; // the activation of the tense/mood chooser was missed
         QVERIFY(verbs::acceptTenseMoodRow(s, 7));
-        BuildParadigm(s, verbs::VerbChoice{});
-        QCOMPARE(s.ChosenTense, qint16(8));
+        buildParadigm(s, verbs::VerbChoice{});
+        QCOMPARE(s.chosenTense, qint16(8));
         verbs::ConjugationDrill drill;
-        drill.DrillActive = 1;
+        drill.drillActive = 1;
         QList<Asked> asked;
         int beeps = 0;
         for (int guard = 0; guard < 100; ++guard) {
-            asked.append({s.ChosenConjugation, s.FormOffset + 1});
+            asked.append({s.chosenConjugation, s.formOffset + 1});
             const verbs::AfterRight step = verbs::advanceAfterRightAnswer(s, drill);
             beeps += step.beep;
             if (step.next == NextQuestion::TenseDrillDone)
@@ -224,7 +224,7 @@ private slots:
                 expected.append({c, form});
         QCOMPARE(asked, expected);
         QCOMPARE(beeps, 4);
-        QCOMPARE(drill.DrillActive, qint16(0));
+        QCOMPARE(drill.drillActive, qint16(0));
     }
 
     void quit_data()
@@ -240,20 +240,20 @@ private slots:
         QFETCH(int, tenseMode);
         QFETCH(bool, toTenseMoodChooser);
         ProgramState s = askedAt(tenseMode, 3, 9, 4);
-        s.AnswersGiven = 7;
-        s.RightAnswers = 5;
-        s.ScorePercent = 71;
+        s.answersGiven = 7;
+        s.rightAnswers = 5;
+        s.scorePercent = 71;
         verbs::ConjugationDrill drill;
-        drill.DrillActive = 1;
+        drill.drillActive = 1;
         QCOMPARE(verbs::quitDrill(s, drill), toTenseMoodChooser);
-        QCOMPARE(s.FormOffset, qint16(0));
-        QCOMPARE(s.ChosenTense, qint16(1));
-        QCOMPARE(s.PersonIndex, qint16(0));
-        QCOMPARE(drill.DrillActive, qint16(0));
-        QCOMPARE(s.ChosenConjugation, qint16(3));
-        QCOMPARE(s.AnswersGiven, 7);
-        QCOMPARE(s.RightAnswers, 5);
-        QCOMPARE(s.ScorePercent, qint16(71));
+        QCOMPARE(s.formOffset, qint16(0));
+        QCOMPARE(s.chosenTense, qint16(1));
+        QCOMPARE(s.personIndex, qint16(0));
+        QCOMPARE(drill.drillActive, qint16(0));
+        QCOMPARE(s.chosenConjugation, qint16(3));
+        QCOMPARE(s.answersGiven, 7);
+        QCOMPARE(s.rightAnswers, 5);
+        QCOMPARE(s.scorePercent, qint16(71));
     }
 
     void conjugationRows_data()
@@ -262,7 +262,7 @@ private slots:
         QTest::addColumn<verbs::ConjugationAccept>("result");
         QTest::addColumn<int>("conjugationAfter");
         QTest::addColumn<int>("tenseModeAfter");
-        // Before each row: ChosenConjugation 3, TenseMode 1.
+        // Before each row: chosenConjugation 3, tenseMode 1.
         QTest::newRow("first") << 0 << verbs::ConjugationAccept::Drill << 1 << 0;
         QTest::newRow("third -io") << 4 << verbs::ConjugationAccept::Drill << 5 << 0;
         QTest::newRow("velle") << 6 << verbs::ConjugationAccept::Drill << 7 << 0;
@@ -275,11 +275,11 @@ private slots:
     {
         QFETCH(int, row);
         ProgramState s;
-        s.ChosenConjugation = 3;
-        s.TenseMode = 1;
+        s.chosenConjugation = 3;
+        s.tenseMode = 1;
         QTEST(verbs::acceptConjugationRow(s, row), "result");
-        QTEST(int(s.ChosenConjugation), "conjugationAfter");
-        QTEST(int(s.TenseMode), "tenseModeAfter");
+        QTEST(int(s.chosenConjugation), "conjugationAfter");
+        QTEST(int(s.tenseMode), "tenseModeAfter");
     }
 
     void tenseMoodRows_data()
@@ -288,7 +288,7 @@ private slots:
         QTest::addColumn<bool>("accepted");
         QTest::addColumn<int>("tenseAfter");
         QTest::addColumn<int>("formOffsetAfter");
-        // Before each row: ChosenTense 5, ChosenConjugation 3, FormOffset 27, PersonIndex 3.
+        // Before each row: chosenTense 5, chosenConjugation 3, formOffset 27, personIndex 3.
         QTest::newRow("present indicative") << 0 << true << 1 << 0;
         QTest::newRow("passive future perfect") << 16 << true << 17 << 96;
         QTest::newRow("passive pluperfect subjunctive") << 20 << true << 21 << 120;
@@ -301,26 +301,26 @@ private slots:
         QFETCH(int, row);
         QFETCH(bool, accepted);
         ProgramState s;
-        s.ChosenTense = 5;
-        s.ChosenConjugation = 3;
-        s.FormOffset = 27;
-        s.PersonIndex = 3;
+        s.chosenTense = 5;
+        s.chosenConjugation = 3;
+        s.formOffset = 27;
+        s.personIndex = 3;
         QCOMPARE(verbs::acceptTenseMoodRow(s, row), accepted);
-        QTEST(int(s.ChosenTense), "tenseAfter");
-        QTEST(int(s.FormOffset), "formOffsetAfter");
-        QCOMPARE(s.ChosenConjugation, qint16(accepted ? 1 : 3));
-        QCOMPARE(s.PersonIndex, qint16(accepted ? 0 : 3));
+        QTEST(int(s.chosenTense), "tenseAfter");
+        QTEST(int(s.formOffset), "formOffsetAfter");
+        QCOMPARE(s.chosenConjugation, qint16(accepted ? 1 : 3));
+        QCOMPARE(s.personIndex, qint16(accepted ? 0 : 3));
     }
 
     void resetConjugationChoice()
     {
         ProgramState s = askedAt(1, 4, 3, 2);
         verbs::resetConjugationChoice(s);
-        QCOMPARE(s.TenseMode, qint16(0));
-        QCOMPARE(s.ChosenConjugation, qint16(0));
-        QCOMPARE(s.FormOffset, qint16(0));
-        QCOMPARE(s.PersonIndex, qint16(0));
-        QCOMPARE(s.ChosenTense, qint16(3));
+        QCOMPARE(s.tenseMode, qint16(0));
+        QCOMPARE(s.chosenConjugation, qint16(0));
+        QCOMPARE(s.formOffset, qint16(0));
+        QCOMPARE(s.personIndex, qint16(0));
+        QCOMPARE(s.chosenTense, qint16(3));
     }
 
     void drillCaptions_data()

@@ -134,7 +134,7 @@ using testing::answer;
 
 QString expectedNow(const TestApp &app)
 {
-    return app.state.Paradigm(app.state.ChosenConjugation, app.state.FormOffset + 1);
+    return app.state.paradigm(app.state.chosenConjugation, app.state.formOffset + 1);
 }
 
 } // namespace
@@ -167,16 +167,16 @@ private slots:
         QVERIFY(drill);
         QVERIFY(drill->isVisible());
         QVERIFY(!chooser->isVisible());
-        QCOMPARE(app.state.ChosenConjugation, qint16(1));
-        QCOMPARE(app.state.TenseMode, qint16(0));
-        QCOMPARE(app.state.ChosenTense, qint16(1));
+        QCOMPARE(app.state.chosenConjugation, qint16(1));
+        QCOMPARE(app.state.tenseMode, qint16(0));
+        QCOMPARE(app.state.chosenTense, qint16(1));
         QCOMPARE(QApplication::focusWidget(), drill->answerBox(0));
         // The scripted draw takes the first verb of each class: laud.
         QCOMPARE(drill->windowTitle(), QStringLiteral("First Conjugation"));
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("laudare"));
         QCOMPARE(caption(drill, "TenseName"), QStringLiteral("Present Indicative"));
         QCOMPARE(caption(drill, "Ctransl"), QStringLiteral("I praise"));
-        QCOMPARE(drill->drill().ExpectedAnswer, QStringLiteral("laudo"));
+        QCOMPARE(drill->drill().expectedAnswer, QStringLiteral("laudo"));
         QCOMPARE(caption(drill, "Ccontinue"), QStringLiteral("&OK"));
         QCOMPARE(caption(drill, "HelpLabel"), QStringLiteral("Help=F1"));
         QCOMPARE(caption(drill, "CScore"), QString());
@@ -208,15 +208,15 @@ private slots:
         QTEST(caption(drill, "BaseForm"), "baseForm");
         const int conjugation = row + 1;
         for (int form = 1; form <= forms; ++form) {
-            QCOMPARE(app.state.FormOffset + 1, form);
+            QCOMPARE(app.state.formOffset + 1, form);
             const int person = (form - 1) % 6;
             QCOMPARE(QApplication::focusWidget(), drill->answerBox(person));
-            QCOMPARE(caption(drill, "TenseName"), TenseTitle(QStringLiteral("English"), (form - 1) / 6 + 1));
-            const QString expected = app.state.Paradigm(conjugation, form);
+            QCOMPARE(caption(drill, "TenseName"), tenseTitle(QStringLiteral("English"), (form - 1) / 6 + 1));
+            const QString expected = app.state.paradigm(conjugation, form);
             answer(expected);
             if (form == forms)
                 break;
-            QCOMPARE(app.state.RightAnswers, form);
+            QCOMPARE(app.state.rightAnswers, form);
             if (form % 6 == 0) {
                 // A new tense: empty boxes, from the first person again.
                 for (int box = 0; box < 6; ++box)
@@ -231,10 +231,10 @@ private slots:
         QVERIFY(!app.windows.conjugation()); // the drill window is gone
         QVERIFY(chooser->isVisible());
         QCOMPARE(conjugationList(app)->currentRow(), row);
-        QCOMPARE(app.state.AnswersGiven, forms);
-        QCOMPARE(app.state.RightAnswers, forms);
-        QCOMPARE(app.state.FormOffset, qint16(0));
-        QCOMPARE(app.state.PersonIndex, qint16(0));
+        QCOMPARE(app.state.answersGiven, forms);
+        QCOMPARE(app.state.rightAnswers, forms);
+        QCOMPARE(app.state.formOffset, qint16(0));
+        QCOMPARE(app.state.personIndex, qint16(0));
     }
 
     void tenseDrill()
@@ -247,7 +247,7 @@ private slots:
         QVERIFY(activeNow(tenses));
         QVERIFY(tenses->isVisible());
         QVERIFY(!app.windows.conjugationChoose()->isVisible());
-        QCOMPARE(app.state.TenseMode, qint16(1));
+        QCOMPARE(app.state.tenseMode, qint16(1));
         QTRY_COMPARE(QApplication::focusWidget(), tenseList(app));
         QCOMPARE(tenses->windowTitle(), QString());
         QCOMPARE(caption(tenses, "TenseMoodLabel"), QStringLiteral("Select a Tense/Mood"));
@@ -258,7 +258,7 @@ private slots:
         pressEnter();
         Conjugation *drill = drillInFront(app);
         QVERIFY(drill);
-        QCOMPARE(app.state.ChosenTense, qint16(8));
+        QCOMPARE(app.state.chosenTense, qint16(8));
         QCOMPARE(caption(drill, "TenseName"), QStringLiteral("Imperfect Subjunctive"));
         QVERIFY(tenses->isVisible()); // it stays open behind the drill
 
@@ -266,10 +266,10 @@ private slots:
         for (int conjugation = 1; conjugation <= 4; ++conjugation) {
             QCOMPARE(drill->windowTitle(), titles.at(conjugation - 1));
             for (int person = 0; person < 6; ++person) {
-                QCOMPARE(app.state.ChosenConjugation, qint16(conjugation));
-                QCOMPARE(app.state.FormOffset, qint16(42 + person));
+                QCOMPARE(app.state.chosenConjugation, qint16(conjugation));
+                QCOMPARE(app.state.formOffset, qint16(42 + person));
                 QCOMPARE(QApplication::focusWidget(), drill->answerBox(person));
-                answer(app.state.Paradigm(conjugation, 43 + person));
+                answer(app.state.paradigm(conjugation, 43 + person));
             }
             if (conjugation < 4) {
                 QCOMPARE(QApplication::focusWidget(), drill->answerBox(0));
@@ -283,8 +283,8 @@ private slots:
         QVERIFY(tenses->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), tenseList(app));
         QCOMPARE(tenseList(app)->currentRow(), 7);
-        QCOMPARE(app.state.RightAnswers, 24);
-        QCOMPARE(app.state.TenseMode, qint16(1));
+        QCOMPARE(app.state.rightAnswers, 24);
+        QCOMPARE(app.state.tenseMode, qint16(1));
     }
 
     void wrongAnswerAsksAgain()
@@ -293,10 +293,10 @@ private slots:
         Conjugation *drill = openDrill(app, 0);
         QVERIFY(drill);
         answer(QStringLiteral("laudas"));
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 0);
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 0);
         QCOMPARE(caption(drill, "CScore"), QStringLiteral(" 0% "));
-        QCOMPARE(app.state.FormOffset, qint16(0));
+        QCOMPARE(app.state.formOffset, qint16(0));
         QCOMPARE(drill->answerBox(0)->text(), QString());
         QCOMPARE(QApplication::focusWidget(), drill->answerBox(0));
         QVERIFY(!app.windows.wrong()->isVisible());
@@ -305,7 +305,7 @@ private slots:
         QCOMPARE(caption(drill, "CScore"), QStringLiteral(" 0% "));
         answer(QStringLiteral("laudo"));
         QCOMPARE(caption(drill, "CScore"), QStringLiteral(" 33% "));
-        QCOMPARE(app.state.FormOffset, qint16(1));
+        QCOMPARE(app.state.formOffset, qint16(1));
         QCOMPARE(QApplication::focusWidget(), drill->answerBox(1));
         QCOMPARE(drill->answerBox(0)->text(), QStringLiteral("laudo"));
     }
@@ -332,7 +332,7 @@ private slots:
         answer(expectedNow(app));
         answer(expectedNow(app));
         answer(QStringLiteral("nonsense"));
-        QCOMPARE(app.state.AnswersGiven, 3);
+        QCOMPARE(app.state.answersGiven, 3);
 
         if (how == QLatin1String("button"))
             layout::control<QPushButton>(drill, QStringLiteral("Cquit"))->click();
@@ -347,19 +347,19 @@ private slots:
         QVERIFY(!app.windows.conjugation());
         QCOMPARE(app.windows.tenseMoodChooser()->isVisible(), tenseDrill);
         QCOMPARE(app.windows.conjugationChoose()->isVisible(), !tenseDrill);
-        QCOMPARE(app.state.FormOffset, qint16(0));
-        QCOMPARE(app.state.ChosenTense, qint16(1));
-        QCOMPARE(app.state.PersonIndex, qint16(0));
-        QCOMPARE(app.state.TenseMode, qint16(tenseDrill ? 1 : 0));
-        QCOMPARE(app.state.AnswersGiven, 3); // the score is kept
-        QCOMPARE(app.state.RightAnswers, 2);
+        QCOMPARE(app.state.formOffset, qint16(0));
+        QCOMPARE(app.state.chosenTense, qint16(1));
+        QCOMPARE(app.state.personIndex, qint16(0));
+        QCOMPARE(app.state.tenseMode, qint16(tenseDrill ? 1 : 0));
+        QCOMPARE(app.state.answersGiven, 3); // the score is kept
+        QCOMPARE(app.state.rightAnswers, 2);
         QVERIFY(!pointer::isBusy());
 
         // And a fresh drill starts at the beginning.
         pressEnter();
         Conjugation *next = drillInFront(app);
         QVERIFY(next);
-        QCOMPARE(app.state.PersonIndex, qint16(0));
+        QCOMPARE(app.state.personIndex, qint16(0));
         QCOMPARE(QApplication::focusWidget(), next->answerBox(0));
         QCOMPARE(next->answerBox(0)->text(), QString());
         QCOMPARE(caption(next, "CScore"), QString());
@@ -385,7 +385,7 @@ private slots:
         QLineEdit *box = drill->answerBox(1);
         testing::typeText(box, QStringLiteral("lau"));
 
-        app.state.DelayFactor = 400; // 100 ms with steps of 250 microseconds
+        app.state.delayFactor = 400; // 100 ms with steps of 250 microseconds
         app.pause.setStep(std::chrono::microseconds(250));
         QString shown;
         QColor shownColour;
@@ -410,9 +410,9 @@ private slots:
         QCOMPARE(box->text(), QString());
         QCOMPARE(textColour(box), QColor(0, 0, 0));
         QCOMPARE(QApplication::focusWidget(), box);
-        QCOMPARE(app.state.AnswersGiven, 1);
+        QCOMPARE(app.state.answersGiven, 1);
         QCOMPARE(caption(drill, "CScore"), QStringLiteral(" 100% "));
-        QCOMPARE(app.state.FormOffset, qint16(1));
+        QCOMPARE(app.state.formOffset, qint16(1));
     }
 
     void imperative()
@@ -421,34 +421,34 @@ private slots:
         Conjugation *drill = openTenseDrill(app, 10);
         QVERIFY(drill);
         QCOMPARE(caption(drill, "TenseName"), QStringLiteral("Imperative"));
-        QCOMPARE(drill->drill().ExpectedAnswer, QString());
+        QCOMPARE(drill->drill().expectedAnswer, QString());
         QCOMPARE(caption(drill, "Ctransl"), QString());
         answer(QString()); // an empty box is the right answer here
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
         QCOMPARE(caption(drill, "Ctransl"), QStringLiteral("praise!"));
         answer(QStringLiteral("lauda"));
-        QCOMPARE(app.state.RightAnswers, 2);
+        QCOMPARE(app.state.rightAnswers, 2);
         QCOMPARE(caption(drill, "Ctransl"), QString());
         answer(QStringLiteral(" ")); // a blank is as empty as the cell
-        QCOMPARE(app.state.RightAnswers, 3);
-        QCOMPARE(app.state.PersonIndex, qint16(3));
+        QCOMPARE(app.state.rightAnswers, 3);
+        QCOMPARE(app.state.personIndex, qint16(3));
     }
 
     void vowelLengthOption()
     {
         TestApp app;
         app.windows.mainMenu()->toggleVowelLength();
-        QCOMPARE(app.state.VowelLengthFlag, qint16(1));
+        QCOMPARE(app.state.vowelLengthFlag, qint16(1));
         Conjugation *drill = openDrill(app, 0);
         QVERIFY(drill);
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("lauda:re"));
         answer(QStringLiteral("laudo"));
-        QCOMPARE(app.state.RightAnswers, 0);
+        QCOMPARE(app.state.rightAnswers, 0);
         answer(QStringLiteral("laudo:"));
         answer(QStringLiteral("laudas"));
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
         answer(QStringLiteral("lauda:s"));
-        QCOMPARE(app.state.RightAnswers, 2);
+        QCOMPARE(app.state.rightAnswers, 2);
     }
 
     // Whatever lands in the box is simply a wrong answer; typed control
@@ -486,14 +486,14 @@ private slots:
         } else {
             answer(text);
         }
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, right ? 1 : 0);
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, right ? 1 : 0);
         if (right)
             return;
         QCOMPARE(box->text(), QString());
         QCOMPARE(QApplication::focusWidget(), box);
         answer(QStringLiteral("laudo"));
-        QCOMPARE(app.state.RightAnswers, 1);
+        QCOMPARE(app.state.rightAnswers, 1);
     }
 
     // ---- the choosers ------------------------------------------------------
@@ -509,10 +509,10 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
         Conjugation *drill = drillInFront(app);
-        QCOMPARE(app.state.ChosenConjugation, qint16(7));
+        QCOMPARE(app.state.chosenConjugation, qint16(7));
         QVERIFY(drill);
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("Velle"));
-        QCOMPARE(drill->drill().ExpectedAnswer, QStringLiteral("volo"));
+        QCOMPARE(drill->drill().expectedAnswer, QStringLiteral("volo"));
     }
 
     void okNeedsASelectedRow()
@@ -524,7 +524,7 @@ private slots:
         auto *ok = layout::control<QPushButton>(chooser, QStringLiteral("cchok"));
         QCOMPARE(conjugationList(app)->count(), 8);
         QVERIFY(!ok->isEnabled());
-        chooser->AcceptConjugation();
+        chooser->acceptConjugation();
         QTest::keyClick(conjugationList(app), Qt::Key_Return);
         testing::settle();
         QVERIFY(!app.windows.conjugation());
@@ -544,7 +544,7 @@ private slots:
         layout::control<QPushButton>(app.windows.conjugationChoose(), QStringLiteral("cchok"))->click();
         TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
         QVERIFY(activeNow(tenses));
-        QCOMPARE(app.state.TenseMode, qint16(1));
+        QCOMPARE(app.state.tenseMode, qint16(1));
         // Nothing selected yet: OK does nothing.
         layout::control<QPushButton>(tenses, QStringLiteral("TenseMoodOK"))->click();
         testing::settle();
@@ -555,7 +555,7 @@ private slots:
         QVERIFY(app.windows.conjugationChoose()->isVisible());
         QCOMPARE(conjugationList(app)->currentRow(), 7);
         QVERIFY(conjugationList(app)->item(7)->isSelected());
-        QCOMPARE(app.state.TenseMode, qint16(0));
+        QCOMPARE(app.state.tenseMode, qint16(0));
     }
 
     void tenseRows_data()
@@ -575,12 +575,12 @@ private slots:
         TestApp app;
         Conjugation *drill = openTenseDrill(app, row);
         QVERIFY(drill);
-        QCOMPARE(app.state.ChosenTense, qint16(tense));
-        QCOMPARE(app.state.ChosenConjugation, qint16(1));
-        QCOMPARE(app.state.FormOffset, qint16(6 * row));
-        QCOMPARE(app.state.PersonIndex, qint16(0));
+        QCOMPARE(app.state.chosenTense, qint16(tense));
+        QCOMPARE(app.state.chosenConjugation, qint16(1));
+        QCOMPARE(app.state.formOffset, qint16(6 * row));
+        QCOMPARE(app.state.personIndex, qint16(0));
         QTEST(caption(drill, "TenseName"), "tenseName");
-        QCOMPARE(drill->drill().ExpectedAnswer, app.state.Paradigm(1, 6 * row + 1));
+        QCOMPARE(drill->drill().expectedAnswer, app.state.paradigm(1, 6 * row + 1));
     }
 
     // The tense/mood chooser's list is rebuilt on each activation; its OK is
@@ -602,7 +602,7 @@ private slots:
         ConjugationChoose *chooser = app.windows.conjugationChoose();
         conjugationList(app)->setCurrentRow(4);
         chooser->hide();
-        app.state.UiLanguage = QStringLiteral("German");
+        app.state.uiLanguage = QStringLiteral("German");
         chooser->bringToFront();
         QVERIFY(activeNow(chooser));
         QCOMPARE(chooser->windowTitle(), QString::fromUtf8("Eine Konjugation Auswählen"));
@@ -631,7 +631,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(int, tenseRows);
         TestApp app;
-        app.state.UiLanguage = language;
+        app.state.uiLanguage = language;
         ConjugationChoose *chooser = app.windows.conjugationChoose();
         chooser->bringToFront();
         QVERIFY(activeNow(chooser));
@@ -645,10 +645,10 @@ private slots:
         QTEST(caption(tenses, "TenseMoodOK"), "tenseOk");
         // A remembered row that the list no longer has selects nothing.
         if (tenseRows == 0) {
-            app.state.UiLanguage = QStringLiteral("English");
+            app.state.uiLanguage = QStringLiteral("English");
             QVERIFY(reactivate(tenses));
             tenseList(app)->setCurrentRow(5);
-            app.state.UiLanguage = language;
+            app.state.uiLanguage = language;
             QVERIFY(reactivate(tenses));
             QCOMPARE(tenseList(app)->count(), 0);
             QVERIFY(tenseList(app)->selectedItems().isEmpty());
@@ -680,7 +680,7 @@ private slots:
         QVERIFY(activeNow(app.windows.mainMenu()));
         QVERIFY(!app.windows.conjugationChoose()->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
-        QCOMPARE(app.state.TenseMode, qint16(0));
+        QCOMPARE(app.state.tenseMode, qint16(0));
     }
 
     void tenseChooserPlacement()
@@ -707,7 +707,7 @@ private slots:
         QVERIFY(activeNow(app.windows.conjugationChoose()));
         QVERIFY(!app.windows.conjugation());
         QVERIFY(app.windows.conjugationChoose()->isVisible());
-        QCOMPARE(app.state.TenseMode, qint16(0));
+        QCOMPARE(app.state.tenseMode, qint16(0));
     }
 };
 

@@ -12,10 +12,10 @@ Q_DECLARE_METATYPE(GrammarLabels)
 namespace {
 GrammarLabels apply(ProgramState &state, const QString &language, int conjugation, int tense)
 {
-    state.UiLanguage = language;
-    state.ChosenConjugation = qint16(conjugation);
-    state.ChosenTense = qint16(tense);
-    return ApplyGrammarLabels(state);
+    state.uiLanguage = language;
+    state.chosenConjugation = qint16(conjugation);
+    state.chosenTense = qint16(tense);
+    return applyGrammarLabels(state);
 }
 } // namespace
 
@@ -62,13 +62,13 @@ private slots:
         QFETCH(int, tense);
         QFETCH(GrammarLabels, expected);
         ProgramState state;
-        state.verbs.CurrentVerb[1].Infinitive = QStringLiteral("lauda:re");
-        state.verbs.CurrentVerb[2].Infinitive = QStringLiteral("mone:re");
-        state.verbs.CurrentVerb[3].Infinitive = QStringLiteral("du:cere");
-        state.verbs.CurrentVerb[4].Infinitive = QStringLiteral("audi:re");
-        state.verbs.CurrentVerb[5].Infinitive = QStringLiteral("capere");
-        state.verbs.CurrentVerb[6].Infinitive = QStringLiteral("esse");
-        state.verbs.CurrentVerb[7].Infinitive = QStringLiteral("velle");
+        state.verbs.currentVerb[1].infinitive = QStringLiteral("lauda:re");
+        state.verbs.currentVerb[2].infinitive = QStringLiteral("mone:re");
+        state.verbs.currentVerb[3].infinitive = QStringLiteral("du:cere");
+        state.verbs.currentVerb[4].infinitive = QStringLiteral("audi:re");
+        state.verbs.currentVerb[5].infinitive = QStringLiteral("capere");
+        state.verbs.currentVerb[6].infinitive = QStringLiteral("esse");
+        state.verbs.currentVerb[7].infinitive = QStringLiteral("velle");
         QCOMPARE(apply(state, language, conjugation, tense), expected);
     }
 
@@ -76,11 +76,11 @@ private slots:
     {
         ProgramState state;
         apply(state, QStringLiteral("English"), 2, 1);
-        QCOMPARE(state.verbs.TenseTitle[21], QStringLiteral("Passive Pluperfect Subjunctive"));
+        QCOMPARE(state.verbs.tenseTitle[21], QStringLiteral("Passive Pluperfect Subjunctive"));
         QCOMPARE(apply(state, QStringLiteral("German"), 2, 9).tenseName, QStringLiteral("Perfekt Konjunktiv"));
         for (int tense = 1; tense <= 21; ++tense)
-            QCOMPARE(state.verbs.TenseTitle[tense], TenseTitle(QStringLiteral("German"), tense));
-        QCOMPARE(state.verbs.ConjugationTitle[2], QStringLiteral("2. Konjugation"));
+            QCOMPARE(state.verbs.tenseTitle[tense], tenseTitle(QStringLiteral("German"), tense));
+        QCOMPARE(state.verbs.conjugationTitle[2], QStringLiteral("2. Konjugation"));
     }
 
     // A language without texts stores nothing: the titles of the last known
@@ -122,8 +122,8 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, conjugation);
         QFETCH(QString, tense);
-        QCOMPARE(ConjugationTitle(language, number), conjugation);
-        QCOMPARE(TenseTitle(language, number), tense);
+        QCOMPARE(conjugationTitle(language, number), conjugation);
+        QCOMPARE(tenseTitle(language, number), tense);
     }
 };
 

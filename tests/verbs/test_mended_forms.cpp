@@ -1,6 +1,6 @@
 // The corrected forms of the verb and noun tables, a few cells of each
-// correction, built the way the drills build them (BuildParadigm from a draw,
-// the translation line of the drawn verb, BuildNounParadigms from a draw),
+// correction, built the way the drills build them (buildParadigm from a draw,
+// the translation line of the drawn verb, buildNounParadigms from a draw),
 // once with the vowel-length marks and once without. Beside them a few
 // neighbouring cells that must stay as they are, so a correction that spread
 // too far shows.
@@ -26,7 +26,7 @@ const QString Marks = QStringLiteral(":");
 // Form 0 stands for the infinitive.
 QString verbCell(const ProgramState &state, int conjugation, int form)
 {
-    return form == 0 ? state.verbs.CurrentVerb[conjugation].Infinitive : state.Paradigm(conjugation, form);
+    return form == 0 ? state.verbs.currentVerb[conjugation].infinitive : state.paradigm(conjugation, form);
 }
 
 QList<double> nounDrawing(int nounClass, int number)
@@ -145,9 +145,9 @@ private slots:
         QFETCH(QString, marked);
         for (const QString &mark : {Marks, QString()}) {
             ProgramState state;
-            state.LengthMark = mark;
+            state.lengthMark = mark;
             ScriptedRandom random = drawingEntry(conjugation, entry);
-            BuildParadigm(state, random);
+            buildParadigm(state, random);
             QCOMPARE(verbCell(state, conjugation, form), mark.isEmpty() ? withoutMarks(marked) : marked);
         }
     }
@@ -203,16 +203,16 @@ private slots:
         QFETCH(QString, chooserRow);
         QFETCH(QString, named);
         ProgramState state;
-        state.UiLanguage = language;
-        state.LengthMark = Marks;
+        state.uiLanguage = language;
+        state.lengthMark = Marks;
         ScriptedRandom random = drawingEntry(1, 1);
-        BuildParadigm(state, random);
+        buildParadigm(state, random);
         QVERIFY(verbs::acceptTenseMoodRow(state, tense - 1));
         verbs::ConjugationDrill drill;
         QCOMPARE(verbs::setUpQuestion(state, drill).tenseName, label);
         QCOMPARE(verbs::tenseMoodChooserTexts(language)->rows.value(tense - 1), chooserRow);
         // The first person asked, the second typed: the line names what was typed.
-        const QString typed = state.Paradigm(1, 6 * (tense - 1) + 2);
+        const QString typed = state.paradigm(1, 6 * (tense - 1) + 2);
         QCOMPARE(verbs::wrongAnswerNote(state, drill, typed), named);
     }
 
@@ -269,15 +269,15 @@ private slots:
         QFETCH(QString, expected);
         for (const QString &mark : {Marks, QString()}) {
             ProgramState state;
-            state.UiLanguage = QStringLiteral("German");
-            state.LengthMark = mark;
-            state.TenseMode = 1;
-            state.ChosenTense = qint16(tense);
-            state.ChosenConjugation = qint16(conjugation);
-            state.PersonIndex = qint16(person - 1);
+            state.uiLanguage = QStringLiteral("German");
+            state.lengthMark = mark;
+            state.tenseMode = 1;
+            state.chosenTense = qint16(tense);
+            state.chosenConjugation = qint16(conjugation);
+            state.personIndex = qint16(person - 1);
             ScriptedRandom random = drawingEntry(conjugation, entry);
-            BuildParadigm(state, random);
-            QCOMPARE(BuildTranslation(state), std::optional<QString>(expected));
+            buildParadigm(state, random);
+            QCOMPARE(buildTranslation(state), std::optional<QString>(expected));
         }
     }
 
@@ -368,11 +368,11 @@ private slots:
         for (const QString &mark : {Marks, QString()}) {
             NounParadigms tables;
             ScriptedRandom random(nounDrawing(nounClass, number));
-            BuildNounParadigms(tables, language, mark, random);
-            QCOMPARE(tables.DrawnEntry[nounClass], number);
-            const QString &cell = box == -2   ? tables.DeclensionTitle[nounClass]
-                                  : box == -1 ? tables.GlossLine[nounClass]
-                                              : tables.NounForms[nounClass][box];
+            buildNounParadigms(tables, language, mark, random);
+            QCOMPARE(tables.drawnEntry[nounClass], number);
+            const QString &cell = box == -2   ? tables.declensionTitle[nounClass]
+                                  : box == -1 ? tables.glossLine[nounClass]
+                                              : tables.nounForms[nounClass][box];
             // A heading's colon is its own, not a length mark.
             QCOMPARE(cell, mark.isEmpty() && box != -2 ? withoutMarks(marked) : marked);
         }

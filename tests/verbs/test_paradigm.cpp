@@ -28,7 +28,7 @@ public:
     {
         calls << labels;
         if (state)
-            pronounSeen = state->verbs.PersonPronoun[1];
+            pronounSeen = state->verbs.personPronoun[1];
     }
     QList<GrammarLabels> calls;
     const ProgramState *state = nullptr;
@@ -61,15 +61,15 @@ class TestParadigm : public QObject {
         QFETCH(int, conjugation);
         QFETCH(int, form);
         QFETCH(QString, expected);
-        QCOMPARE(built.Paradigm(conjugation, form), expected);
+        QCOMPARE(built.paradigm(conjugation, form), expected);
     }
 
 private slots:
     void initTestCase()
     {
-        built.LengthMark = QStringLiteral(":");
+        built.lengthMark = QStringLiteral(":");
         ScriptedRandom random = drawing({1, 1, 1, 1, 1});
-        BuildParadigm(built, random);
+        buildParadigm(built, random);
     }
 
     void workedExamples_data()
@@ -101,10 +101,10 @@ private slots:
         QFETCH(QString, unmarked);
         for (const QString &mark : {QStringLiteral(":"), QString()}) {
             ProgramState state;
-            state.LengthMark = mark;
+            state.lengthMark = mark;
             ScriptedRandom random = drawingEntry(conjugation, entry);
-            BuildParadigm(state, random);
-            QCOMPARE(state.Paradigm(conjugation, form), mark.isEmpty() ? unmarked : marked);
+            buildParadigm(state, random);
+            QCOMPARE(state.paradigm(conjugation, form), mark.isEmpty() ? unmarked : marked);
         }
     }
 
@@ -264,40 +264,40 @@ private slots:
     {
         for (int conjugation = 1; conjugation <= 7; ++conjugation)
             for (int form : {61, 63, 64, 66})
-                QVERIFY2(built.Paradigm(conjugation, form).isEmpty(), qPrintable(QString::number(form)));
+                QVERIFY2(built.paradigm(conjugation, form).isEmpty(), qPrintable(QString::number(form)));
         for (int form = 61; form <= 66; ++form)
-            QVERIFY(built.Paradigm(7, form).isEmpty());
+            QVERIFY(built.paradigm(7, form).isEmpty());
         for (int conjugation : {6, 7})
             for (int form = 67; form <= 126; ++form)
-                QVERIFY2(built.Paradigm(conjugation, form).isEmpty(), qPrintable(QString::number(form)));
+                QVERIFY2(built.paradigm(conjugation, form).isEmpty(), qPrintable(QString::number(form)));
         // Every other cell of the regular classes, esse 1..60 and velle 1..60 holds a form.
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
             const int last = conjugation == 6 ? 60 : conjugation == 7 ? 60
                                                                       : 126;
             for (int form = 1; form <= last; ++form)
                 if (form < 61 || form > 66)
-                    QVERIFY2(!built.Paradigm(conjugation, form).isEmpty(),
+                    QVERIFY2(!built.paradigm(conjugation, form).isEmpty(),
                              qPrintable(QStringLiteral("%1/%2").arg(conjugation).arg(form)));
         }
     }
 
     void marks()
     {
-        QVERIFY(built.Paradigm(3, 9).endsWith(QLatin1String("e:bat")));
-        QVERIFY(built.Paradigm(1, 9).endsWith(QLatin1String("bat")));
+        QVERIFY(built.paradigm(3, 9).endsWith(QLatin1String("e:bat")));
+        QVERIFY(built.paradigm(1, 9).endsWith(QLatin1String("bat")));
 
         // The same table built again without marks: not one colon is left.
         ProgramState state = built;
-        state.LengthMark.clear();
+        state.lengthMark.clear();
         ScriptedRandom random = drawing({5, 5, 7, 8, 6});
-        BuildParadigm(state, random);
+        buildParadigm(state, random);
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            QVERIFY(!state.verbs.CurrentVerb[conjugation].Infinitive.contains(u':'));
+            QVERIFY(!state.verbs.currentVerb[conjugation].infinitive.contains(u':'));
             for (int form = 1; form <= 126; ++form)
-                QVERIFY2(!state.Paradigm(conjugation, form).contains(u':'),
-                         qPrintable(state.Paradigm(conjugation, form)));
+                QVERIFY2(!state.paradigm(conjugation, form).contains(u':'),
+                         qPrintable(state.paradigm(conjugation, form)));
         }
-        QCOMPARE(state.Paradigm(4, 21), QStringLiteral("sanxit"));
+        QCOMPARE(state.paradigm(4, 21), QStringLiteral("sanxit"));
     }
 
     // The -io present subjunctive is its own column; class 4 keeps its forms.
@@ -305,11 +305,11 @@ private slots:
     {
         ProgramState state;
         ScriptedRandom random = drawing({1, 1, 1, 1, 5});
-        BuildParadigm(state, random);
+        buildParadigm(state, random);
         QStringList io, fourth;
         for (int form = 37; form <= 42; ++form) {
-            io << state.Paradigm(5, form);
-            fourth << state.Paradigm(4, form);
+            io << state.paradigm(5, form);
+            fourth << state.paradigm(4, form);
         }
         QCOMPARE(io, (QStringList{"jaciam", "jacias", "jaciat", "jaciamus", "jaciatis", "jaciant"}));
         QCOMPARE(fourth, (QStringList{"audiam", "audias", "audiat", "audiamus", "audiatis", "audiant"}));
@@ -331,17 +331,17 @@ private slots:
         QFETCH(int, chosenTense);
         QFETCH(int, after);
         ProgramState state;
-        state.UiLanguage = QStringLiteral("English");
-        state.TenseMode = qint16(tenseMode);
-        state.ChosenTense = qint16(chosenTense);
-        state.ChosenConjugation = 2;
+        state.uiLanguage = QStringLiteral("English");
+        state.tenseMode = qint16(tenseMode);
+        state.chosenTense = qint16(chosenTense);
+        state.chosenConjugation = 2;
         RecordingListener listener;
         ScriptedRandom random;
-        BuildParadigm(state, random, &listener);
-        QCOMPARE(int(state.ChosenTense), after);
+        buildParadigm(state, random, &listener);
+        QCOMPARE(int(state.chosenTense), after);
         // The labels are computed after the reset.
         QCOMPARE(listener.calls.size(), 1);
-        QCOMPARE(listener.calls.first().tenseName, TenseTitle(QStringLiteral("English"), after));
+        QCOMPARE(listener.calls.first().tenseName, tenseTitle(QStringLiteral("English"), after));
     }
 
     // Step 5 sees this build's verb and pronouns, and the labels of the chosen conjugation.
@@ -365,13 +365,13 @@ private slots:
         QFETCH(GrammarLabels, labels);
         QFETCH(QString, pronoun);
         ProgramState state;
-        state.UiLanguage = language;
-        state.LengthMark = QStringLiteral(":");
-        state.ChosenConjugation = qint16(conjugation);
+        state.uiLanguage = language;
+        state.lengthMark = QStringLiteral(":");
+        state.chosenConjugation = qint16(conjugation);
         RecordingListener listener;
         listener.state = &state;
         ScriptedRandom random = drawing({2, 2, 2, 2, 2});
-        BuildParadigm(state, random, &listener);
+        buildParadigm(state, random, &listener);
         QCOMPARE(listener.calls.size(), 1);
         QCOMPARE(listener.calls.first(), labels);
         QCOMPARE(listener.pronounSeen, pronoun);
@@ -381,17 +381,17 @@ private slots:
     void rebuildReplacesEveryForm()
     {
         ProgramState state = built;
-        BuildParadigm(state, verbs::VerbChoice{{4, 3, 2, 5, 3}});
-        QCOMPARE(state.Paradigm(1, 1), QStringLiteral("supero:"));
-        QCOMPARE(state.Paradigm(2, 85), QStringLiteral("doctus sum"));
-        QCOMPARE(state.Paradigm(3, 24), QStringLiteral("e:ge:runt"));
-        QCOMPARE(state.Paradigm(4, 126), QStringLiteral("operti: essent"));
-        QCOMPARE(state.Paradigm(5, 19), QStringLiteral("cupi:vi:"));
-        QCOMPARE(state.verbs.CurrentVerb[3].Infinitive, QStringLiteral("agere"));
+        buildParadigm(state, verbs::VerbChoice{{4, 3, 2, 5, 3}});
+        QCOMPARE(state.paradigm(1, 1), QStringLiteral("supero:"));
+        QCOMPARE(state.paradigm(2, 85), QStringLiteral("doctus sum"));
+        QCOMPARE(state.paradigm(3, 24), QStringLiteral("e:ge:runt"));
+        QCOMPARE(state.paradigm(4, 126), QStringLiteral("operti: essent"));
+        QCOMPARE(state.paradigm(5, 19), QStringLiteral("cupi:vi:"));
+        QCOMPARE(state.verbs.currentVerb[3].infinitive, QStringLiteral("agere"));
         for (int conjugation = 1; conjugation <= 5; ++conjugation)
             for (int form = 1; form <= 126; ++form)
-                if (!built.Paradigm(conjugation, form).isEmpty())
-                    QVERIFY(state.Paradigm(conjugation, form) != built.Paradigm(conjugation, form));
+                if (!built.paradigm(conjugation, form).isEmpty())
+                    QVERIFY(state.paradigm(conjugation, form) != built.paradigm(conjugation, form));
     }
 };
 

@@ -15,21 +15,21 @@ namespace {
 ProgramState builtWith(const QString &language, int conjugation, int entry)
 {
     ProgramState state;
-    state.UiLanguage = language;
-    state.TenseMode = 1;
+    state.uiLanguage = language;
+    state.tenseMode = 1;
     verbs::VerbChoice choice;
     if (conjugation >= 1 && conjugation <= 5)
         choice.setEntry(conjugation, entry);
-    BuildParadigm(state, choice);
-    state.ChosenConjugation = qint16(conjugation);
+    buildParadigm(state, choice);
+    state.chosenConjugation = qint16(conjugation);
     return state;
 }
 
 std::optional<QString> translation(ProgramState &state, int tense, int person)
 {
-    state.ChosenTense = qint16(tense);
-    state.PersonIndex = qint16(person - 1);
-    return BuildTranslation(state);
+    state.chosenTense = qint16(tense);
+    state.personIndex = qint16(person - 1);
+    return buildTranslation(state);
 }
 
 // The line of `tense`, `person` of that verb.
@@ -454,7 +454,7 @@ private slots:
         QFETCH(QString, language);
         const QList<int> subjunctive{7, 8, 9, 10, 18, 19, 20, 21};
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            const int entries = conjugation <= 5 ? verbs::VerbCount(conjugation) : 1;
+            const int entries = conjugation <= 5 ? verbs::verbCount(conjugation) : 1;
             for (int entry = 1; entry <= entries; ++entry) {
                 ProgramState state = builtWith(language, conjugation, entry);
                 for (int tense = 1; tense <= 21; ++tense)
@@ -505,14 +505,14 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, expected);
         ProgramState state;
-        state.UiLanguage = language;
-        LoadPersonPronouns(state);
+        state.uiLanguage = language;
+        loadPersonPronouns(state);
         QStringList loaded;
         for (int person = 1; person <= 6; ++person)
-            loaded << state.verbs.PersonPronoun[person];
+            loaded << state.verbs.personPronoun[person];
         QCOMPARE(loaded, expected);
-        QCOMPARE(PersonPronoun(language, 0), QString());
-        QCOMPARE(PersonPronoun(language, 7), QString());
+        QCOMPARE(personPronoun(language, 0), QString());
+        QCOMPARE(personPronoun(language, 7), QString());
     }
 
 private:

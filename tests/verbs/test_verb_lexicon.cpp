@@ -35,11 +35,11 @@ private slots:
         QFETCH(QList<int>, entries);
         ProgramState state;
         ScriptedRandom random(values);
-        DrawCurrentVerbs(state, random);
+        drawCurrentVerbs(state, random);
         QCOMPARE(random.reseeds, 5);
         QCOMPARE(random.drawn, 5);
         for (int conjugation = 1; conjugation <= 5; ++conjugation)
-            QCOMPARE(state.verbs.CurrentVerb[conjugation].Entry, entries.at(conjugation - 1));
+            QCOMPARE(state.verbs.currentVerb[conjugation].entry, entries.at(conjugation - 1));
     }
 
     void stemsAndInfinitive_data()
@@ -69,12 +69,12 @@ private slots:
         QFETCH(QString, mark);
         QFETCH(QStringList, expected);
         ProgramState state;
-        state.LengthMark = mark;
+        state.lengthMark = mark;
         ScriptedRandom random = drawingEntry(conjugation, entry);
-        DrawCurrentVerbs(state, random);
-        const CurrentVerbSlot &verb = state.verbs.CurrentVerb[conjugation];
-        QCOMPARE(verb.Entry, entry);
-        QCOMPARE((QStringList{verb.PresentStem, verb.PerfectStem, verb.ParticipleStem, verb.Infinitive}), expected);
+        drawCurrentVerbs(state, random);
+        const CurrentVerbSlot &verb = state.verbs.currentVerb[conjugation];
+        QCOMPARE(verb.entry, entry);
+        QCOMPARE((QStringList{verb.presentStem, verb.perfectStem, verb.participleStem, verb.infinitive}), expected);
     }
 
     void glosses_data()
@@ -103,40 +103,40 @@ private slots:
         QFETCH(int, entry);
         QFETCH(QStringList, expected);
         ProgramState state;
-        state.UiLanguage = language;
+        state.uiLanguage = language;
         ScriptedRandom random = drawingEntry(conjugation, entry);
-        DrawCurrentVerbs(state, random);
-        const VerbGloss &g = state.verbs.CurrentVerb[conjugation].Gloss;
-        QCOMPARE((QStringList{g.Base, g.Past, g.Participle, g.Fourth, g.Fifth}), expected);
+        drawCurrentVerbs(state, random);
+        const VerbGloss &g = state.verbs.currentVerb[conjugation].gloss;
+        QCOMPARE((QStringList{g.base, g.past, g.participle, g.fourth, g.fifth}), expected);
     }
 
     // Every slot is overwritten: nothing of the earlier build or language stays.
     void secondBuildInOtherLanguage()
     {
         ProgramState state;
-        state.LengthMark = QStringLiteral(":");
+        state.lengthMark = QStringLiteral(":");
         ScriptedRandom english = drawingEntry(3, 1);
-        DrawCurrentVerbs(state, english);
-        QCOMPARE(state.verbs.CurrentVerb[3].Gloss.Fourth, QStringLiteral("leading"));
+        drawCurrentVerbs(state, english);
+        QCOMPARE(state.verbs.currentVerb[3].gloss.fourth, QStringLiteral("leading"));
 
-        state.UiLanguage = QStringLiteral("German");
-        state.LengthMark.clear();
+        state.uiLanguage = QStringLiteral("German");
+        state.lengthMark.clear();
         ScriptedRandom german = drawingEntry(3, 1);
-        DrawCurrentVerbs(state, german);
-        const CurrentVerbSlot &verb = state.verbs.CurrentVerb[3];
-        QCOMPARE(verb.Gloss.Base, QStringLiteral("leit"));
-        QVERIFY(verb.Gloss.Fourth.isEmpty());
-        QCOMPARE(verb.Infinitive, QStringLiteral("ducere"));
-        QCOMPARE(verb.PerfectStem, QStringLiteral("dux"));
+        drawCurrentVerbs(state, german);
+        const CurrentVerbSlot &verb = state.verbs.currentVerb[3];
+        QCOMPARE(verb.gloss.base, QStringLiteral("leit"));
+        QVERIFY(verb.gloss.fourth.isEmpty());
+        QCOMPARE(verb.infinitive, QStringLiteral("ducere"));
+        QCOMPARE(verb.perfectStem, QStringLiteral("dux"));
 
         // German "lies" in the Fifth slot, then English: the slot is empty.
         ScriptedRandom germanLeg = drawingEntry(3, 6);
-        DrawCurrentVerbs(state, germanLeg);
-        QCOMPARE(state.verbs.CurrentVerb[3].Gloss.Fifth, QStringLiteral("lies"));
-        state.UiLanguage = QStringLiteral("English");
-        DrawCurrentVerbs(state, germanLeg);
-        QCOMPARE(state.verbs.CurrentVerb[3].Gloss.Base, QStringLiteral("read"));
-        QVERIFY(state.verbs.CurrentVerb[3].Gloss.Fifth.isEmpty());
+        drawCurrentVerbs(state, germanLeg);
+        QCOMPARE(state.verbs.currentVerb[3].gloss.fifth, QStringLiteral("lies"));
+        state.uiLanguage = QStringLiteral("English");
+        drawCurrentVerbs(state, germanLeg);
+        QCOMPARE(state.verbs.currentVerb[3].gloss.base, QStringLiteral("read"));
+        QVERIFY(state.verbs.currentVerb[3].gloss.fifth.isEmpty());
     }
 
     // Proofreads the German vowel-change column and the verbs whose perfect
@@ -146,29 +146,29 @@ private slots:
         const QList<QPair<int, int>> withFifth{{2, 2}, {3, 6}, {3, 7}, {4, 4}, {4, 7}, {5, 1}, {5, 4}, {5, 5}};
         const QList<QPair<int, int>> withSein{{3, 7}};
         ProgramState state;
-        state.UiLanguage = QStringLiteral("German");
+        state.uiLanguage = QStringLiteral("German");
         for (int conjugation = 1; conjugation <= 5; ++conjugation) {
-            for (int entry = 1; entry <= verbs::VerbCount(conjugation); ++entry) {
+            for (int entry = 1; entry <= verbs::verbCount(conjugation); ++entry) {
                 verbs::VerbChoice choice;
                 choice.setEntry(conjugation, entry);
-                verbs::SetCurrentVerbs(state, choice);
-                const VerbGloss &gloss = state.verbs.CurrentVerb[conjugation].Gloss;
+                verbs::setCurrentVerbs(state, choice);
+                const VerbGloss &gloss = state.verbs.currentVerb[conjugation].gloss;
                 const QByteArray where = QStringLiteral("class %1 verb %2").arg(conjugation).arg(entry).toUtf8();
-                QVERIFY2(gloss.Fifth.isEmpty() != withFifth.contains({conjugation, entry}), where.constData());
-                QVERIFY2(gloss.PerfectWithSein == withSein.contains({conjugation, entry}), where.constData());
+                QVERIFY2(gloss.fifth.isEmpty() != withFifth.contains({conjugation, entry}), where.constData());
+                QVERIFY2(gloss.perfectWithSein == withSein.contains({conjugation, entry}), where.constData());
             }
         }
-        QVERIFY(state.verbs.CurrentVerb[6].Gloss.PerfectWithSein); // esse
-        QVERIFY(!state.verbs.CurrentVerb[7].Gloss.PerfectWithSein);
+        QVERIFY(state.verbs.currentVerb[6].gloss.perfectWithSein); // esse
+        QVERIFY(!state.verbs.currentVerb[7].gloss.perfectWithSein);
         // The flag is German only.
-        state.UiLanguage = QStringLiteral("English");
+        state.uiLanguage = QStringLiteral("English");
         verbs::VerbChoice crescere;
         crescere.setEntry(3, 7);
-        verbs::SetCurrentVerbs(state, crescere);
-        QVERIFY(!state.verbs.CurrentVerb[3].Gloss.PerfectWithSein);
-        QCOMPARE(verbs::VerbCount(0), 0);
-        QCOMPARE(verbs::VerbCount(6), 1);
-        QCOMPARE(verbs::VerbCount(8), 0);
+        verbs::setCurrentVerbs(state, crescere);
+        QVERIFY(!state.verbs.currentVerb[3].gloss.perfectWithSein);
+        QCOMPARE(verbs::verbCount(0), 0);
+        QCOMPARE(verbs::verbCount(6), 1);
+        QCOMPARE(verbs::verbCount(8), 0);
     }
 };
 

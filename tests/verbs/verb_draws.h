@@ -14,7 +14,7 @@ inline ScriptedRandom drawing(std::array<int, 5> entries)
 {
     QList<double> values;
     for (int conjugation = 1; conjugation <= 5; ++conjugation)
-        values << ScriptedRandom::forIndex(entries[conjugation - 1], verbs::VerbCount(conjugation));
+        values << ScriptedRandom::forIndex(entries[conjugation - 1], verbs::verbCount(conjugation));
     return ScriptedRandom(values);
 }
 

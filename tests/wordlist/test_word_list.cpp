@@ -40,7 +40,7 @@ private slots:
         // Every class of verb is there.
         for (int conjugation = 1; conjugation <= 5; ++conjugation) {
             WordListState state;
-            state.Verbs = read.list.verbs;
+            state.verbs = read.list.verbs;
             QVERIFY(state.verbCount(conjugation) > 0);
         }
     }
@@ -75,19 +75,19 @@ private slots:
         QCOMPARE(verb->conjugation, conjugation);
         for (const QString &mark : {QStringLiteral(":"), QString()}) {
             ProgramState builtIn;
-            builtIn.LengthMark = mark;
+            builtIn.lengthMark = mark;
             verbs::VerbChoice choice;
             choice.setEntry(conjugation, entry);
-            BuildParadigm(builtIn, choice);
+            buildParadigm(builtIn, choice);
             QString infinitive;
             const std::array<QString, 127> forms = wordlist::verbForms(*verb, mark, &infinitive);
             const auto same = [](const QString &a, const QString &b) { return a == b; };
-            QVERIFY2(same(infinitive, builtIn.verbs.CurrentVerb[conjugation].Infinitive), qPrintable(infinitive));
+            QVERIFY2(same(infinitive, builtIn.verbs.currentVerb[conjugation].infinitive), qPrintable(infinitive));
             for (int form = 1; form <= VerbParadigm::Forms; ++form)
-                QVERIFY2(same(forms[size_t(form)], builtIn.Paradigm(conjugation, form)),
+                QVERIFY2(same(forms[size_t(form)], builtIn.paradigm(conjugation, form)),
                          qPrintable(QStringLiteral("form %1: %2, built-in %3")
                                         .arg(form)
-                                        .arg(forms[size_t(form)], builtIn.Paradigm(conjugation, form))));
+                                        .arg(forms[size_t(form)], builtIn.paradigm(conjugation, form))));
         }
     }
 
@@ -142,22 +142,22 @@ private slots:
         ProgramState state;
         const wordlist::ParsedList list = wordlist::parse(QStringLiteral("stō, stāre, stetī, — = stand\n"
                                                                          "timeō, timēre, timuī, — = fear\n"));
-        state.WordList.Verbs = list.verbs;
-        state.WordList.InUse = true;
+        state.wordList.verbs = list.verbs;
+        state.wordList.inUse = true;
         QVERIFY(verbs::acceptTenseMoodRow(state, 14)); // perfect indicative passive
         verbs::VerbChoice choice;
         choice.setListEntry(1, 1);
         choice.setListEntry(2, 1);
-        BuildParadigm(state, choice);
+        buildParadigm(state, choice);
         verbs::skipEmptyFirstQuestion(state);
-        QCOMPARE(state.ChosenConjugation, qint16(3));
-        QCOMPARE(state.Paradigm(3, state.FormOffset + 1), "ductus sum");
+        QCOMPARE(state.chosenConjugation, qint16(3));
+        QCOMPARE(state.paradigm(3, state.formOffset + 1), "ductus sum");
         verbs::ConjugationDrill drill;
-        state.ChosenConjugation = 1; // as if the first had been asked
-        state.PersonIndex = 5;
-        state.FormOffset = qint16(6 * 14 + 5);
+        state.chosenConjugation = 1; // as if the first had been asked
+        state.personIndex = 5;
+        state.formOffset = qint16(6 * 14 + 5);
         QCOMPARE(verbs::advanceAfterRightAnswer(state, drill).next, verbs::NextQuestion::NextConjugation);
-        QCOMPARE(state.ChosenConjugation, qint16(3));
+        QCOMPARE(state.chosenConjugation, qint16(3));
     }
 
     // One noun of every declension type, the i-stems included (marks on).
@@ -340,8 +340,8 @@ private slots:
         WordListState state;
         const wordlist::ParsedList list =
             wordlist::parse(QStringLiteral("portō, portāre, portāvī, portātum = carry; tragen\ncīvis, cīvis, m = citizen"));
-        state.Verbs = list.verbs;
-        state.Nouns = list.nouns;
+        state.verbs = list.verbs;
+        state.nouns = list.nouns;
         const reviewforms::AskedForm verb = reviewforms::askedListForm(
             record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, QStringLiteral("English"), QStringLiteral(":"));
         QVERIFY(verb.known);
@@ -349,7 +349,7 @@ private slots:
         QCOMPARE(verb.lemmaLine, "porta:re = carry");
         QCOMPARE(verb.formName, "The 1st person singular, Perfect Indicative");
         const reviewforms::AskedForm noun = reviewforms::askedListForm(
-            record::Declination, QStringLiteral("8 civis, civis = citizen"), state, 7, QStringLiteral("German"), QString());
+            record::Declension, QStringLiteral("8 civis, civis = citizen"), state, 7, QStringLiteral("German"), QString());
         QVERIFY(noun.known);
         QCOMPARE(noun.expected, "civium");
         QVERIFY(!reviewforms::askedListForm(record::Conjugation, QStringLiteral("1 amo, amare = love"), state, 19,

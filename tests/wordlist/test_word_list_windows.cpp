@@ -5,9 +5,9 @@
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
 #include "base/program_state.h"
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
+#include "nouns/declension_texts.h"
 #include "support/test_app.h"
 #include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
@@ -44,8 +44,8 @@ void writeFile(const QString &path, const QByteArray &bytes)
 void useList(TestApp &app, const QString &path)
 {
     app.windows.mainMenu();
-    app.state.WordList.Path = path;
-    app.state.WordList.InUse = true;
+    app.state.wordList.path = path;
+    app.state.wordList.inUse = true;
 }
 
 QString caption(QWidget *window, const char *name)
@@ -87,8 +87,8 @@ private slots:
         QVERIFY(!use->isEnabled()); // no list chosen yet
         menu->setWordListFileChooser([&path] { return path; });
         layout::control<QAction>(menu, QStringLiteral("WordListFile"))->trigger();
-        QVERIFY(app.state.WordList.InUse);
-        QCOMPARE(app.state.WordList.Nouns.size(), 1);
+        QVERIFY(app.state.wordList.inUse);
+        QCOMPARE(app.state.wordList.nouns.size(), 1);
         QVERIFY(use->isEnabled() && use->isChecked());
 
         WordListErrors *errors = app.windows.wordListErrors();
@@ -102,7 +102,7 @@ private slots:
         QVERIFY(errors->findChild<QPlainTextEdit *>(QStringLiteral("WordListLines"))->isReadOnly());
 
         use->trigger();
-        QVERIFY(!app.state.WordList.InUse);
+        QVERIFY(!app.state.wordList.inUse);
         QVERIFY(!use->isChecked());
     }
 
@@ -115,7 +115,7 @@ private slots:
         useList(app, Sample);
         ConjugationChoose *chooser = app.windows.conjugationChoose();
         QVERIFY(openFromMainMenu(app, "ConjugationButton", chooser));
-        QCOMPARE(app.state.WordList.Verbs.size(), 10); // read on first use
+        QCOMPARE(app.state.wordList.verbs.size(), 10); // read on first use
         auto *list = layout::control<QListWidget>(chooser, QStringLiteral("ConjugationList"));
         QVERIFY(!list->item(0)->text().contains(QStringLiteral("not in list")));
         QVERIFY(list->item(5)->text().endsWith(QStringLiteral(" (not in list)"))); // esse
@@ -150,9 +150,9 @@ private slots:
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("timere"));
         int asked = 0;
         while (app.windows.conjugation() && asked < 200) {
-            const int tense = app.state.ChosenTense;
+            const int tense = app.state.chosenTense;
             QVERIFY2(tense != 15 && tense != 16 && tense != 17 && tense != 20 && tense != 21, qPrintable(QString::number(tense)));
-            testing::answer(app.state.Paradigm(2, app.state.FormOffset + 1));
+            testing::answer(app.state.paradigm(2, app.state.formOffset + 1));
             testing::settle();
             ++asked;
         }
@@ -168,7 +168,7 @@ private slots:
         QFile::copy(Sample, path);
         TestApp app;
         useList(app, path);
-        DeclinationChoose *chooser = app.windows.declinationChoose();
+        DeclensionChoose *chooser = app.windows.declensionChoose();
         QVERIFY(openFromMainMenu(app, "DeclensionButton", chooser));
         auto *list = chooser->control<QListWidget>(QStringLiteral("DeclinationList"));
         int third = -1;
@@ -180,18 +180,18 @@ private slots:
         }
         list->setCurrentRow(third);
         QTest::mouseClick(chooser->control<QPushButton>(QStringLiteral("SdeclOK")), Qt::LeftButton);
-        Declination *drill = app.windows.declination();
+        Declension *drill = app.windows.declension();
         QVERIFY(drill && QTest::qWaitForWindowActive(drill));
         QCOMPARE(caption(drill, "DTransGend"), QStringLiteral("civis-civis (m) = citizen"));
-        QCOMPARE(app.state.nouns.Paradigms.NounForms[8][6], QStringLiteral("civium"));
+        QCOMPARE(app.state.nouns.paradigms.nounForms[8][6], QStringLiteral("civium"));
 
         // The teacher edits the file meanwhile: read again when the chooser comes back.
         QThread::msleep(20);
         writeFile(path, "cornū, cornūs, n = horn; Horn\n");
         drill->findChild<QPushButton *>(QStringLiteral("DeclQuitButton"))->click();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
-        QCOMPARE(app.state.WordList.Nouns.size(), 1);
-        QCOMPARE(app.state.WordList.Verbs.size(), 0);
+        QCOMPARE(app.state.wordList.nouns.size(), 1);
+        QCOMPARE(app.state.wordList.verbs.size(), 0);
     }
 };
 

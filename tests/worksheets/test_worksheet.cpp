@@ -154,7 +154,7 @@ private slots:
         r.count = 12;
         r.lengthMark = QStringLiteral(":");
         r.macrons = true;
-        r.exercises = QStringList{record::Declination};
+        r.exercises = QStringList{record::Declension};
         r.firstForms = {{record::Conjugation, 1, 1, 2},
                         {record::Pronouns, 2, 0, 32},
                         {record::Conjugation, 1, 1, 2},

@@ -67,8 +67,8 @@ private slots:
         QFETCH(QString, entry);
         TestApp app;
         MainMenu *main = app.navigator.mainMenu(); // reads the settings: the language after it
-        app.state.UiLanguage = language;
-        main->ApplyInterfaceTexts();
+        app.state.uiLanguage = language;
+        main->applyInterfaceTexts();
         QAction *action = main->findChild<QAction *>(QStringLiteral("FileWorksheet"));
         QVERIFY(action);
         QCOMPARE(action->text(), entry);
@@ -115,9 +115,9 @@ private slots:
     {
         TestApp app;
         app.navigator.mainMenu();
-        app.state.UiLanguage = QStringLiteral("German");
-        app.state.VowelLengthFlag = 1;
-        app.state.MacronLetters = true;
+        app.state.uiLanguage = QStringLiteral("German");
+        app.state.vowelLengthFlag = 1;
+        app.state.macronLetters = true;
         WorksheetDialog *dialog = open(app);
         QVERIFY(dialog);
         auto *kind = dialog->findChild<QComboBox *>(QStringLiteral("WorksheetKind"));
@@ -173,11 +173,11 @@ private slots:
     {
         TestApp app;
         app.navigator.mainMenu();
-        app.state.WordList.Path = QStringLiteral(QUINTARO_SOURCE_DIR "/data/sample-words.txt");
-        app.state.WordList.InUse = true;
+        app.state.wordList.path = QStringLiteral(QUINTARO_SOURCE_DIR "/data/sample-words.txt");
+        app.state.wordList.inUse = true;
         WorksheetDialog *dialog = open(app);
         QVERIFY(dialog);
-        QCOMPARE(app.state.WordList.Verbs.size(), 10); // read when the dialog opened
+        QCOMPARE(app.state.wordList.verbs.size(), 10); // read when the dialog opened
         auto *kind = dialog->findChild<QComboBox *>(QStringLiteral("WorksheetKind"));
         auto *word = dialog->findChild<QComboBox *>(QStringLiteral("WorksheetWord"));
         kind->setCurrentIndex(int(worksheets::DialogKind::Verb));
@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(r.kind, worksheets::Kind::Verb);
         QCOMPARE(r.first, 2);
         QCOMPARE(r.second, 10);
-        QVERIFY(r.words.InUse);
+        QVERIFY(r.words.inUse);
         QCOMPARE(worksheets::problem(r), QString());
         QVERIFY(worksheets::build(r).subtitle.startsWith(QStringLiteral("timere")));
 
@@ -197,21 +197,21 @@ private slots:
         word->setCurrentIndex(word->count() - 1); // rēs, line 28
         r = dialog->request();
         QCOMPARE(r.second, 28);
-        QVERIFY(r.words.InUse);
+        QVERIFY(r.words.inUse);
         QCOMPARE(worksheets::problem(r), QString());
 
         kind->setCurrentIndex(int(worksheets::DialogKind::Mixed));
         QCOMPARE(word->itemText(word->count() - 1), QStringLiteral("Word List"));
         word->setCurrentIndex(word->count() - 1);
         r = dialog->request();
-        QVERIFY(r.words.InUse);
+        QVERIFY(r.words.inUse);
         QVERIFY(r.exercises.isEmpty());
         word->setCurrentIndex(1);
-        QVERIFY(!dialog->request().words.InUse);
+        QVERIFY(!dialog->request().words.inUse);
 
         // Not in use: the built-in words alone.
         dialog->hide();
-        app.state.WordList.InUse = false;
+        app.state.wordList.inUse = false;
         dialog = open(app);
         kind->setCurrentIndex(int(worksheets::DialogKind::Verb));
         for (int i = 0; i < word->count(); ++i)

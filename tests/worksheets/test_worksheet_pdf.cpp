@@ -4,7 +4,7 @@
 // giving the same text, umlauts and macrons, a page black on white, and the
 // command line's refusals.
 
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "pronouns/pronoun_drill.h"
 #include "pronouns/pronoun_texts.h"
 #include "record/record_database.h"
@@ -224,9 +224,9 @@ private slots:
             if (what == QLatin1String("verb")) {
                 const int conjugation = words.at(1).toInt();
                 const int entry = words.value(2, QStringLiteral("1")).toInt();
-                const QString conjugationTitle = ConjugationTitle(language, conjugation);
-                if (!conjugationTitle.isEmpty())
-                    QCOMPARE(title, conjugationTitle);
+                const QString expectedTitle = conjugationTitle(language, conjugation);
+                if (!expectedTitle.isEmpty())
+                    QCOMPARE(title, expectedTitle);
                 const int tenses = conjugation == 6 ? 11 : 21;
                 QCOMPARE(keyRows.size(), (tenses + 2) / 3 * 6);
                 QList<bool> seen;
@@ -241,7 +241,7 @@ private slots:
                 }
             } else {
                 const int tense = words.at(1).toInt();
-                QCOMPARE(title, TenseTitle(language, tense));
+                QCOMPARE(title, tenseTitle(language, tense));
                 QCOMPARE(keyRows.size(), 6);
                 // The verbs are drawn: the column headings name them.
                 const QList<QStringList> infinitives = tsv(QStringList{QStringLiteral("infinitives")} + marks);
@@ -310,7 +310,7 @@ private slots:
             const int group = words.at(1).toInt();
             QCOMPARE(title, pronountexts::groupTitle(group - 1, language));
             const QList<QStringList> cells = tsv(QStringList{QStringLiteral("pronouns")} + marks);
-            const int firstRow = PronounGroupFirstRow(group - 1);
+            const int firstRow = pronounGroupFirstRow(group - 1);
             const QList<Line> sheetRows = tableRows(sheet, slotLabels(language));
             const QList<Line> keyRows = tableRows(key, slotLabels(language));
             QCOMPARE(keyRows.size(), 10);

@@ -1,4 +1,4 @@
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 
 #include "feedback/wrong_answer_note.h"
 #include "base/noun_state.h"
@@ -32,6 +32,7 @@ struct DrillRow {
 
 // English group, German, Latin, any other language.
 // clang-format off
+// as-designed: the drill window's English title is "Nouns".
 constexpr DrillRow DrillRows[] = {
     {"Help = F1",   "&OK",  "&Quit",     "Nouns",           "Singular",           "Plural"},
     {"Hilfe = F1",  "&OK",  "&Abbrechen", "Substantive",    "Einzahl",            "Mehrzahl"},
@@ -86,9 +87,9 @@ constexpr AccessibleNames NameRows[] = {
 };
 // clang-format on
 
-const AccessibleNames &names(const QString &UiLanguage)
+const AccessibleNames &names(const QString &uiLanguage)
 {
-    switch (groupOf(UiLanguage)) {
+    switch (groupOf(uiLanguage)) {
     case Group::German: return NameRows[1];
     case Group::Latin: return NameRows[2];
     case Group::English:
@@ -101,16 +102,16 @@ QString utf8(const char *text) { return QString::fromUtf8(text); }
 
 } // namespace
 
-DrillCaptions drillCaptions(const QString &UiLanguage)
+DrillCaptions drillCaptions(const QString &uiLanguage)
 {
-    const DrillRow &r = DrillRows[static_cast<int>(groupOf(UiLanguage))];
+    const DrillRow &r = DrillRows[static_cast<int>(groupOf(uiLanguage))];
     return {utf8(r.helpLabel), utf8(r.okButton), utf8(r.quitButton),
             utf8(r.windowTitle), utf8(r.singular), utf8(r.plural)};
 }
 
-ChooserTexts chooserTexts(const QString &UiLanguage)
+ChooserTexts chooserTexts(const QString &uiLanguage)
 {
-    Group group = groupOf(UiLanguage);
+    Group group = groupOf(uiLanguage);
     if (group == Group::Other)
         group = Group::English;
     const ChooserButtons &b = ChooserRows[static_cast<int>(group)];
@@ -130,21 +131,21 @@ int classAtPosition(int position)
     return ChooserEntries[position].nounClass;
 }
 
-QString boxDescription(int box, const QString &UiLanguage)
+QString boxDescription(int box, const QString &uiLanguage)
 {
     if (box < 0 || box >= BoxCount)
         return QString();
-    return wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(UiLanguage)), box % 5 + 1, box >= 5);
+    return wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage)), box % 5 + 1, box >= 5);
 }
 
-QString parkingBoxName(const QString &UiLanguage)
+QString parkingBoxName(const QString &uiLanguage)
 {
-    return utf8(names(UiLanguage).parkingBox);
+    return utf8(names(uiLanguage).parkingBox);
 }
 
-QString chooserListName(const QString &UiLanguage)
+QString chooserListName(const QString &uiLanguage)
 {
-    return utf8(names(UiLanguage).chooserList);
+    return utf8(names(uiLanguage).chooserList);
 }
 
 } // namespace nouns

@@ -1,14 +1,16 @@
-// The designed layout of the DeclinationChoose window: its size, border, background and
+// The designed layout of the DeclensionChoose window: its size, border, background and
 // title, and one row per control in the designer's order (twips, &H00BBGGRR&
 // colours; a line gives its end points x1, y1, x2, y2 as left, top, width, height).
 
-#include "nouns/declination_choose_design.h"
+#include "nouns/declension_choose_design.h"
 
-const layout::Window &declinationChooseDesign()
+const layout::Window &declensionChooseDesign()
 {
     using namespace layout;
     // clang-format off
     static const Window design = {
+        // as-designed: "DeclinationChoose" and its list "DeclinationList" keep their
+        // designed names.
         .name = "DeclinationChoose", .title = "", .width = 4980, .height = 4155,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
         .controls = {

@@ -6,11 +6,11 @@
 
 #include "feedback/drill_window.h"
 
-class Declination : public DrillWindow {
+class Declension : public DrillWindow {
     Q_OBJECT
 public:
     // Loads: captions, score, the chosen class, a new noun of every class.
-    explicit Declination(AppContext &ctx);
+    explicit Declension(AppContext &ctx);
 
 protected:
     int askedBox() const override;

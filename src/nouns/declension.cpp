@@ -1,10 +1,10 @@
-#include "nouns/declination.h"
-#include "nouns/declination_design.h"
+#include "nouns/declension.h"
+#include "nouns/declension_design.h"
 
 #include "base/pause.h"
 #include "feedback/score.h"
 #include "nouns/declension_drill.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "base/answer_box.h"
 #include "base/answer_comparison.h"
 #include "base/exercise_table.h"
@@ -18,8 +18,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-Declination::Declination(AppContext &context)
-    : DrillWindow(context, declinationDesign(), exercises::find(record::Declination)->helpTopic,
+Declension::Declension(AppContext &context)
+    : DrillWindow(context, declensionDesign(), exercises::find(record::Declension)->helpTopic,
                   {.ok = "Continue", .quit = "DeclQuitButton", .question = "DeclQuestion", .score = "NScore", .parking = "DDummy"})
 {
     QList<QLineEdit *> boxes;
@@ -29,25 +29,25 @@ Declination::Declination(AppContext &context)
         boxes << box;
     }
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), nouns::parkingBoxName(state.UiLanguage));
+    answerbox::makeParkingBox(parkingBox(), nouns::parkingBoxName(state.uiLanguage));
 
     // Load.
-    scoreLabel()->setText(score::text(state.ScorePercent));
+    scoreLabel()->setText(score::text(state.scorePercent));
     applyCaptions();
-    nouns::loadDrill(state.nouns, state.UiLanguage, state.LengthMark, ctx.random, &state.WordList);
-    const NounParadigms &tables = state.nouns.Paradigms;
-    const int c = state.nouns.DeclensionClass;
+    nouns::loadDrill(state.nouns, state.uiLanguage, state.lengthMark, ctx.random, &state.wordList);
+    const NounParadigms &tables = state.nouns.paradigms;
+    const int c = state.nouns.declensionClass;
     const bool known = c >= 1 && c <= nouns::ClassCount;
-    control<DesignedLabel>(QStringLiteral("DeclName"))->setCaption(known ? tables.DeclensionTitle[c] : QString());
+    control<DesignedLabel>(QStringLiteral("DeclName"))->setCaption(known ? tables.declensionTitle[c] : QString());
     control<DesignedLabel>(QStringLiteral("DTransGend"))
-        ->setCaption(known ? answers::shown(tables.GlossLine[c], state.showsMacrons()) : QString());
+        ->setCaption(known ? answers::shown(tables.glossLine[c], state.showsMacrons()) : QString());
     for (int i = 0; i < int(boxes.size()); ++i)
-        boxes[i]->setReadOnly(i != state.nouns.CaseIndex);
+        boxes[i]->setReadOnly(i != state.nouns.caseIndex);
 }
 
-void Declination::applyCaptions()
+void Declension::applyCaptions()
 {
-    const nouns::DrillCaptions captions = nouns::drillCaptions(state.UiLanguage);
+    const nouns::DrillCaptions captions = nouns::drillCaptions(state.uiLanguage);
     setWindowTitle(captions.windowTitle);
     control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(captions.helpLabel);
     const auto button = [this](const char *name, const QString &caption) {
@@ -66,27 +66,27 @@ void Declination::applyCaptions()
     frame("Frame2", captions.plural);
     // What a screen reader says for the controls without a caption of their own.
     for (int i = 0; i < int(answerBoxes().size()); ++i)
-        answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.UiLanguage));
-    parkingBox()->setAccessibleName(nouns::parkingBoxName(state.UiLanguage));
+        answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.uiLanguage));
+    parkingBox()->setAccessibleName(nouns::parkingBoxName(state.uiLanguage));
     control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
-int Declination::askedBox() const
+int Declension::askedBox() const
 {
-    return qBound(0, int(state.nouns.CaseIndex), nouns::BoxCount - 1);
+    return qBound(0, int(state.nouns.caseIndex), nouns::BoxCount - 1);
 }
 
-QString Declination::expectedAnswer() const
+QString Declension::expectedAnswer() const
 {
-    return state.nouns.DeclAnswer;
+    return state.nouns.declAnswer;
 }
 
 // Only the box being asked can be written into: the focus goes on to it.
 // Harmless to repeat: Qt sends focus-in again whenever the window is merely
 // activated again.
-bool Declination::answerBoxFocused(int box)
+bool Declension::answerBoxFocused(int box)
 {
-    if (box != state.nouns.CaseIndex) {
+    if (box != state.nouns.caseIndex) {
         focusCurrentBox();
         return true;
     }
@@ -94,7 +94,7 @@ bool Declination::answerBoxFocused(int box)
     return false;
 }
 
-void Declination::focusCurrentBox()
+void Declension::focusCurrentBox()
 {
     if (ended())
         return;
@@ -106,12 +106,12 @@ void Declination::focusCurrentBox()
     box->setFocus(Qt::OtherFocusReason);
     // Also when the box had the focus all along (after a wrong answer), so
     // the same form is asked afresh.
-    answerBoxFocused(state.nouns.CaseIndex);
+    answerBoxFocused(state.nouns.caseIndex);
 }
 
-std::optional<bool> Declination::judge(const QString &typed) const
+std::optional<bool> Declension::judge(const QString &typed) const
 {
-    switch (nouns::checkAnswer(state.nouns, typed, state.LengthMark)) {
+    switch (nouns::checkAnswer(state.nouns, typed, state.lengthMark)) {
     case nouns::Judgement::Right: return true;
     case nouns::Judgement::Wrong: return false;
     case nouns::Judgement::None: break;
@@ -119,30 +119,30 @@ std::optional<bool> Declination::judge(const QString &typed) const
     return std::nullopt;
 }
 
-QString Declination::wrongAnswerNote(const QString &typed) const
+QString Declension::wrongAnswerNote(const QString &typed) const
 {
-    return nouns::wrongAnswerNote(state.nouns, state.UiLanguage, state.LengthMark, typed);
+    return nouns::wrongAnswerNote(state.nouns, state.uiLanguage, state.lengthMark, typed);
 }
 
 // The question being asked, as the record keeps it.
-record::JudgedAnswer Declination::question() const
+record::JudgedAnswer Declension::question() const
 {
-    const NounParadigms &tables = state.nouns.Paradigms;
-    const int c = state.nouns.DeclensionClass;
+    const NounParadigms &tables = state.nouns.paradigms;
+    const int c = state.nouns.declensionClass;
     const bool known = c >= 1 && c <= nouns::ClassCount;
     record::JudgedAnswer answer;
-    answer.exercise = record::Declination;
-    answer.lemma = known ? tables.NounForms[c][0] : QString();
-    answer.item = record::itemKey(c, known ? tables.DrawnEntry[c] : 0);
+    answer.exercise = record::Declension;
+    answer.lemma = known ? tables.nounForms[c][0] : QString();
+    answer.item = record::itemKey(c, known ? tables.drawnEntry[c] : 0);
     // A word of the teacher's list by nominative, genitive and meaning.
-    if (known && !tables.ListKey[c].isEmpty())
-        answer.item = tables.ListKey[c];
-    answer.form = state.nouns.CaseIndex + 1;
-    answer.expected = state.nouns.DeclAnswer;
+    if (known && !tables.listKey[c].isEmpty())
+        answer.item = tables.listKey[c];
+    answer.form = state.nouns.caseIndex + 1;
+    answer.expected = state.nouns.declAnswer;
     return answer;
 }
 
-void Declination::nextQuestion()
+void Declension::nextQuestion()
 {
     if (nouns::advance(state.nouns)) {
         finish();
@@ -151,7 +151,7 @@ void Declination::nextQuestion()
     focusCurrentBox();
 }
 
-void Declination::quitting()
+void Declension::quitting()
 {
     nouns::quitDrill(state.nouns);
 }

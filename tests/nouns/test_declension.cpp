@@ -2,8 +2,8 @@
 // window to the chooser, a noun answered box by box, wrong answers, the
 // answer display, quitting, and the texts by interface language.
 
-#include "nouns/declination.h"
-#include "nouns/declination_choose.h"
+#include "nouns/declension.h"
+#include "nouns/declension_choose.h"
 #include "app/main_menu.h"
 #include "base/pointer.h"
 #include "support/test_app.h"
@@ -22,7 +22,7 @@ namespace {
 
 QListWidget *declensionList(TestApp &app)
 {
-    return app.windows.declinationChoose()->control<QListWidget>(QStringLiteral("DeclinationList"));
+    return app.windows.declensionChoose()->control<QListWidget>(QStringLiteral("DeclinationList"));
 }
 
 QPushButton *button(QWidget *window, const char *name)
@@ -32,7 +32,7 @@ QPushButton *button(QWidget *window, const char *name)
 
 QString scoreText(TestApp &app)
 {
-    return app.windows.declination()->scoreLabel()->text();
+    return app.windows.declension()->scoreLabel()->text();
 }
 
 QLineEdit *focusedBox()
@@ -47,27 +47,27 @@ QColor textColour(const QLineEdit *box)
 
 // Nouns from the main window, with the interface language and the
 // vowel-length option given.
-DeclinationChoose *openChooser(TestApp &app, const QString &language = QStringLiteral("English"), int marks = 1)
+DeclensionChoose *openChooser(TestApp &app, const QString &language = QStringLiteral("English"), int marks = 1)
 {
     testing::removeSettingsFile();
     MainMenu *menu = app.windows.mainMenu();
-    app.state.UiLanguage = language;
-    app.state.VowelLengthFlag = static_cast<qint16>(marks);
+    app.state.uiLanguage = language;
+    app.state.vowelLengthFlag = static_cast<qint16>(marks);
     menu->show();
     QTest::mouseClick(button(menu, "DeclensionButton"), Qt::LeftButton);
-    DeclinationChoose *chooser = app.windows.declinationChoose();
+    DeclensionChoose *chooser = app.windows.declensionChoose();
     if (!QTest::qWaitForWindowActive(chooser))
         qWarning("chooser not active");
     return chooser;
 }
 
 // Picks list position `position` and presses OK.
-Declination *choose(TestApp &app, int position)
+Declension *choose(TestApp &app, int position)
 {
-    DeclinationChoose *chooser = app.windows.declinationChoose();
+    DeclensionChoose *chooser = app.windows.declensionChoose();
     declensionList(app)->setCurrentRow(position);
     QTest::mouseClick(button(chooser, "SdeclOK"), Qt::LeftButton);
-    Declination *drill = app.windows.declination();
+    Declension *drill = app.windows.declension();
     if (drill && !QTest::qWaitForWindowActive(drill))
         qWarning("drill not active");
     return drill;
@@ -77,7 +77,7 @@ using testing::answer;
 
 } // namespace
 
-class TestDeclination : public QObject {
+class TestDeclension : public QObject {
     Q_OBJECT
 private slots:
     void init()
@@ -91,7 +91,7 @@ private slots:
     void wholeNounFromTheMainWindow()
     {
         TestApp app;
-        DeclinationChoose *chooser = openChooser(app);
+        DeclensionChoose *chooser = openChooser(app);
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
         QCOMPARE(declensionList(app)->currentRow(), 0);
@@ -100,17 +100,17 @@ private slots:
         // Enter in the list takes the selected entry.
         declensionList(app)->setFocus();
         QTest::keyClick(declensionList(app), Qt::Key_Return);
-        Declination *drill = app.windows.declination();
+        Declension *drill = app.windows.declension();
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(!chooser->isVisible());
-        QCOMPARE(app.state.nouns.DeclensionClass, qint16(1));
+        QCOMPARE(app.state.nouns.declensionClass, qint16(1));
         QVERIFY(!pointer::isBusy()); // the drill ends the busy pointer of the chooser
         QCOMPARE(layout::control<QLabel>(drill, QStringLiteral("DeclName"))->text(), QStringLiteral("First Declension:"));
         QCOMPARE(layout::control<QLabel>(drill, QStringLiteral("DTransGend"))->text(), QStringLiteral("puella (f) = girl"));
         QCOMPARE(scoreText(app), QStringLiteral(" 0% "));
 
-        const auto &forms = app.state.nouns.Paradigms.NounForms[1];
+        const auto &forms = app.state.nouns.paradigms.nounForms[1];
         QCOMPARE(forms[4], QStringLiteral("puella:"));
         for (int box = 0; box < 10; ++box) {
             QCOMPARE(focusedBox(), drill->answerBox(box));
@@ -118,25 +118,25 @@ private slots:
             if (box < 9) {
                 QCOMPARE(textColour(drill->answerBox(box)), QColor(0, 0, 255));
                 QCOMPARE(drill->answerBox(box)->text(), forms[box]);
-                QCOMPARE(app.state.nouns.CaseIndex, qint16(box + 1));
+                QCOMPARE(app.state.nouns.caseIndex, qint16(box + 1));
                 QCOMPARE(scoreText(app), QStringLiteral(" 100% "));
             }
         }
-        QCOMPARE(app.state.AnswersGiven, 10);
-        QCOMPARE(app.state.RightAnswers, 10);
+        QCOMPARE(app.state.answersGiven, 10);
+        QCOMPARE(app.state.rightAnswers, 10);
 
         // The drill is gone and the chooser is back on its first entry,
         // whatever was chosen before.
-        QVERIFY(!app.windows.declination());
+        QVERIFY(!app.windows.declension());
         QVERIFY(chooser->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         QCOMPARE(declensionList(app)->currentRow(), 0);
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(0));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(0));
 
         // Choosing again: a new noun (the draw is scripted), box 0 asked.
         app.random.setValues({ScriptedRandom::forIndex(8, 10)}); // dea
         drill = choose(app, 0);
-        QCOMPARE(app.state.nouns.Paradigms.DrawnEntry[1], 8);
+        QCOMPARE(app.state.nouns.paradigms.drawnEntry[1], 8);
         QCOMPARE(focusedBox(), drill->answerBox(0));
         QCOMPARE(scoreText(app), QStringLiteral(" 100% "));
         QCOMPARE(drill->answerBox(0)->text(), QString());
@@ -150,24 +150,24 @@ private slots:
     {
         TestApp app;
         openChooser(app);
-        Declination *drill = choose(app, 0);
-        const auto &forms = app.state.nouns.Paradigms.NounForms[1];
+        Declension *drill = choose(app, 0);
+        const auto &forms = app.state.nouns.paradigms.nounForms[1];
         for (int box = 0; box < 3; ++box)
             answer(forms[box]);
 
         answer(QStringLiteral("puellum"));
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(3));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(3));
         QCOMPARE(drill->answerBox(3)->text(), QString());
         QCOMPARE(focusedBox(), drill->answerBox(3));
         QCOMPARE(scoreText(app), QStringLiteral(" 75% "));
         QCOMPARE(app.sound.played, QStringList()); // sound is off
 
         answer(QStringLiteral("puellas"));
-        QCOMPARE(app.state.AnswersGiven, 5);
+        QCOMPARE(app.state.answersGiven, 5);
         QCOMPARE(scoreText(app), QStringLiteral(" 60% "));
 
         answer(forms[3]);
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(4));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(4));
         QCOMPARE(scoreText(app), QStringLiteral(" 67% "));
         QCOMPARE(textColour(drill->answerBox(3)), QColor(0, 0, 255));
         drill->quit();
@@ -178,33 +178,33 @@ private slots:
     void quitHalfway()
     {
         TestApp app;
-        DeclinationChoose *chooser = openChooser(app);
-        Declination *drill = choose(app, 0);
-        const auto &forms = app.state.nouns.Paradigms.NounForms[1];
+        DeclensionChoose *chooser = openChooser(app);
+        Declension *drill = choose(app, 0);
+        const auto &forms = app.state.nouns.paradigms.nounForms[1];
         for (int box = 0; box < 5; ++box)
             answer(forms[box]);
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(5));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(5));
 
         QTest::mouseClick(button(drill, "DeclQuitButton"), Qt::LeftButton);
         testing::settle();
-        QVERIFY(!app.windows.declination());
+        QVERIFY(!app.windows.declension());
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(0));
-        QCOMPARE(app.state.nouns.ChosenDeclension, qint16(0));
-        QCOMPARE(app.state.nouns.DeclensionClass, qint16(0));
-        QCOMPARE(app.state.AnswersGiven, 5);
+        QCOMPARE(app.state.nouns.caseIndex, qint16(0));
+        QCOMPARE(app.state.nouns.chosenDeclension, qint16(0));
+        QCOMPARE(app.state.nouns.declensionClass, qint16(0));
+        QCOMPARE(app.state.answersGiven, 5);
         QCOMPARE(declensionList(app)->currentRow(), 0);
 
         drill = choose(app, 1);
-        QCOMPARE(app.state.nouns.DeclensionClass, qint16(2));
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(0));
+        QCOMPARE(app.state.nouns.declensionClass, qint16(2));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(0));
         QCOMPARE(focusedBox(), drill->answerBox(0));
 
         // The close box and Escape quit as well.
         QTest::keyClick(drill, Qt::Key_Escape);
         testing::settle();
-        QVERIFY(!app.windows.declination());
+        QVERIFY(!app.windows.declension());
         QVERIFY(chooser->isVisible());
         chooser->cancel();
     }
@@ -245,14 +245,14 @@ private slots:
         TestApp app;
         app.random.setValues({draw});
         openChooser(app, QStringLiteral("English"), marks);
-        Declination *drill = choose(app, position);
-        const int c = app.state.nouns.DeclensionClass;
+        Declension *drill = choose(app, position);
+        const int c = app.state.nouns.declensionClass;
         for (int b = 0; b < box; ++b)
-            answer(app.state.nouns.Paradigms.NounForms[c][b]);
+            answer(app.state.nouns.paradigms.nounForms[c][b]);
         answer(typed);
-        QCOMPARE(app.state.RightAnswers, box + (right ? 1 : 0));
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(box + (right ? 1 : 0)));
-        QCOMPARE(focusedBox(), drill->answerBox(app.state.nouns.CaseIndex));
+        QCOMPARE(app.state.rightAnswers, box + (right ? 1 : 0));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(box + (right ? 1 : 0)));
+        QCOMPARE(focusedBox(), drill->answerBox(app.state.nouns.caseIndex));
         drill->quit();
     }
 
@@ -261,15 +261,15 @@ private slots:
     {
         TestApp app;
         openChooser(app);
-        Declination *drill = choose(app, 0);
+        Declension *drill = choose(app, 0);
         QApplication::clipboard()->setText(QString(200000, QLatin1Char('a')) + QStringLiteral("?/\n\u4e2d"));
         QLineEdit *box = focusedBox();
         QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
         QVERIFY(!box->text().isEmpty());
         QTest::keyClick(box, Qt::Key_Return);
         testing::settle();
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.RightAnswers, 0);
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.rightAnswers, 0);
         QCOMPARE(drill->answerBox(0)->text(), QString());
         drill->quit();
     }
@@ -289,14 +289,14 @@ private slots:
         QFETCH(QString, how);
         TestApp app;
         openChooser(app);
-        Declination *drill = choose(app, 0);
-        answer(app.state.nouns.Paradigms.NounForms[1][0]);
+        Declension *drill = choose(app, 0);
+        answer(app.state.nouns.paradigms.nounForms[1][0]);
         QLineEdit *box = drill->answerBox(1);
         QCOMPARE(focusedBox(), box);
         testing::typeText(box, QStringLiteral("pu"));
 
         app.pause.setStep(std::chrono::microseconds(250));
-        app.state.DelayFactor = 400; // 100 ms
+        app.state.delayFactor = 400; // 100 ms
         QString shownText;
         QColor shownColour;
         QWidget *focusDuring = nullptr;
@@ -320,13 +320,13 @@ private slots:
         QCOMPARE(box->text(), QString());
         QCOMPARE(textColour(box), QColor(0, 0, 0));
         QCOMPARE(focusedBox(), box);
-        QCOMPARE(app.state.AnswersGiven, 1);
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(1));
+        QCOMPARE(app.state.answersGiven, 1);
+        QCOMPARE(app.state.nouns.caseIndex, qint16(1));
         QVERIFY(app.pause.dropped() >= 3);
 
-        app.state.DelayFactor = 0;
+        app.state.delayFactor = 0;
         answer(QStringLiteral("puellae"));
-        QCOMPARE(app.state.RightAnswers, 2);
+        QCOMPARE(app.state.rightAnswers, 2);
         drill->quit();
     }
 
@@ -351,7 +351,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(int, nounClass);
         TestApp app;
-        DeclinationChoose *chooser = openChooser(app);
+        DeclensionChoose *chooser = openChooser(app);
         QListWidget *list = declensionList(app);
         QCOMPARE(list->count(), 9);
         QListWidgetItem *item = list->item(position);
@@ -371,13 +371,13 @@ private slots:
                 QTest::keyClick(button(chooser, "SdeclOK"), Qt::Key_Return);
             }
         }
-        QVERIFY(app.windows.declination());
-        QCOMPARE(app.state.nouns.ChosenDeclension, qint16(nounClass));
-        QCOMPARE(app.state.nouns.DeclensionClass, qint16(nounClass));
+        QVERIFY(app.windows.declension());
+        QCOMPARE(app.state.nouns.chosenDeclension, qint16(nounClass));
+        QCOMPARE(app.state.nouns.declensionClass, qint16(nounClass));
         QVERIFY(!chooser->isVisible());
-        QVERIFY(app.windows.declination()->isVisible());
-        QCOMPARE(app.state.AnswersGiven, 0); // no stray Enter reached the drill
-        app.windows.declination()->quit();
+        QVERIFY(app.windows.declension()->isVisible());
+        QCOMPARE(app.state.answersGiven, 0); // no stray Enter reached the drill
+        app.windows.declension()->quit();
         testing::settle();
         QCOMPARE(list->currentRow(), 0);
     }
@@ -387,21 +387,21 @@ private slots:
     void cancelAndOpenAgain()
     {
         TestApp app;
-        DeclinationChoose *chooser = openChooser(app);
+        DeclensionChoose *chooser = openChooser(app);
         choose(app, 5)->quit();
         testing::settle();
         declensionList(app)->setCurrentRow(3);
-        app.state.nouns.CaseIndex = 4; // as if left over
+        app.state.nouns.caseIndex = 4; // as if left over
 
         QTest::mouseClick(button(chooser, "Command2"), Qt::LeftButton);
         QVERIFY(!chooser->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
 
-        app.state.nouns.ChosenDeclension = 6;
+        app.state.nouns.chosenDeclension = 6;
         app.windows.mainMenu()->openDeclension();
         QVERIFY(chooser->isVisible());
-        QCOMPARE(app.state.nouns.CaseIndex, qint16(0));
-        QCOMPARE(app.state.nouns.ChosenDeclension, qint16(0));
+        QCOMPARE(app.state.nouns.caseIndex, qint16(0));
+        QCOMPARE(app.state.nouns.chosenDeclension, qint16(0));
         QCOMPARE(declensionList(app)->currentRow(), 0);
 
         // Escape is Cancel too.
@@ -414,11 +414,11 @@ private slots:
     void scoreAtLoad()
     {
         TestApp app;
-        app.state.AnswersGiven = 10;
-        app.state.RightAnswers = 10;
-        app.state.ScorePercent = 100;
+        app.state.answersGiven = 10;
+        app.state.rightAnswers = 10;
+        app.state.scorePercent = 100;
         openChooser(app);
-        Declination *drill = choose(app, 0);
+        Declension *drill = choose(app, 0);
         QCOMPARE(scoreText(app), QStringLiteral(" 100% "));
         answer(QStringLiteral("puela"));
         QCOMPARE(scoreText(app), QStringLiteral(" 91% "));
@@ -426,5 +426,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDeclination)
-#include "test_declination.moc"
+QTEST_MAIN(TestDeclension)
+#include "test_declension.moc"

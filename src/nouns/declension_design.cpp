@@ -1,14 +1,15 @@
-// The designed layout of the Declination window: its size, border, background and
+// The designed layout of the Declension window: its size, border, background and
 // title, and one row per control in the designer's order (twips, &H00BBGGRR&
 // colours; a line gives its end points x1, y1, x2, y2 as left, top, width, height).
 
-#include "nouns/declination_design.h"
+#include "nouns/declension_design.h"
 
-const layout::Window &declinationDesign()
+const layout::Window &declensionDesign()
 {
     using namespace layout;
     // clang-format off
     static const Window design = {
+        // as-designed: the window keeps its designed name "Declination".
         .name = "Declination", .title = "Noun Declension", .width = 5895, .height = 6075,
         .border = Border::FixedDialog, .background = 0xC0C0C0,
         .controls = {

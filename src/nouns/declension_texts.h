@@ -20,7 +20,7 @@ struct DrillCaptions {
     QString singular;    // Frame1
     QString plural;      // Frame2
 };
-DrillCaptions drillCaptions(const QString &UiLanguage);
+DrillCaptions drillCaptions(const QString &uiLanguage);
 
 // What the chooser shows. "English", "French", "Spanish" and "Italian" take
 // the English texts, "German" and "Latin" their own; any other language falls
@@ -31,7 +31,7 @@ struct ChooserTexts {
     QString cancelButton; // Command2
     std::array<QString, ChooserEntryCount> entries; // list order, position 0..8
 };
-ChooserTexts chooserTexts(const QString &UiLanguage);
+ChooserTexts chooserTexts(const QString &uiLanguage);
 
 // The class (1..9) picked by list position 0..8; 0 for any other position.
 int classAtPosition(int position);
@@ -40,10 +40,10 @@ int classAtPosition(int position);
 // own: "German" and "Latin" have their own words, every other language the
 // English ones.
 // What answer box 0..9 asks ("nominative singular"); empty outside 0..9.
-QString boxDescription(int box, const QString &UiLanguage);
+QString boxDescription(int box, const QString &uiLanguage);
 // The drill's parking box, which holds the focus while an answer is shown.
-QString parkingBoxName(const QString &UiLanguage);
+QString parkingBoxName(const QString &uiLanguage);
 // The chooser's list.
-QString chooserListName(const QString &UiLanguage);
+QString chooserListName(const QString &uiLanguage);
 
 } // namespace nouns

@@ -1,9 +1,9 @@
-#include "nouns/declination_choose.h"
-#include "nouns/declination_choose_design.h"
+#include "nouns/declension_choose.h"
+#include "nouns/declension_choose_design.h"
 
 #include "base/pause.h"
 #include "nouns/declension_drill.h"
-#include "nouns/declination_texts.h"
+#include "nouns/declension_texts.h"
 #include "base/activation_origin.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -12,8 +12,9 @@
 #include <QListWidget>
 #include <QPushButton>
 
-DeclinationChoose::DeclinationChoose(AppContext &context)
-    : DialogWindow(context, declinationChooseDesign(), Leave::ByCommand),
+DeclensionChoose::DeclensionChoose(AppContext &context)
+    : DialogWindow(context, declensionChooseDesign(), Leave::ByCommand),
+      // as-designed: the list keeps its designed name.
       list_(control<QListWidget>(QStringLiteral("DeclinationList"))),
       ok_(control<QPushButton>(QStringLiteral("SdeclOK"))),
       cancel_(control<QPushButton>(QStringLiteral("Command2"))),
@@ -23,20 +24,20 @@ DeclinationChoose::DeclinationChoose(AppContext &context)
 
     // Enter in the list reaches the dialog, which presses its default button.
     ok_->setDefault(true);
-    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { AcceptDeclension(); }));
+    connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptDeclension(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         if (ctx.pause.isRunning())
             return;
         list_->setCurrentItem(item);
-        AcceptDeclension();
+        acceptDeclension();
     });
     // Selecting an entry, by program or by the user, enables OK.
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
 }
 
-void DeclinationChoose::load()
+void DeclensionChoose::load()
 {
     loaded_ = true;
     layout::centreOnScreen(this);
@@ -44,37 +45,37 @@ void DeclinationChoose::load()
     ok_->setEnabled(false);
 }
 
-void DeclinationChoose::showEvent(QShowEvent *event)
+void DeclensionChoose::showEvent(QShowEvent *event)
 {
     if (!loaded_)
         load();
     DialogWindow::showEvent(event);
-    FillDeclensionList();
+    fillDeclensionList();
 }
 
-bool DeclinationChoose::event(QEvent *event)
+bool DeclensionChoose::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && !origin_->fromAnotherProgram())
-        FillDeclensionList();
+        fillDeclensionList();
     return DialogWindow::event(event);
 }
 
-void DeclinationChoose::FillDeclensionList()
+void DeclensionChoose::fillDeclensionList()
 {
     pointer::setArrow();
-    const nouns::ChooserTexts texts = nouns::chooserTexts(state.UiLanguage);
+    const nouns::ChooserTexts texts = nouns::chooserTexts(state.uiLanguage);
     list_->clear();
     setWindowTitle(texts.windowTitle);
     ok_->setText(texts.okButton);
     ok_->setAccessibleName(layout::plainText(texts.okButton));
     cancel_->setText(texts.cancelButton);
     cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
-    list_->setAccessibleName(nouns::chooserListName(state.UiLanguage));
+    list_->setAccessibleName(nouns::chooserListName(state.uiLanguage));
     for (const QString &entry : texts.entries)
         list_->addItem(entry);
     // With the teacher's word list in use, a list it has no noun of says so.
-    for (int row = 0; state.WordList.InUse && row < list_->count(); ++row)
-        if (const int c = nouns::classAtPosition(row); c != 0 && !state.WordList.drawsNouns(c))
+    for (int row = 0; state.wordList.inUse && row < list_->count(); ++row)
+        if (const int c = nouns::classAtPosition(row); c != 0 && !state.wordList.drawsNouns(c))
             list_->item(row)->setText(list_->item(row)->text() + noListWordsNote(state.language()));
     list_->setCurrentRow(0);
     // Emptying the list disabled OK for a moment, which moved the keyboard
@@ -82,18 +83,18 @@ void DeclinationChoose::FillDeclensionList()
     list_->setFocus(Qt::OtherFocusReason);
 }
 
-void DeclinationChoose::AcceptDeclension()
+void DeclensionChoose::acceptDeclension()
 {
     const int chosen = nouns::classAtPosition(list_->currentRow());
     if (chosen == 0 || !isVisible())
         return;
     pointer::setBusy(); // the drill sets the arrow again when it is shown
-    state.nouns.ChosenDeclension = static_cast<qint16>(chosen);
+    state.nouns.chosenDeclension = static_cast<qint16>(chosen);
     hide();
     emit accepted();
 }
 
-void DeclinationChoose::cancel()
+void DeclensionChoose::cancel()
 {
     // Unloaded: the next showing loads the window again.
     loaded_ = false;

@@ -9,23 +9,23 @@ class ActivationOrigin;
 class QListWidget;
 class QPushButton;
 
-class DeclinationChoose : public DialogWindow {
+class DeclensionChoose : public DialogWindow {
     Q_OBJECT
 public:
-    explicit DeclinationChoose(AppContext &ctx);
+    explicit DeclensionChoose(AppContext &ctx);
 
     // Texts and entries in the interface language, the first entry selected
     // and the keyboard in the list. Runs every time the window is shown or
     // becomes active from another of the program's windows (not when the
     // program comes back from another program: the pupil's entry stays).
-    void FillDeclensionList();
+    void fillDeclensionList();
     // Double click, OK, Enter in the list or on OK: drills the selected list.
-    void AcceptDeclension();
+    void acceptDeclension();
     // The Cancel button (also the close box and Escape).
     void cancel();
 
 signals:
-    // A list was accepted (its class is in ChosenDeclension): its drill starts.
+    // A list was accepted (its class is in chosenDeclension): its drill starts.
     void accepted();
     void cancelled();
 
