@@ -2,6 +2,7 @@
 
 #include "adjectives/adjective_drill_design.h"
 #include "adjectives/adjective_texts.h"
+#include "base/chooser_list.h"
 #include "base/pause.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -20,12 +21,7 @@ AdjectiveChooser::AdjectiveChooser(AppContext &context)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptChoice(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        if (ctx.pause.isRunning())
-            return;
-        list_->setCurrentItem(item);
-        acceptChoice();
-    });
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { acceptChoice(); });
 }
 
 void AdjectiveChooser::showEvent(QShowEvent *event)
@@ -41,14 +37,9 @@ void AdjectiveChooser::fill()
     const adjectives::ChooserTexts t = adjectives::chooserTexts(state.uiLanguage);
     const int row = qMax(0, list_->currentRow());
     setWindowTitle(t.title);
-    ok_->setText(t.ok);
-    ok_->setAccessibleName(layout::plainText(t.ok));
-    cancel_->setText(t.cancel);
-    cancel_->setAccessibleName(layout::plainText(t.cancel));
-    list_->setAccessibleName(t.list);
-    list_->clear();
-    for (const QString &entry : t.entries)
-        list_->addItem(entry);
+    chooserlist::setButtonText(ok_, t.ok);
+    chooserlist::setButtonText(cancel_, t.cancel);
+    chooserlist::fillList(list_, QStringList(t.entries.begin(), t.entries.end()), t.list);
     list_->setCurrentRow(row);
     list_->setFocus(Qt::OtherFocusReason);
 }

@@ -5,6 +5,7 @@
 #include "nouns/declension_drill.h"
 #include "nouns/declension_texts.h"
 #include "base/activation_origin.h"
+#include "base/chooser_list.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
@@ -26,12 +27,7 @@ DeclensionChoose::DeclensionChoose(AppContext &context)
     ok_->setDefault(true);
     connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptDeclension(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
-    connect(list_, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
-        if (ctx.pause.isRunning())
-            return;
-        list_->setCurrentItem(item);
-        acceptDeclension();
-    });
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { acceptDeclension(); });
     // Selecting an entry, by program or by the user, enables OK.
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(!list_->selectedItems().isEmpty()); });
@@ -64,19 +60,17 @@ void DeclensionChoose::fillDeclensionList()
 {
     pointer::setArrow();
     const nouns::ChooserTexts texts = nouns::chooserTexts(state.uiLanguage);
-    list_->clear();
     setWindowTitle(texts.windowTitle);
-    ok_->setText(texts.okButton);
-    ok_->setAccessibleName(layout::plainText(texts.okButton));
-    cancel_->setText(texts.cancelButton);
-    cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
-    list_->setAccessibleName(nouns::chooserListName(state.uiLanguage));
-    for (const QString &entry : texts.entries)
-        list_->addItem(entry);
+    chooserlist::setButtonText(ok_, texts.okButton);
+    chooserlist::setButtonText(cancel_, texts.cancelButton);
+    chooserlist::fillList(list_, QStringList(texts.entries.begin(), texts.entries.end()),
+                          nouns::chooserListName(state.uiLanguage));
     // With the teacher's word list in use, a list it has no noun of says so.
-    for (int row = 0; state.wordList.inUse && row < list_->count(); ++row)
-        if (const int c = nouns::classAtPosition(row); c != 0 && !state.wordList.drawsNouns(c))
-            list_->item(row)->setText(list_->item(row)->text() + noListWordsNote(state.language()));
+    if (state.wordList.inUse)
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int row) {
+            const int c = nouns::classAtPosition(row);
+            return c != 0 && !state.wordList.drawsNouns(c);
+        });
     list_->setCurrentRow(0);
     // Emptying the list disabled OK for a moment, which moved the keyboard
     // on if OK had it.

@@ -4,6 +4,7 @@
 #include "base/pause.h"
 #include "pronouns/pronoun_pictures.h"
 #include "pronouns/pronoun_texts.h"
+#include "base/chooser_list.h"
 #include "base/layout_builder.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
@@ -23,7 +24,7 @@ PronounChooser::PronounChooser(AppContext &context, int mainWindowHeight)
             ctx.pause.unlessPaused([this] { pronounStartGroup(); }));
     connect(control<QPushButton>(QStringLiteral("PronounChooseCancel")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { cancel(); }));
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { pronounStartGroup(); }));
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { pronounStartGroup(); });
     chooserCreate(mainWindowHeight);
 }
 
@@ -34,13 +35,10 @@ void PronounChooser::chooserCreate(int mainWindowHeight)
     setWindowTitle(texts.title);
     auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
     auto *cancelButton = control<QPushButton>(QStringLiteral("PronounChooseCancel"));
-    ok->setText(texts.ok);
-    ok->setAccessibleName(layout::plainText(texts.ok));
+    chooserlist::setButtonText(ok, texts.ok);
     ok->setDefault(true);
-    cancelButton->setText(texts.cancel);
-    cancelButton->setAccessibleName(layout::plainText(texts.cancel));
-    list_->addItems(texts.groups);
-    list_->setAccessibleName(layout::plainText(texts.title));
+    chooserlist::setButtonText(cancelButton, texts.cancel);
+    chooserlist::fillList(list_, texts.groups, layout::plainText(texts.title));
     list_->setCurrentRow(0);
     pointer::setArrow();
 }

@@ -3,9 +3,9 @@
 
 #include "base/pause.h"
 #include "base/activation_origin.h"
+#include "base/chooser_list.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
-#include "verbs/chooser_list.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/verb_window_texts.h"
 
@@ -23,7 +23,7 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
     list_->installEventFilter(this);
     connect(list_, &QListWidget::itemSelectionChanged, this,
             [this] { ok_->setEnabled(selectedRow() >= 0); });
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { acceptConjugation(); }));
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { acceptConjugation(); });
     connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptConjugation(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     fillConjugationList();
@@ -31,7 +31,7 @@ ConjugationChoose::ConjugationChoose(AppContext &context)
 
 int ConjugationChoose::selectedRow() const
 {
-    return verbs::selectedRow(list_);
+    return chooserlist::selectedRow(list_);
 }
 
 void ConjugationChoose::fillConjugationList()
@@ -42,17 +42,16 @@ void ConjugationChoose::fillConjugationList()
     ok_->setEnabled(false);
     const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.uiLanguage);
     setWindowTitle(texts.title);
-    ok_->setText(texts.okButton);
-    ok_->setAccessibleName(layout::plainText(texts.okButton));
-    cancel_->setText(texts.cancelButton);
-    cancel_->setAccessibleName(layout::plainText(texts.cancelButton));
-    list_->setAccessibleName(verbs::conjugationListName(state.uiLanguage));
-    list_->addItems(texts.rows);
-    // With the teacher's word list in use, a class it has no verb of says so.
-    for (int c = 1; state.wordList.inUse && c <= VerbParadigm::Conjugations && c <= list_->count(); ++c)
-        if (!state.wordList.drawsVerbs(c))
-            list_->item(c - 1)->setText(list_->item(c - 1)->text() + noListWordsNote(state.language()));
-    verbs::selectRow(list_, row); // enables OK, as a click does
+    chooserlist::setButtonText(ok_, texts.okButton);
+    chooserlist::setButtonText(cancel_, texts.cancelButton);
+    chooserlist::fillList(list_, texts.rows, verbs::conjugationListName(state.uiLanguage));
+    // With the teacher's word list in use, a class it has no verb of says so
+    // (row r is class r + 1; the last row leads to the tense/mood chooser).
+    if (state.wordList.inUse)
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int r) {
+            return r < VerbParadigm::Conjugations && !state.wordList.drawsVerbs(r + 1);
+        });
+    chooserlist::selectRow(list_, row); // enables OK, as a click does
     // Disabling OK for a moment moved the keyboard on if OK had it.
     list_->setFocus(Qt::OtherFocusReason);
     pointer::setArrow();
@@ -75,7 +74,7 @@ void ConjugationChoose::showEvent(QShowEvent *event)
 
 bool ConjugationChoose::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == list_ && verbs::isEnterKey(event)) {
+    if (watched == list_ && chooserlist::isEnterKey(event)) {
         acceptConjugation();
         return true; // the list never sees it
     }

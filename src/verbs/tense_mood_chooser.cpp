@@ -4,9 +4,9 @@
 
 #include "base/pause.h"
 #include "base/activation_origin.h"
+#include "base/chooser_list.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
-#include "verbs/chooser_list.h"
 #include "verbs/conjugation_drill.h"
 #include "verbs/verb_window_texts.h"
 
@@ -27,7 +27,7 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
-    connect(list_, &QListWidget::itemDoubleClicked, this, ctx.pause.unlessPaused([this] { acceptTenseMood(); }));
+    chooserlist::acceptOnDoubleClick(list_, ctx.pause, this, [this] { acceptTenseMood(); });
     connect(ok_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { acceptTenseMood(); }));
     connect(cancel_, &QPushButton::clicked, this, ctx.pause.unlessPaused([this] { cancel(); }));
     ok_->setDefault(true);
@@ -47,7 +47,7 @@ void TenseMoodChooser::place()
 
 int TenseMoodChooser::selectedRow() const
 {
-    return verbs::selectedRow(list_);
+    return chooserlist::selectedRow(list_);
 }
 
 void TenseMoodChooser::fillTenseMoodList()
@@ -60,13 +60,11 @@ void TenseMoodChooser::fillTenseMoodList()
         list_->addItems(texts->rows);
         heading_->setCaption(texts->heading);
         heading_->setAccessibleName(texts->heading);
-        ok_->setText(texts->okButton);
-        ok_->setAccessibleName(layout::plainText(texts->okButton));
-        cancel_->setText(texts->cancelButton);
-        cancel_->setAccessibleName(layout::plainText(texts->cancelButton));
+        chooserlist::setButtonText(ok_, texts->okButton);
+        chooserlist::setButtonText(cancel_, texts->cancelButton);
     }
     pointer::setArrow();
-    verbs::selectRow(list_, row);
+    chooserlist::selectRow(list_, row);
     list_->setFocus(Qt::OtherFocusReason);
     ok_->setDefault(true);
 }
@@ -86,17 +84,17 @@ bool TenseMoodChooser::event(QEvent *event)
 
 bool TenseMoodChooser::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == list_ && verbs::isEnterKey(event)) {
-        verbs::selectCursorRow(list_);
+    if (watched == list_ && chooserlist::isEnterKey(event)) {
+        chooserlist::selectCursorRow(list_);
         acceptTenseMood();
         return true; // the list never sees it
     }
-    if (watched == list_ && verbs::isArrowKey(event) && verbs::selectCursorRow(list_))
+    if (watched == list_ && chooserlist::isArrowKey(event) && chooserlist::selectCursorRow(list_))
         return true;
     // The list moves from the cursor's row, now selected, to the row the key
     // means and selects that one.
-    if (watched == list_ && verbs::isJumpKey(event))
-        verbs::selectCursorRow(list_);
+    if (watched == list_ && chooserlist::isJumpKey(event))
+        chooserlist::selectCursorRow(list_);
     return DialogWindow::eventFilter(watched, event);
 }
 

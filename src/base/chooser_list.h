@@ -1,11 +1,57 @@
 #pragma once
-// What the two verb choosers do alike with their lists.
+// What the choosers (conjugation, tense/mood, declension, pronoun,
+// adjective) do alike with their list and their two buttons.
+
+#include "base/layout_builder.h"
+#include "base/pause.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
+#include <QStringList>
 
-namespace verbs {
+#include <functional>
+
+namespace chooserlist {
+
+// A button's caption and the name a screen reader reads for it (the caption
+// without its accelerator).
+inline void setButtonText(QPushButton *button, const QString &caption)
+{
+    button->setText(caption);
+    button->setAccessibleName(layout::plainText(caption));
+}
+
+// The list emptied and given `entries` and its accessible name.
+inline void fillList(QListWidget *list, const QStringList &entries, const QString &accessibleName)
+{
+    list->clear();
+    list->setAccessibleName(accessibleName);
+    list->addItems(entries);
+}
+
+// With the teacher's word list in use, the rows whose class it has no word
+// of end in `note` ("not in list").
+inline void noteRowsWithoutListWords(QListWidget *list, const QString &note,
+                                     const std::function<bool(int row)> &hasNoListWords)
+{
+    for (int row = 0; row < list->count(); ++row)
+        if (hasNoListWords(row))
+            list->item(row)->setText(list->item(row)->text() + note);
+}
+
+// A double click on a row accepts that row; during a pause it is dropped
+// like any other command.
+inline void acceptOnDoubleClick(QListWidget *list, Pause &pause, QObject *receiver, std::function<void()> accept)
+{
+    QObject::connect(list, &QListWidget::itemDoubleClicked, receiver,
+                     [list, &pause, accept = pause.unlessPaused(std::move(accept))](QListWidgetItem *item) {
+                         if (!pause.isRunning())
+                             list->setCurrentItem(item);
+                         accept();
+                     });
+}
 
 // The selected row, or -1 when none is selected.
 inline int selectedRow(const QListWidget *list)
@@ -65,4 +111,4 @@ inline bool isEnterKey(const QEvent *event)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-} // namespace verbs
+} // namespace chooserlist
