@@ -36,7 +36,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
-        ->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+        ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
     scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
