@@ -12,7 +12,7 @@ bool isFirstSecond(Kind kind)
     return kind == Kind::UsAUm || kind == Kind::ErKeepsE || kind == Kind::ErDropsE;
 }
 
-const char *genderWord(wrongnote::Language language, Gender gender)
+const char *genderWord(uilanguage::Column language, Gender gender)
 {
     static const char *const words[3][GenderCount] = {
         {"masculine", "feminine", "neuter"},
@@ -54,7 +54,7 @@ QList<QString> table(const Question &question, const QString &mark)
     return out;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language)
 {
     QStringList out;
     for (const int box : boxes) {
@@ -64,7 +64,7 @@ QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
         const int grammaticalCase = slot % 5 + 1;
         const bool plural = slot >= 5;
         const QString gender = QString::fromUtf8(genderWord(language, genderOf(box)));
-        if (language == wrongnote::Language::English)
+        if (language == uilanguage::Column::English)
             out << QStringLiteral("the ") + gender + u' ' + wrongnote::bareCaseAndNumber(language, grammaticalCase, plural);
         else
             out << wrongnote::caseAndNumber(language, grammaticalCase, plural) + u' ' + gender;
@@ -96,7 +96,7 @@ QString wrongAnswerNote(const Question &question, int box, const QString &uiLang
     for (int i = 0; i < int(cells.size()); ++i)
         index.add(cells.at(i), i);
     const auto formOf = [&cells](int i) { return cells.value(i); };
-    return wrongnote::note(uiLanguage, typed, cells.value(box), mark, index, formOf, boxNames);
+    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, cells.value(box), mark, index, formOf, boxNames);
 }
 
 } // namespace adjectives

@@ -54,7 +54,7 @@ void AdjectiveDrill::applyTexts()
     for (int i = 0; i < adjectives::BoxCount; ++i)
         answerBox(i)->setAccessibleName(adjectives::boxDescription(i, state.uiLanguage));
     parkingBox()->setAccessibleName(t.parkingBox);
-    control<DesignedLabel>(QStringLiteral("AdjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    control<DesignedLabel>(QStringLiteral("AdjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 void AdjectiveDrill::start(adjectives::Choice choice)

@@ -11,7 +11,7 @@ struct Text {
     const char *text[3];
     QString of(const QString &uiLanguage) const
     {
-        return QString::fromUtf8(text[int(wrongnote::language(uiLanguage))]);
+        return QString::fromUtf8(text[int(uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage)))]);
     }
 };
 
@@ -73,10 +73,10 @@ QString headline(const Question &question, const QString &l)
         if (!distinct.contains(n))
             distinct << n;
     QString line = distinct.join(QStringLiteral(", "));
-    switch (wrongnote::language(l)) {
-    case wrongnote::Language::English: return line + QStringLiteral(" = ") + QString::fromUtf8(a.english);
-    case wrongnote::Language::German: return line + QStringLiteral(" = ") + QString::fromUtf8(a.german);
-    case wrongnote::Language::Latin: break;
+    switch (uilanguage::columnOrEnglish(uilanguage::fromSetting(l))) {
+    case uilanguage::Column::English: return line + QStringLiteral(" = ") + QString::fromUtf8(a.english);
+    case uilanguage::Column::German: return line + QStringLiteral(" = ") + QString::fromUtf8(a.german);
+    case uilanguage::Column::Latin: break;
     }
     return line;
 }
@@ -85,7 +85,7 @@ QString boxDescription(int box, const QString &l)
 {
     if (box < 0 || box >= BoxCount)
         return {};
-    const wrongnote::Language language = wrongnote::language(l);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(l));
     const int slot = slotOf(box);
     return wrongnote::bareCaseAndNumber(language, slot % 5 + 1, slot >= 5) + u' '
            + Genders[int(genderOf(box))].of(l);

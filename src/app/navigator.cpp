@@ -206,18 +206,20 @@ Progress *Navigator::progress()
     Progress *window = once(progress_, record_ ? *record_ : *unopenedRecord_);
     // The review is an exercise: nothing else runs beside it, so the main
     // window goes too until the progress window's Close.
-    connect(window, &Progress::reviewRequested, this, [this] {
+    const auto review = [this](const record::Practice &practice) {
         progress_->hide();
         mainMenu()->hide();
         // The review finds the list's words also with the list switched off.
         wordlist::refresh(ctx_.state.wordList, true);
-        newReviewDrill()->bringToFront();
-    });
+        newReviewDrill(practice)->bringToFront();
+    };
+    connect(window, &Progress::reviewRequested, this, [review] { review({}); });
+    connect(window, &Progress::practiceRequested, this, review);
     connect(window, &Progress::closed, this, &Navigator::backToMainMenu);
     return window;
 }
 
-ReviewDrill *Navigator::newReviewDrill()
+ReviewDrill *Navigator::newReviewDrill(const record::Practice &practice)
 {
     progress(); // the record the review reads
     dropSummary();
@@ -225,7 +227,7 @@ ReviewDrill *Navigator::newReviewDrill()
         reviewDrill_->hide();
         reviewDrill_->deleteLater();
     }
-    reviewDrill_ = new ReviewDrill(ctx_, record_ ? *record_ : *unopenedRecord_);
+    reviewDrill_ = new ReviewDrill(ctx_, record_ ? *record_ : *unopenedRecord_, QDate::currentDate(), practice);
     prepare(reviewDrill_.data());
     ReviewDrill *drill = reviewDrill_.data();
     reportAnswers(drill);

@@ -10,6 +10,7 @@
 #include "base/app_context.h"
 #include "base/judged_answer.h"
 #include "feedback/exercise_windows.h"
+#include "record/record_types.h"
 
 #include <QObject>
 #include <QPointer>
@@ -80,7 +81,9 @@ public:
     // that need it get a record of the working directory that is never opened.
     void setRecord(record::ProgressRecord *record);
     Progress *progress();
-    ReviewDrill *newReviewDrill();
+    // The review of every due form, or of what the progress window's row
+    // chose to practise.
+    ReviewDrill *newReviewDrill(const record::Practice &practice = {});
     ReviewDrill *reviewDrill() const;
     // The summary shown at the end of a drill that ran to its end, when there
     // is a record (setRecord); the drill's way on follows its OK.

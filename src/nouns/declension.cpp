@@ -68,7 +68,7 @@ void Declension::applyCaptions()
     for (int i = 0; i < int(answerBoxes().size()); ++i)
         answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.uiLanguage));
     parkingBox()->setAccessibleName(nouns::parkingBoxName(state.uiLanguage));
-    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 int Declension::askedBox() const

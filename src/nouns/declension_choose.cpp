@@ -67,7 +67,7 @@ void DeclensionChoose::fillDeclensionList()
                           nouns::chooserListName(state.uiLanguage));
     // With the teacher's word list in use, a list it has no noun of says so.
     if (state.wordList.inUse)
-        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.uiLanguage), [this](int row) {
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int row) {
             const int c = nouns::classAtPosition(row);
             return c != 0 && !state.wordList.drawsNouns(c);
         });

@@ -46,7 +46,7 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &len
     return judgement;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language, wrongnote::Article article)
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language, wrongnote::Article article)
 {
     QStringList names;
     for (const int box : boxes) {
@@ -67,9 +67,9 @@ QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const
         return {};
     const auto &forms = nouns.paradigms.nounForms[c];
     return wrongnote::note(
-        uiLanguage, typed, nouns.declAnswer, lengthMark, nouns.paradigms.namedForms[c],
+        uilanguage::fromSetting(uiLanguage), typed, nouns.declAnswer, lengthMark, nouns.paradigms.namedForms[c],
         [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); },
-        [](const QList<int> &boxes, wrongnote::Language language) { return boxNames(boxes, language); });
+        [](const QList<int> &boxes, uilanguage::Column language) { return boxNames(boxes, language); });
 }
 
 bool advance(NounState &nouns)

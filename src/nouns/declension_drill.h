@@ -44,7 +44,7 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &len
 
 // The names of boxes 0..9 of a noun ("the genitive singular"; "genitive
 // singular" without the article).
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language,
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language,
                      wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked box: the forms

@@ -135,7 +135,7 @@ QString boxDescription(int box, const QString &uiLanguage)
 {
     if (box < 0 || box >= BoxCount)
         return QString();
-    return wrongnote::bareCaseAndNumber(wrongnote::language(uiLanguage), box % 5 + 1, box >= 5);
+    return wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage)), box % 5 + 1, box >= 5);
 }
 
 QString parkingBoxName(const QString &uiLanguage)

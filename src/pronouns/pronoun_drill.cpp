@@ -118,12 +118,12 @@ const ColumnWords LatinColumns = {{"masculini generis", "feminini generis", "neu
                                   {"personae primae", "personae secundae", "pronominis reflexivi"}};
 // clang-format on
 
-const ColumnWords &columnWords(wrongnote::Language language)
+const ColumnWords &columnWords(uilanguage::Column language)
 {
     switch (language) {
-    case wrongnote::Language::German: return GermanColumns;
-    case wrongnote::Language::Latin: return LatinColumns;
-    case wrongnote::Language::English: break;
+    case uilanguage::Column::German: return GermanColumns;
+    case uilanguage::Column::Latin: return LatinColumns;
+    case uilanguage::Column::English: break;
     }
     return EnglishColumns;
 }
@@ -136,16 +136,16 @@ QString pronounFieldDescription(int field, int pass, int firstRow, const QString
         return {};
     const int caseIndex = (field - 1) / 3;
     const int column = (field - 1) % 3;
-    const wrongnote::Language language = wrongnote::language(uiLanguage);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
     const QString caseNumber = wrongnote::bareCaseAndNumber(language, caseIndex + 1, pass != 0);
     const ColumnWords &words = columnWords(language);
-    const char *columnWord = firstRow != 1                              ? words.genders[column]
-                             : language == wrongnote::Language::English ? EnglishFieldPersons[column]
-                                                                        : words.persons[column];
+    const char *columnWord = firstRow != 1                             ? words.genders[column]
+                             : language == uilanguage::Column::English ? EnglishFieldPersons[column]
+                                                                       : words.persons[column];
     return caseNumber + QLatin1Char(' ') + QString::fromUtf8(columnWord);
 }
 
-QStringList pronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
                              wrongnote::Article article)
 {
     const bool personal = firstRow == 1;
@@ -183,8 +183,8 @@ QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage,
     const auto formOf = [&p, firstRow](int cell) {
         return p.pronounTable(firstRow + cell % 3, cell / 3 + 1);
     };
-    return wrongnote::note(uiLanguage, typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
-                           [firstRow](const QList<int> &cells, wrongnote::Language language) {
+    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
+                           [firstRow](const QList<int> &cells, uilanguage::Column language) {
                                return pronounCellNames(cells, firstRow, language);
                            });
 }

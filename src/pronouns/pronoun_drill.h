@@ -71,7 +71,7 @@ QString pronounFieldDescription(int field, int pass, int firstRow, const QString
 // personal pronouns "the genitive singular of the 1st person". A case and
 // number whose three genders all hold the form is named once, without a
 // gender. Without the article for a heading or a list.
-QStringList pronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
                              wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked field: the cells

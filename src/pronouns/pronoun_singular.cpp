@@ -55,7 +55,7 @@ void PronounSingular::createDrill()
     help->setCaption(texts.helpLabel);
     help->setAccessibleName(texts.helpLabel);
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
-    question->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    question->setAccessibleName(answerbox::questionMarkName(state.language()));
     question->setAccessibleDescription(texts.questionDescription);
     pronounDrillStart(state.pronouns);
     fillPronounTable(state.pronouns, state.lengthMark);

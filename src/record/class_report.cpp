@@ -158,7 +158,7 @@ QString reportName(const QString &exercise, int area, int part, const QString &l
     if (part == 0)
         return progresstexts::areaName(exercise, area, 0, language);
     if (exercise == Declension) {
-        const QString caseName = wrongnote::bareCaseAndNumber(wrongnote::language(language), part, false)
+        const QString caseName = wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), part, false)
                                      .section(QLatin1Char(' '), 0, 0);
         return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;
     }

@@ -7,12 +7,14 @@
 #include "record/review_forms.h"
 #include "wordlist/word_list.h"
 #include "base/answer_comparison.h"
+#include "base/exercise_table.h"
 #include "base/pointer.h"
 #include "base/program_state.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
@@ -28,6 +30,35 @@ enum Role {
     ShareRole,
     DaysRole, // QList<qint64> of fourteen days, oldest first
     ScaleRole, // the most answers of one day in any row: the bars' full height
+    ExerciseRole, // the row's exercise, area and part, to practise it
+    AreaRole,
+    PartRole,
+};
+
+// Enter on a list practises its current row; the key goes no further (to
+// the window's default button, Close).
+class EnterPractises final : public QObject {
+public:
+    EnterPractises(QAbstractItemView *view, std::function<void(int)> practise)
+        : QObject(view), view_(view), practise_(std::move(practise))
+    {
+        view->installEventFilter(this);
+    }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        if (view_->currentIndex().isValid())
+            practise_(view_->currentIndex().row());
+        return true;
+    }
+
+private:
+    QAbstractItemView *view_;
+    std::function<void(int)> practise_;
 };
 
 // A row of the figures: the name (indented by its level), the answers, the
@@ -160,6 +191,13 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     connect(control<QPushButton>(QStringLiteral("ProgressClose")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { leaveCommand(); }));
     control<QPushButton>(QStringLiteral("ProgressClose"))->setDefault(true);
+    // (keys and clicks do not come through during a pause)
+    new EnterPractises(list_, [this](int row) { practiseFigure(row); });
+    new EnterPractises(wrong_, [this](int row) { practiseWrongForm(row); });
+    connect(list_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { practiseFigure(list_->row(item)); });
+    connect(wrong_, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { practiseWrongForm(wrong_->row(item)); });
     // The record opens after the main window's first paint, and may be lost
     // later: the window follows it.
     connect(&record_, &record::ProgressRecord::opened, this, [this] { if (isVisible()) refresh(); });
@@ -228,6 +266,7 @@ void Progress::refresh()
     const bool macrons = state.showsMacrons();
     list_->clear();
     wrong_->clear();
+    wrongForms_.clear();
     // What the status said (an export) belongs to the last showing.
     showStatus(QString(), [](const QString &) { return QString(); });
     auto *due = control<DesignedLabel>(QStringLiteral("DueLabel"));
@@ -263,19 +302,27 @@ void Progress::refresh()
         const QList<qint64> days(row.tally.lastDays.begin(), row.tally.lastDays.end());
         item->setData(DaysRole, QVariant::fromValue(days));
         item->setData(ScaleRole, mostOfADay);
+        item->setData(ExerciseRole, row.exercise);
+        item->setData(AreaRole, row.area);
+        item->setData(PartRole, row.part);
         const QString perDay = progresstexts::daysText(days, language);
         item->setToolTip(perDay);
+        const exercises::Entry *exercise = exercises::find(row.exercise);
+        const bool practised = row.exercise == record::Review || (exercise && exercise->reviewed);
         item->setData(Qt::AccessibleTextRole,
                       progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language)
-                          + QStringLiteral("; ") + perDay);
+                          + QStringLiteral("; ") + perDay + (practised ? QStringLiteral("; ") + t.practise : QString()));
     }
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;
         const QString name = reviewforms::formName(form.origin, first, form.form, language);
         // A pronoun's lemma is its group's title, whose colon is punctuation
         // ("Pronomina Personalia: ego"), not a length mark.
-        const QString lemma = form.origin == record::Pronouns ? form.lemma : answers::shown(form.lemma, macrons);
-        new QListWidgetItem(progresstexts::wrongFormLine(form.wrong, lemma, name), wrong_);
+        const QString lemma = progresstexts::wrongFormLemma(form.origin, form.lemma, macrons);
+        const QString line = progresstexts::wrongFormLine(form.wrong, lemma, name);
+        auto *item = new QListWidgetItem(line, wrong_);
+        item->setData(Qt::AccessibleTextRole, line + QStringLiteral("; ") + t.practise);
+        wrongForms_.append(form);
     }
     if (figures.mostWrong.isEmpty() && !figures.areas.isEmpty())
         new QListWidgetItem(t.noneWrong, wrong_);
@@ -290,6 +337,61 @@ void Progress::refresh()
         });
     if (list_->count() > 0)
         list_->setCurrentRow(0);
+}
+
+void Progress::practiseFigure(int row)
+{
+    const QListWidgetItem *item = list_->item(row);
+    if (!item || !item->data(ExerciseRole).isValid())
+        return;
+    const QString exercise = item->data(ExerciseRole).toString();
+    if (exercise == record::Review) {
+        practise({});
+        return;
+    }
+    const exercises::Entry *entry = exercises::find(exercise);
+    if (!entry || !entry->reviewed) {
+        const QString text = progresstexts::progressTexts(state.uiLanguage).notPractised.arg(item->text());
+        showStatus(QString(), [&text](const QString &) { return text; });
+        return;
+    }
+    record::Practice practice;
+    practice.origin = exercise;
+    practice.area = item->data(AreaRole).toInt();
+    practice.part = item->data(PartRole).toInt();
+    practise(practice);
+}
+
+void Progress::practiseWrongForm(int row)
+{
+    if (row < 0 || row >= wrongForms_.size())
+        return;
+    const record::WrongForm &form = wrongForms_.at(row);
+    record::Practice practice;
+    practice.origin = form.origin;
+    practice.item = form.item;
+    practice.form = form.form;
+    practice.lemma = form.lemma;
+    practice.expected = form.expected;
+    practise(practice);
+}
+
+// The review of `practice`, or the status line's word that it has nothing to ask.
+void Progress::practise(const record::Practice &practice)
+{
+    if (record_.state() != record::ProgressRecord::State::Open)
+        return;
+    const bool nothing = practice.everyDueForm() ? record_.dueCount() == 0 : record_.practiceForms(practice).isEmpty();
+    if (nothing) {
+        const QString text =
+            practice.everyDueForm()
+                ? progresstexts::reviewTexts(state.uiLanguage).nothingDue
+                : progresstexts::progressTexts(state.uiLanguage)
+                      .nothingToPractise.arg(progresstexts::practiceName(practice, state.uiLanguage, state.showsMacrons()));
+        showStatus(QString(), [&text](const QString &) { return text; });
+        return;
+    }
+    emit practiceRequested(practice);
 }
 
 // The due forms the review passes over because their words left the

@@ -5,10 +5,17 @@
 // wrong, how many forms are due, the way to the review and the export of
 // every answer as CSV. Without a record it says, once, why there is none.
 //
-// The window opens no other window: reviewRequested() and closed() tell
-// what the pupil chose.
+// Enter or a double-click on a row of the figures (an exercise, a tense, a
+// noun class, a case, a pronoun group, a degree) or on a form most often
+// wrong practises it: practiceRequested() asks for the review of that
+// area's due and missed forms, or of that one form. When nothing of it is
+// to be asked, the status line says so instead.
+//
+// The window opens no other window: reviewRequested(), practiceRequested()
+// and closed() tell what the pupil chose.
 
 #include "base/dialog_window.h"
+#include "record/record_types.h"
 
 #include <QFont>
 #include <functional>
@@ -36,9 +43,14 @@ public:
     void exportAnswers();
     // quintaro-progress.csv beside the record, in the pupil's folder.
     QString exportPath() const;
+    // Practises the figures' row `row` (an exercise of the review, a plain
+    // review) or the most-wrong list's row `row`, as Enter on it does.
+    void practiseFigure(int row);
+    void practiseWrongForm(int row);
 
 signals:
     void reviewRequested(); // the Review button
+    void practiceRequested(const record::Practice &practice); // Enter on a row
     void closed();          // the Close button, the close box or Escape
 
 protected:
@@ -48,6 +60,7 @@ protected:
 private:
     void applyTexts();
     void showProblem(const QString &text);
+    void practise(const record::Practice &practice);
     void showStatus(const QString &path, const std::function<QString(const QString &)> &compose);
     void exportEnded(bool saved, const QString &error);
     qint64 formsNotInList();
@@ -56,6 +69,7 @@ private:
     QString exportingTo_; // the file of the export that runs or ran last
     QListWidget *list_;
     QListWidget *wrong_;
+    QList<record::WrongForm> wrongForms_; // the most-wrong list's rows
     const QFont statusFont_;  // the designed fonts: a long text is drawn smaller
     const QFont messageFont_;
 };

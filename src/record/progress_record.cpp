@@ -279,6 +279,23 @@ quint64 ProgressRecord::requestDueForms(const QDate &today)
     return request;
 }
 
+QList<ReviewForm> ProgressRecord::practiceForms(const Practice &practice, const QDate &today)
+{
+    if (practice.everyDueForm())
+        return dueForms(today);
+    if (practice.oneForm()) {
+        ReviewForm form;
+        form.origin = practice.origin;
+        form.item = practice.item;
+        form.form = practice.form;
+        form.lemma = practice.lemma;
+        form.expected = practice.expected;
+        return {form};
+    }
+    return ask<QList<ReviewForm>>(
+        [&](RecordDatabase &db) { return db.formsInBoxes(practice.origin, practice.area, practice.part, today); });
+}
+
 qint64 ProgressRecord::dueCount(const QDate &today)
 {
     return ask<qint64>([&](RecordDatabase &db) { return db.dueCount(today); });

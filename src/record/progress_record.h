@@ -79,6 +79,10 @@ public:
     // number this returns.
     quint64 requestDueForms(const QDate &today = QDate::currentDate());
     qint64 dueCount(const QDate &today = QDate::currentDate());
+    // What `practice` asks on `today`, in asking order: the due forms, the
+    // forms in the boxes of one exercise, area or part (RecordDatabase::
+    // formsInBoxes), or the one form (asked whether in the boxes or not).
+    QList<ReviewForm> practiceForms(const Practice &practice, const QDate &today = QDate::currentDate());
     bool exportCsv(const QString &file, QString *error = nullptr);
 
     // The same without waiting: the rows are written on the record's thread

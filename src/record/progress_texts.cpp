@@ -1,6 +1,7 @@
 #include "record/progress_texts.h"
 
 #include "adjectives/adjective_texts.h"
+#include "base/answer_comparison.h"
 #include "base/exercise_table.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declension_texts.h"
@@ -81,6 +82,11 @@ const Text NotInList     = {{"%1 forms of words no longer in the word list are n
 const Text NotInListOne  = {{"1 form of a word no longer in the word list is not asked.",
                              "1 Form eines Wortes, das nicht mehr in der Wortliste steht, wird nicht abgefragt.",
                              "1 forma vocabuli, quod in indice verborum iam non est, non interrogatur."}};
+const Text Practise      = {{"Enter practises it",                     "Eingabetaste übt es",                          "Enter id exercet"}};
+const Text NothingToPractise = {{"%1: nothing is due or was answered wrong.", "%1: nichts ist fällig oder wurde falsch beantwortet.", "%1: nihil repetendum est, in nullo erratum est."}};
+const Text NotPractised  = {{"%1 is not practised in the review: its answers go into no review box.",
+                             "%1 wird nicht wiederholt: die Antworten kommen in keinen Wiederholungskasten.",
+                             "%1 non repetitur: responsa in nullam capsam repetendorum veniunt."}};
 
 const Text NoRecordStart = {{"There is no record of your answers: ",  "Ihre Antworten werden nicht aufgezeichnet: ",   "Responsa tua non servantur: "}};
 const Text Problems[] = {
@@ -128,6 +134,7 @@ const Text SummaryRight  = {{"Right at the first try: %1 of %2",       "Auf Anhi
 const Text SummaryDue    = {{"Due for review: %1 today, %2 tomorrow",  "Zu wiederholen: heute %1, morgen %2",          "Repetendae: hodie %1, cras %2"}};
 const Text SummaryOK     = {{"&OK",                                    "&OK",                                          "&Ita"}};
 const Text AnswerBox     = {{"answer",                                 "Antwort",                                      "responsum"}};
+const Text PracticeDone  = {{"That was every form of %1 to practise.", "Das waren alle zu übenden Formen: %1.",        "Hae fuerunt omnes formae exercendae: %1."}};
 // clang-format on
 
 } // namespace
@@ -139,7 +146,8 @@ ProgressTexts progressTexts(const QString &l)
             MostWrongHead.of(l), ReviewButton.of(l), ExportButton.of(l), CloseButton.of(l), NoAnswers.of(l),
             NoneWrong.of(l), Due.of(l),          Exported.of(l),    ExportFailed.of(l), Exporting.of(l),
             CancelButton.of(l), ExportCancelled.of(l), Opening.of(l),
-            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l), Dropped.of(l)};
+            Lost.of(l),      SetAside.of(l),     ListName.of(l),    WrongListName.of(l), Dropped.of(l),
+            Practise.of(l),  NothingToPractise.of(l), NotPractised.of(l)};
     // clang-format on
 }
 
@@ -166,7 +174,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
     case exercises::Areas::Tenses: return tenseTitle(names, area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
-            return wrongnote::caseName(wrongnote::language(l), part);
+            return wrongnote::caseName(uilanguage::columnOrEnglish(uilanguage::fromSetting(l)), part);
         const nouns::ChooserTexts texts = nouns::chooserTexts(names);
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
@@ -233,6 +241,20 @@ QString daysText(const QList<qint64> &days, const QString &l)
     return Days.of(l).arg(counts.join(QStringLiteral(", ")));
 }
 
+QString wrongFormLemma(const QString &origin, const QString &lemma, bool macrons)
+{
+    return origin == record::Pronouns ? lemma : answers::shown(lemma, macrons);
+}
+
+QString practiceName(const record::Practice &practice, const QString &l, bool macrons)
+{
+    if (practice.everyDueForm())
+        return {};
+    if (practice.oneForm())
+        return wrongFormLemma(practice.origin, practice.lemma, macrons);
+    return areaName(practice.origin, practice.area, practice.part, l);
+}
+
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)
 {
     // A dash, not a colon: with marks on a colon belongs to the word (homo:).
@@ -243,7 +265,8 @@ ReviewTexts reviewTexts(const QString &l)
 {
     // clang-format off
     return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
-            ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l)};
+            ReviewCounter.of(l), NothingDue.of(l), AllDone.of(l),     ReviewNoRecord.of(l), AnswerBox.of(l),
+            PracticeDone.of(l)};
     // clang-format on
 }
 

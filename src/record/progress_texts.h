@@ -33,6 +33,9 @@ struct ProgressTexts {
     QString listName;    // accessible names of the two lists
     QString wrongListName;
     QString dropped;     // %1 answers that could not be recorded
+    QString practise;    // added to a row's screen-reader text: what Enter does
+    QString nothingToPractise; // %1 the row: none of its forms is due or missed
+    QString notPractised;      // %1 the row of an exercise the review does not ask
 };
 ProgressTexts progressTexts(const QString &uiLanguage);
 
@@ -58,6 +61,17 @@ QString daysText(const QList<qint64> &days, const QString &uiLanguage);
 // What stands for the figures of an area without answers.
 inline const QString NoFigure = QStringLiteral("\u2014");
 
+// What a practice from the progress window is of, for the review's title
+// and the progress window's messages: the row's name (areaName), or the
+// word of the one form (with macron letters when `macrons`); empty for the
+// plain review.
+QString practiceName(const record::Practice &practice, const QString &UiLanguage, bool macrons);
+
+// The lemma of a form most often wrong as the window lists it: with macron
+// letters when `macrons`, a pronoun group's title as it is (its colon is
+// punctuation, not a length mark).
+QString wrongFormLemma(const QString &origin, const QString &lemma, bool macrons);
+
 // A form most often wrong: "5 × lauda:re – 2nd person singular, Present Indicative".
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName);
 
@@ -81,6 +95,7 @@ struct ReviewTexts {
     QString allDone;    // every due form has been asked
     QString noRecord;   // there is no record to review from
     QString answerBox;  // accessible name of the answer box
+    QString practiceDone; // %1 what was practised: every form of it has been asked
 };
 ReviewTexts reviewTexts(const QString &uiLanguage);
 

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QUrl>
+#include <functional>
 #include <QVariant>
 #include <algorithm>
 #include <map>
@@ -912,25 +913,53 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
     return Written::Yes;
 }
 
-QList<ReviewForm> RecordDatabase::dueForms(const QDate &today, int limit)
+namespace {
+
+// The forms in the boxes that `where` (with its ORDER BY) picks, the values
+// bound in order; `keep` passes over a form of no interest.
+QList<ReviewForm> formsOfBoxes(const QSqlDatabase &db, const QString &where, const QVariantList &values,
+                               const std::function<bool(const ReviewForm &)> &keep = {})
 {
     QList<ReviewForm> forms;
-    if (!open_)
-        return forms;
-    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    QSqlQuery query(db);
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT origin, item, form, lemma, expected, marks, box, due FROM review"
-                                 " WHERE box <= 5 AND due <= ? ORDER BY box, due, moved LIMIT ?"));
-    query.bindValue(0, today.toString(Qt::ISODate));
-    query.bindValue(1, limit);
+    query.prepare(QStringLiteral("SELECT origin, item, form, lemma, expected, marks, box, due FROM review WHERE box <= 5 AND ")
+                  + where);
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, values.at(i));
     if (!query.exec())
         return forms;
     while (query.next()) {
-        forms.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
-                      query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() != 0,
-                      query.value(6).toInt(), QDate::fromString(query.value(7).toString(), Qt::ISODate)});
+        ReviewForm form{query.value(0).toString(), query.value(1).toString(), query.value(2).toInt(),
+                        query.value(3).toString(), query.value(4).toString(), query.value(5).toInt() != 0,
+                        query.value(6).toInt(), QDate::fromString(query.value(7).toString(), Qt::ISODate)};
+        if (!keep || keep(form))
+            forms.append(std::move(form));
     }
     return forms;
+}
+
+} // namespace
+
+QList<ReviewForm> RecordDatabase::dueForms(const QDate &today, int limit)
+{
+    if (!open_)
+        return {};
+    return formsOfBoxes(QSqlDatabase::database(connection_, false),
+                        QStringLiteral("due <= ? ORDER BY box, due, moved LIMIT ?"),
+                        {today.toString(Qt::ISODate), limit});
+}
+
+QList<ReviewForm> RecordDatabase::formsInBoxes(const QString &origin, int area, int part, const QDate &today)
+{
+    if (!open_)
+        return {};
+    return formsOfBoxes(QSqlDatabase::database(connection_, false),
+                        QStringLiteral("origin = ? ORDER BY due > ?, box, due, moved"),
+                        {origin, today.toString(Qt::ISODate)}, [&](const ReviewForm &form) {
+                            const auto [formArea, formPart] = areaOf(form.origin, form.item, form.form);
+                            return (area == 0 || formArea == area) && (part == 0 || formPart == part);
+                        });
 }
 
 qint64 RecordDatabase::dueCount(const QDate &today)

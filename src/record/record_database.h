@@ -71,6 +71,10 @@ public:
     // Forms due on `today` (lowest box first, then longest due); limit -1: all.
     QList<ReviewForm> dueForms(const QDate &today, int limit = -1);
     qint64 dueCount(const QDate &today);
+    // The forms of `origin` in the boxes (every box, due or not) whose area
+    // and part are `area` and `part` (0: any), those due on `today` first,
+    // then the others in the boxes' order.
+    QList<ReviewForm> formsInBoxes(const QString &origin, int area, int part, const QDate &today);
 
     // Figures of the progress window as at `now` (its date ends the last
     // fourteen days; an answer counts on the date of its own `at`).

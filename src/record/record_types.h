@@ -29,6 +29,24 @@ struct ReviewForm {
     QDate due;    // first day on which it is asked again
 };
 
+// What a review asks: by default every form due today; practising a weak
+// spot, the forms of one exercise, area or part (as in AreaTally) that are
+// in the boxes, due or not (a form there was missed and not yet learnt),
+// those due first; or one form, wherever it stands.
+struct Practice {
+    QString origin; // empty: every due form
+    int area = 0;   // 0: every area of the exercise
+    int part = 0;   // 0: every part of the area
+    // With `item`: that one form only, as the figures last saw it missed.
+    QString item;
+    int form = 0;
+    QString lemma;
+    QString expected;
+
+    bool everyDueForm() const { return origin.isEmpty(); }
+    bool oneForm() const { return !origin.isEmpty() && !item.isEmpty(); }
+};
+
 // Answers of one exercise, area or part of an area.
 struct Tally {
     qint64 answers = 0;       // judged answers; revealed ones do not count

@@ -19,11 +19,14 @@
 #include <QPointer>
 #include <QPushButton>
 
-ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today)
+ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, const QDate &today,
+                         const record::Practice &practice)
     : DrillWindow(context, reviewDrillDesign(), exercises::find(record::Review)->helpTopic,
                   {.ok = "ReviewOK", .quit = "ReviewQuit", .question = "ReviewQuestion", .score = "RScore"}),
       record_(progress),
-      box_(control<QLineEdit>(QStringLiteral("ReviewText")))
+      practice_(practice),
+      box_(control<QLineEdit>(QStringLiteral("ReviewText"))),
+      titleFont_(control<DesignedLabel>(QStringLiteral("ReviewTitle"))->font())
 {
     // The review's forms are composed with the length mark the options give
     // now, as an exercise opened from the main window would be.
@@ -33,7 +36,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
-        ->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+        ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
     scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
@@ -73,6 +76,11 @@ QString keyOf(const record::ReviewForm &form)
 // the first is asked without waiting; the others on the record's thread.
 void ReviewDrill::readDue(const QDate &today)
 {
+    if (!practice_.everyDueForm()) {
+        // One area's forms, or one form: few enough to read at once.
+        due_ = record_.practiceForms(practice_, today);
+        return;
+    }
     due_ = record_.dueForms(today, FirstForms);
     if (due_.size() < FirstForms)
         return;
@@ -113,8 +121,13 @@ void ReviewDrill::addTheRest(const QList<record::ReviewForm> &all)
 void ReviewDrill::applyTexts()
 {
     const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
-    setWindowTitle(texts.title);
-    control<DesignedLabel>(QStringLiteral("ReviewTitle"))->setCaption(texts.title);
+    const QString practised = progresstexts::practiceName(practice_, state.uiLanguage, state.showsMacrons());
+    const QString title = practised.isEmpty() ? texts.title : texts.title + QStringLiteral(": ") + practised;
+    setWindowTitle(title);
+    auto *titleLabel = control<DesignedLabel>(QStringLiteral("ReviewTitle"));
+    // An area's long name is drawn smaller to fit the title's line.
+    titleLabel->setFont(layout::fittingFont(titleFont_, title, titleLabel->contentsRect().width() - 4));
+    titleLabel->setCaption(title);
     control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(texts.helpLabel);
     const auto button = [this](const char *name, const QString &caption) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
@@ -152,8 +165,11 @@ void ReviewDrill::ask()
         QString message = recordState == record::ProgressRecord::State::Opening
                               ? progresstexts::progressTexts(state.uiLanguage).opening
                           : recordState != record::ProgressRecord::State::Open ? texts.noRecord
-                          : none                                               ? texts.nothingDue
-                                                                               : texts.allDone;
+                          : !practice_.everyDueForm()
+                              ? texts.practiceDone.arg(progresstexts::practiceName(practice_, state.uiLanguage,
+                                                                                   state.showsMacrons()))
+                          : none ? texts.nothingDue
+                                 : texts.allDone;
         if (skippedListForms_ > 0)
             message += u'\n' + wordlisttexts::passedOver(state.uiLanguage, skippedListForms_);
         showMessage(message);

@@ -15,6 +15,7 @@
 #include "record/review_forms.h"
 
 #include <QDate>
+#include <QFont>
 #include <QList>
 #include <QSet>
 
@@ -31,7 +32,8 @@ class ReviewDrill : public DrillWindow {
 public:
     // Reads the forms due on `today` from `record` (which must outlive the
     // window), sets the length mark, and asks the first one.
-    ReviewDrill(AppContext &ctx, record::ProgressRecord &record, const QDate &today = QDate::currentDate());
+    ReviewDrill(AppContext &ctx, record::ProgressRecord &record, const QDate &today = QDate::currentDate(),
+                const record::Practice &practice = {});
 
     // What is being asked (for tests): the due forms in asking order and
     // the position of the one asked; position == forms().size() when done.
@@ -67,6 +69,7 @@ private:
     void addTheRest(const QList<record::ReviewForm> &all);
 
     record::ProgressRecord &record_;
+    const record::Practice practice_;
     QList<record::ReviewForm> due_;
     QSet<QString> first_; // the forms read at once, before the rest came
     qint64 dueCount_ = 0; // as the record counts them, until the rest has come
@@ -77,4 +80,5 @@ private:
     int skippedListForms_ = 0; // due forms of words no longer in the word list
     QString mark_;
     QLineEdit *box_;
+    const QFont titleFont_; // the designed one: a long title is drawn smaller
 };

@@ -81,7 +81,7 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     asked.lemmaLine = gloss.isEmpty() ? verb.infinitive : verb.infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->paradigm(conjugation, f);
-    asked.names = [conjugation](const QList<int> &forms, wrongnote::Language language) {
+    asked.names = [conjugation](const QList<int> &forms, uilanguage::Column language) {
         return verbs::formNames(forms, language, conjugation);
     };
     return true;
@@ -103,7 +103,7 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
     for (const QString &f : noun.forms)
         asked.cells << f;
-    asked.names = [](const QList<int> &boxes, wrongnote::Language language) {
+    asked.names = [](const QList<int> &boxes, uilanguage::Column language) {
         return nouns::boxNames(boxes, language);
     };
     return !asked.expected.isEmpty();
@@ -126,7 +126,7 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &uiLanguag
     asked.lemmaLine = asked.lemma;
     for (int cell = 0; cell < 3 * Forms; ++cell)
         asked.cells << table.pronounTable(firstRow + cell % 3, cell / 3 + 1);
-    asked.names = [firstRow](const QList<int> &cells, wrongnote::Language language) {
+    asked.names = [firstRow](const QList<int> &cells, uilanguage::Column language) {
         return pronounCellNames(cells, firstRow, language);
     };
     return !asked.expected.isEmpty();
@@ -220,7 +220,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(uiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage))).value(0));
     index(asked);
     return asked;
 }
@@ -246,12 +246,12 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &uiLanguage, const
         return {};
     const QStringList &cells = asked.cells;
     const auto cell = [&cells](int number) { return cells.value(number); };
-    return wrongnote::note(uiLanguage, typed, asked.expected, lengthMark, asked.index, cell, asked.names);
+    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, asked.expected, lengthMark, asked.index, cell, asked.names);
 }
 
 QString formName(const QString &origin, int first, int form, const QString &uiLanguage)
 {
-    const wrongnote::Language language = wrongnote::language(uiLanguage);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {

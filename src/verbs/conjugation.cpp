@@ -79,7 +79,7 @@ void Conjugation::nameControls()
     for (int i = 0; i < int(answerBoxes().size()); ++i)
         answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.uiLanguage));
     parkingBox()->setAccessibleName(verbs::parkingBoxName(state.uiLanguage));
-    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 void Conjugation::applyCaptions()

@@ -48,7 +48,7 @@ void ConjugationChoose::fillConjugationList()
     // With the teacher's word list in use, a class it has no verb of says so
     // (row r is class r + 1; the last row leads to the tense/mood chooser).
     if (state.wordList.inUse)
-        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.uiLanguage), [this](int r) {
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int r) {
             return r < VerbParadigm::Conjugations && !state.wordList.drawsVerbs(r + 1);
         });
     chooserlist::selectRow(list_, row); // enables OK, as a click does

@@ -126,16 +126,16 @@ QString tenseTitle(const QString &uiLanguage, int tense)
     return verbs::titleText(verbs::TenseTitles[tense - 1], verbs::labelGroup(uiLanguage));
 }
 
-QString tenseOfFormName(wrongnote::Language language, int tense, bool hasVoice)
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice)
 {
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
     const verbs::FormNameRow &row = verbs::FormNameTenses[tense - 1];
     switch (language) {
-    case wrongnote::Language::German: return QString::fromUtf16(row.german);
-    case wrongnote::Language::Latin:
+    case uilanguage::Column::German: return QString::fromUtf16(row.german);
+    case uilanguage::Column::Latin:
         return QString::fromUtf16(row.latin) + (hasVoice ? QString::fromUtf16(row.latinVoice) : QString());
-    case wrongnote::Language::English: break;
+    case uilanguage::Column::English: break;
     }
     return tenseTitle(QStringLiteral("English"), tense);
 }

@@ -37,7 +37,7 @@ QString tenseTitle(const QString &uiLanguage, int tense);
 // "Futur II"), Latin in the genitive ("praesentis indicativi activi",
 // "imperativi"; without the voice when `hasVoice` is false, for esse and
 // velle). Empty outside 1..21.
-QString tenseOfFormName(wrongnote::Language language, int tense, bool hasVoice = true);
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice = true);
 
 // What the drill window shows: its window title, the TenseName label and the
 // BaseForm label.

@@ -64,7 +64,7 @@ QStringList personLabels(const QString &language)
 
 QStringList slotLabels(const QString &language)
 {
-    const wrongnote::Language l = wrongnote::language(language);
+    const uilanguage::Column l = uilanguage::columnOrEnglish(uilanguage::fromSetting(language));
     QStringList labels;
     for (int slot = 1; slot <= nouns::SlotCount; ++slot)
         labels << wrongnote::bareCaseAndNumber(l, (slot - 1) % 5 + 1, slot > 5);

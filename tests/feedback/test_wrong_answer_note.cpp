@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, names);
         QFETCH(QString, line);
-        QCOMPARE(wrongnote::thatIs(wrongnote::language(language), names), line);
+        QCOMPARE(wrongnote::thatIs(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), names), line);
     }
 
     // The drawn verb is laud (first conjugation, first entry); form 1 is asked.

@@ -3,6 +3,7 @@
 // that were missed, right answers moving them up, nothing due, the texts by
 // language, and a folder without a record.
 
+#include "record/drill_summary.h"
 #include "record/progress.h"
 #include "record/progress_record.h"
 #include "record/progress_texts.h"
@@ -102,6 +103,11 @@ void answerReview(ReviewDrill *drill, const QString &text)
     testing::settle();
 }
 
+QString keyOf(const ReviewForm &f)
+{
+    return QStringLiteral("%1 %2 %3").arg(f.origin, f.item).arg(f.form);
+}
+
 QStringList dueKeys(ProgressRecord &progress)
 {
     QStringList keys;
@@ -137,6 +143,9 @@ private slots:
     void reviewWhileTheRecordOpens();
     void reviewOpenedAgainAsksAfresh();
     void wordsThatLeftTheList();
+    void practiseARow_data();
+    void practiseARow();
+    void practiseAFormMostOftenWrong();
 };
 
 void TestProgressWindows::figuresOfASmallRecord()
@@ -160,10 +169,10 @@ void TestProgressWindows::figuresOfASmallRecord()
     const QString noneBefore = QStringLiteral("0, ").repeated(13);
     QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Verbs: 4 Answers, 67 % Right at first try; Answers on the last 14 days, today last: ")
-                 + noneBefore + QStringLiteral("4"));
+                 + noneBefore + QStringLiteral("4; Enter practises it"));
     QCOMPARE(list->item(4)->data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Ablative: 1 Answers, 0 % Right at first try; Answers on the last 14 days, today last: ")
-                 + noneBefore + QStringLiteral("1"));
+                 + noneBefore + QStringLiteral("1; Enter practises it"));
     QCOMPARE(list->item(4)->toolTip(), QStringLiteral("Answers on the last 14 days, today last: ") + noneBefore
                                            + QStringLiteral("1"));
     // Today's bar holds every answer.
@@ -825,6 +834,188 @@ void TestProgressWindows::wordsThatLeftTheList()
               "mittō, mittere, mīsī, missum = send; schicken\n");
     window->refresh();
     QCOMPARE(status(), QStringLiteral("1 form of a word no longer in the word list is not asked."));
+}
+
+namespace {
+
+// An answer judged `days` days ago (0: now), `seconds` earlier still.
+JudgedAnswer answerOf(JudgedAnswer a, int days, int seconds = 0)
+{
+    a.at = a.at.addDays(-days).addSecs(-seconds);
+    return a;
+}
+
+JudgedAnswer reviewAnswer(const QString &origin, const QString &item, int form, const char *expected, int days)
+{
+    JudgedAnswer a = answerOf(drillAnswer(record::Review, item, form, expected, true), days);
+    a.origin = origin;
+    return a;
+}
+
+// A record of every kind of row, made as the drills and the review make it:
+// a verb form missed and reviewed right twice since (box 3, due today), one
+// missed and reviewed right today (box 2, due tomorrow), one missed today
+// (box 1); two noun cases missed; a pronoun group answered right only; a
+// quiz's miss (which goes into no review box).
+void recordWeakSpots(Record &r)
+{
+    const QString verb = QStringLiteral("1 1");
+    r.add(answerOf(drillAnswer(record::Conjugation, verb, 3, "laudat", false), 5));
+    r.add(reviewAnswer(record::Conjugation, verb, 3, "laudat", 5));
+    r.add(reviewAnswer(record::Conjugation, verb, 3, "laudat", 4));
+    r.add(drillAnswer(record::Conjugation, verb, 2, "lauda:s", false));
+    r.add(reviewAnswer(record::Conjugation, verb, 2, "lauda:s", 0));
+    r.add(drillAnswer(record::Conjugation, verb, 8, "lauda:ba:s", false));
+    r.add(answerOf(drillAnswer(record::Declension, verb, 1, "puella", false, QStringLiteral("puella")), 0, 60));
+    r.add(drillAnswer(record::Declension, verb, 5, "puella:", false, QStringLiteral("puella")));
+    r.add(drillAnswer(record::Pronouns, QStringLiteral("2"), 31, "is", true, QStringLiteral("is-ea-id")));
+    r.add(drillAnswer(record::Quiz, verb, 2, "lauda:s", false));
+    r.progress->flush();
+}
+
+// The row `name` at or after the row `after` of the figures.
+int rowOf(QListWidget *list, const QString &after, const QString &name)
+{
+    const QStringList names = rows(list);
+    return names.indexOf(name, names.indexOf(after));
+}
+
+void pressEnter(QListWidget *list, int row)
+{
+    list->setFocus();
+    list->setCurrentRow(row);
+    QTest::keyClick(list, Qt::Key_Return);
+    testing::settle();
+}
+
+} // namespace
+
+// Enter on a row of the figures starts the review of exactly that
+// exercise's, area's or part's forms in the boxes (the due ones first, then
+// those missed and not due yet); a row with none of them, or of the quiz,
+// says so in the status line and the window stays.
+void TestProgressWindows::practiseARow_data()
+{
+    QTest::addColumn<QString>("exercise");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<QStringList>("asked"); // in asking order
+    QTest::addColumn<QString>("status");    // when nothing is asked
+    const QString sermo = QStringLiteral("1st Declension (fem., puella -ae)");
+    QTest::newRow("tense: due first, then missed")
+        << "Verbs" << "Present Indicative" << QStringList{"Conjugation 1 1 3", "Conjugation 1 1 2"} << "";
+    QTest::newRow("exercise") << "Verbs" << "Verbs"
+                              << QStringList{"Conjugation 1 1 8", "Conjugation 1 1 3", "Conjugation 1 1 2"} << "";
+    QTest::newRow("noun class") << "Nouns" << sermo << QStringList{"Declination 1 1 1", "Declination 1 1 5"} << "";
+    QTest::newRow("case of a class") << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "";
+    QTest::newRow("nothing due or missed")
+        << "Pronouns" << "is-ea-id (this/that [person/thing])" << QStringList{}
+        << "is-ea-id (this/that [person/thing]): nothing is due or was answered wrong.";
+    QTest::newRow("the quiz") << "Quiz" << "Quiz" << QStringList{}
+                              << "Quiz is not practised in the review: its answers go into no review box.";
+    QTest::newRow("the review: every due form")
+        << "Review" << "Review"
+        << QStringList{"Declination 1 1 1", "Conjugation 1 1 8", "Declination 1 1 5", "Conjugation 1 1 3"} << "";
+}
+
+void TestProgressWindows::practiseARow()
+{
+    QFETCH(QString, exercise);
+    QFETCH(QString, row);
+    QFETCH(QStringList, asked);
+    QFETCH(QString, status);
+    TestApp app;
+    Record r;
+    recordWeakSpots(r);
+    app.navigator.setRecord(r.progress.get());
+    Progress *window = app.navigator.progress();
+    QSignalSpy closed(window, &Progress::closed);
+    window->bringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *list = window->control<QListWidget>(QStringLiteral("ProgressList"));
+    const int at = rowOf(list, exercise, row);
+    QVERIFY2(at >= 0, qPrintable(rows(list).join(u'|')));
+    // A screen reader hears what Enter does where it does something.
+    QCOMPARE(list->item(at)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("; Enter practises it")),
+             exercise != QLatin1String("Quiz"));
+
+    pressEnter(list, at);
+    QPointer<ReviewDrill> drill = app.navigator.reviewDrill();
+    if (asked.isEmpty()) {
+        QVERIFY(!drill);
+        QVERIFY(window->isVisible());
+        QCOMPARE(closed.count(), 0); // Enter did not reach the Close button
+        QCOMPARE(window->control<QLabel>(QStringLiteral("ProgressStatus"))->toolTip(), status);
+        return;
+    }
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill.data()));
+    QVERIFY(!window->isVisible());
+    QStringList keys;
+    for (const ReviewForm &f : drill->forms())
+        keys << keyOf(f);
+    QCOMPARE(keys, asked);
+    if (exercise == QLatin1String("Review")) {
+        QCOMPARE(drill->windowTitle(), QStringLiteral("Review"));
+        return;
+    }
+    QCOMPARE(drill->windowTitle(), QStringLiteral("Review: ") + row);
+    // Every form asked and answered right: the practice says it is over,
+    // and its answers are the review's.
+    while (drill->asking())
+        answerReview(drill.data(), drill->asked().expected);
+    QCOMPARE(caption(drill.data(), "ReviewFormName"),
+             QStringLiteral("That was every form of %1 to practise.").arg(row));
+    r.progress->flush();
+    fixture::Peek peek(r.dir.path());
+    QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Review'")),
+             QString::number(asked.size() + 3));
+}
+
+// Enter or a double-click on a form most often wrong reviews that form
+// only, also when it is not due today.
+void TestProgressWindows::practiseAFormMostOftenWrong()
+{
+    TestApp app;
+    Record r;
+    recordWeakSpots(r);
+    app.navigator.setRecord(r.progress.get());
+    Progress *window = app.navigator.progress();
+    window->bringToFront();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    auto *wrong = window->control<QListWidget>(QStringLiteral("MostWrongList"));
+    const QString line = QStringLiteral("1 × lauda:re – 2nd person singular, Present Indicative");
+    const int at = rows(wrong).indexOf(line);
+    QVERIFY2(at >= 0, qPrintable(rows(wrong).join(u'|')));
+    QCOMPARE(wrong->item(at)->data(Qt::AccessibleTextRole).toString(), line + QStringLiteral("; Enter practises it"));
+
+    pressEnter(wrong, at);
+    QPointer<ReviewDrill> drill = app.navigator.reviewDrill();
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill.data()));
+    QCOMPARE(drill->forms().size(), 1);
+    QCOMPARE(keyOf(drill->forms().first()), QStringLiteral("Conjugation 1 1 2"));
+    QCOMPARE(drill->windowTitle(), QStringLiteral("Review: lauda:re"));
+    QCOMPARE(caption(drill.data(), "ReviewFormName"), QStringLiteral("2nd person singular, Present Indicative"));
+    answerReview(drill.data(), QStringLiteral("laudas"));
+    QVERIFY(!drill->asking());
+    // Back past the summary to the progress window.
+    QTest::mouseClick(button(drill.data(), "ReviewQuit"), Qt::LeftButton);
+    DrillSummary *summary = app.navigator.drillSummary();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QTest::mouseClick(button(summary, "SummaryOK"), Qt::LeftButton);
+    QTRY_VERIFY(window->isVisible());
+
+    // A double-click does the same.
+    const int noun = rows(wrong).indexOf(QStringLiteral("1 × puella – ablative singular"));
+    QVERIFY(noun >= 0);
+    const QRect place = wrong->visualItemRect(wrong->item(noun));
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // (the first click, then the second that makes it a double-click)
+    QTest::mouseClick(wrong->viewport(), Qt::LeftButton, {}, place.center());
+    QTest::mouseDClick(wrong->viewport(), Qt::LeftButton, {}, place.center());
+    testing::settle();
+    drill = app.navigator.reviewDrill();
+    QVERIFY(drill && QTest::qWaitForWindowActive(drill.data()));
+    QCOMPARE(drill->forms().size(), 1);
+    QCOMPARE(keyOf(drill->forms().first()), QStringLiteral("Declination 1 1 5"));
 }
 
 QTEST_MAIN(TestProgressWindows)

@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, conjugation);
         QFETCH(int, form);
         QFETCH(QString, name);
-        QCOMPARE(verbs::formNames({form}, wrongnote::Language::Latin, conjugation), QStringList{name});
+        QCOMPARE(verbs::formNames({form}, uilanguage::Column::Latin, conjugation), QStringList{name});
     }
 
     void germanTranslations_data()

@@ -96,7 +96,7 @@ QStringList slotLabels(const QString &language)
 {
     QStringList labels;
     for (int slot = 1; slot <= 10; ++slot)
-        labels << wrongnote::bareCaseAndNumber(wrongnote::language(language), (slot - 1) % 5 + 1, slot > 5);
+        labels << wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), (slot - 1) % 5 + 1, slot > 5);
     return labels;
 }
 
