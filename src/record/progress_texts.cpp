@@ -175,7 +175,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(uilanguage::columnOrEnglish(uilanguage::fromSetting(l)), part);
-        const nouns::ChooserTexts texts = nouns::chooserTexts(names);
+        const nouns::ChooserTexts texts = nouns::chooserTexts(uilanguage::fromSetting(names));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
                 return texts.entries[size_t(position)];

@@ -94,8 +94,8 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
         || slot < 1 || slot > nouns::SlotCount)
         return false;
     // Other languages have no gloss line of their own: the English one.
-    const bool ownTexts = uiLanguage == QLatin1String("German") || uiLanguage == QLatin1String("Latin");
-    const QString textLanguage = ownTexts ? uiLanguage : QStringLiteral("English");
+    const uilanguage::Language textLanguage =
+        uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage)));
     const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, lengthMark)
                                             : nouns::composeNoun(nounClass, entry, textLanguage, lengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];

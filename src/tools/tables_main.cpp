@@ -112,6 +112,12 @@ QString text(const Options &options, std::string_view name)
     return QString::fromStdString(options.value(name));
 }
 
+uilanguage::Language interfaceLanguage(const Options &options)
+{
+    return options.has("--language") ? uilanguage::fromSetting(text(options, "--language"))
+                                     : uilanguage::Language::English;
+}
+
 QString lengthMark(const Options &options)
 {
     return options.has("--marks") ? QStringLiteral(":") : QString();

@@ -5,6 +5,7 @@
 
 #include "tools/tables.h"
 
+#include "base/exercise_table.h"
 #include "base/safe_file.h"
 #include "record/class_report.h"
 #include "record/progress_texts.h"
@@ -91,8 +92,8 @@ QString documentHtml(const QList<record::PupilReport> &pupils, const record::Rep
 
     // One matrix per exercise with answers: its total, then its areas as the
     // chooser lists them.
-    for (const QString &exercise : {record::Conjugation, record::Declension, record::Pronouns, record::Quiz,
-                                    record::Review}) {
+    for (const exercises::Entry &entry : exercises::all()) {
+        const QString &exercise = entry.name;
         QList<int> areas;
         bool any = false;
         for (const record::PupilReport &pupil : pupils)

@@ -41,10 +41,9 @@ struct Builder {
 };
 
 // What the drill shows of a language without texts of its own: the English.
-QString nounLanguage(const QString &language)
+uilanguage::Language nounLanguage(const QString &language)
 {
-    return language == QLatin1String("German") || language == QLatin1String("Latin") ? language
-                                                                                     : QStringLiteral("English");
+    return uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
 }
 
 QString withoutColon(QString heading)

@@ -216,9 +216,9 @@ void WorksheetDialog::fillWords()
             word_->addItem(tenseTitle(language, tense), numbers(tense));
         break;
     case DialogKind::Noun: {
-        const QString nounLanguage = language == QLatin1String("German") || language == QLatin1String("Latin")
-                                         ? language
-                                         : QStringLiteral("English");
+        // A language without texts of its own names the nouns in English.
+        const uilanguage::Language nounLanguage =
+            uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position) {
             const int nounClass = nouns::classAtPosition(position);
             for (int entry = 1; entry <= nouns::nounCount(nounClass); ++entry) {

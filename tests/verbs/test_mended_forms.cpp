@@ -368,7 +368,7 @@ private slots:
         for (const QString &mark : {Marks, QString()}) {
             NounParadigms tables;
             ScriptedRandom random(nounDrawing(nounClass, number));
-            buildNounParadigms(tables, language, mark, random);
+            buildNounParadigms(tables, uilanguage::fromSetting(language), mark, random);
             QCOMPARE(tables.drawnEntry[nounClass], number);
             const QString &cell = box == -2   ? tables.declensionTitle[nounClass]
                                   : box == -1 ? tables.glossLine[nounClass]
