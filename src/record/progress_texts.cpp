@@ -173,7 +173,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
         return hooks->areaName(area, l);
     const QString names = namesLanguage(l);
     switch (exercises::all()[size_t(e)].areas) {
-    case exercises::Areas::Tenses: return tenseTitle(names, area);
+    case exercises::Areas::Tenses: return tenseTitle(uilanguage::fromSetting(names), area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(uilanguage::columnOrEnglish(uilanguage::fromSetting(l)), part);
