@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 #include "app/main_menu_design.h"
 
+#include "base/judged_answer.h"
 #include "base/pause.h"
 #include "base/sound_player.h"
 #include "base/extra_settings.h"
@@ -314,7 +315,7 @@ void MainMenu::openDeclension()
 
 void MainMenu::openAdjectives()
 {
-    emit adjectivesRequested();
+    emit exerciseRequested(record::Adjectives);
 }
 
 void MainMenu::openConjugation()

@@ -78,6 +78,17 @@ constexpr std::optional<Column> column(Language language, Fallback fallback)
     return std::nullopt;
 }
 
+// The language whose texts column `c` holds.
+constexpr Language languageOf(Column c)
+{
+    switch (c) {
+    case Column::German: return Language::German;
+    case Column::Latin: return Language::Latin;
+    case Column::English: break;
+    }
+    return Language::English;
+}
+
 // The column under Fallback::English, which always has one.
 constexpr Column columnOrEnglish(Language language)
 {

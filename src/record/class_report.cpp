@@ -168,7 +168,7 @@ QString reportName(const QString &exercise, int area, int part, const QString &l
                                      .section(QLatin1Char(' '), 0, 0);
         return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;
     }
-    case exercises::Areas::Tenses: return verbs::answerBoxDescription(part - 1, language);
+    case exercises::Areas::Tenses: return verbs::answerBoxDescription(part - 1, uilanguage::fromSetting(language));
     case exercises::Areas::PronounGroups:
     case exercises::Areas::Degrees:
     case exercises::Areas::None: break;

@@ -1,8 +1,8 @@
 #include "record/progress_texts.h"
 
-#include "adjectives/adjective_texts.h"
 #include "base/answer_comparison.h"
 #include "base/exercise_table.h"
+#include "exercises/all_exercises.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declension_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -169,22 +169,22 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
         return exercise;
     if (area == 0)
         return Exercises[size_t(e)].of(l);
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
+        return hooks->areaName(area, l);
     const QString names = namesLanguage(l);
     switch (exercises::all()[size_t(e)].areas) {
-    case exercises::Areas::Tenses: return tenseTitle(names, area);
+    case exercises::Areas::Tenses: return tenseTitle(uilanguage::fromSetting(names), area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
             return wrongnote::caseName(uilanguage::columnOrEnglish(uilanguage::fromSetting(l)), part);
-        const nouns::ChooserTexts texts = nouns::chooserTexts(names);
+        const nouns::ChooserTexts texts = nouns::chooserTexts(uilanguage::fromSetting(names));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
                 return texts.entries[size_t(position)];
         return {};
     }
     case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
-    case exercises::Areas::Degrees:
-        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
-    case exercises::Areas::None: break;
+    default: break;
     }
     return {};
 }

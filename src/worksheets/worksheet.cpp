@@ -41,10 +41,9 @@ struct Builder {
 };
 
 // What the drill shows of a language without texts of its own: the English.
-QString nounLanguage(const QString &language)
+uilanguage::Language nounLanguage(const QString &language)
 {
-    return language == QLatin1String("German") || language == QLatin1String("Latin") ? language
-                                                                                     : QStringLiteral("English");
+    return uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
 }
 
 QString withoutColon(QString heading)
@@ -58,7 +57,7 @@ QStringList personLabels(const QString &language)
 {
     QStringList labels;
     for (int box = 0; box < VerbState::Persons; ++box)
-        labels << verbs::answerBoxDescription(box, language);
+        labels << verbs::answerBoxDescription(box, uilanguage::fromSetting(language));
     return labels;
 }
 
@@ -136,7 +135,7 @@ void verbSheet(Builder &b, Sheet &sheet)
                                        b.request.lengthMark);
     }
     const QString infinitive = b.shown(state->verbs.currentVerb[conjugation].infinitive);
-    const QString title = conjugationTitle(b.request.language, conjugation);
+    const QString title = conjugationTitle(uilanguage::fromSetting(b.request.language), conjugation);
     sheet.title = title.isEmpty() ? infinitive : title;
     sheet.subtitle = b.shown(lemma.lemmaLine);
 
@@ -146,7 +145,7 @@ void verbSheet(Builder &b, Sheet &sheet)
         band.rows = personLabels(b.request.language);
         const int last = std::min(tenses, firstTense + TensesPerBand - 1);
         for (int tense = firstTense; tense <= last; ++tense)
-            band.columns << tenseTitle(b.request.language, tense);
+            band.columns << tenseTitle(uilanguage::fromSetting(b.request.language), tense);
         for (int person = 1; person <= VerbState::Persons; ++person) {
             QList<Cell> row;
             for (int tense = firstTense; tense <= last; ++tense)
@@ -164,7 +163,7 @@ void tenseSheet(Builder &b, Sheet &sheet)
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)
         choice.setEntry(conjugation, b.draw(verbs::verbCount(conjugation)));
     const auto state = verbsOf(b.request, choice);
-    sheet.title = tenseTitle(b.request.language, tense);
+    sheet.title = tenseTitle(uilanguage::fromSetting(b.request.language), tense);
     Band band;
     band.rows = personLabels(b.request.language);
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)

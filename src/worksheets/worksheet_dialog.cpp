@@ -187,7 +187,7 @@ void WorksheetDialog::fillWords()
         scratch.uiLanguage = language;
         scratch.lengthMark = mark;
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            const QString title = conjugationTitle(language, conjugation);
+            const QString title = conjugationTitle(uilanguage::fromSetting(language), conjugation);
             for (int entry = 1; entry <= std::max(1, verbs::verbCount(conjugation)); ++entry) {
                 verbs::VerbChoice choice;
                 if (conjugation <= 5)
@@ -204,7 +204,7 @@ void WorksheetDialog::fillWords()
             for (const ListVerb &verb : state.wordList.verbs) {
                 QString infinitive;
                 wordlist::verbForms(verb, mark, &infinitive);
-                word_->addItem(shown(infinitive) + QStringLiteral(" (") + conjugationTitle(language, verb.conjugation)
+                word_->addItem(shown(infinitive) + QStringLiteral(" (") + conjugationTitle(uilanguage::fromSetting(language), verb.conjugation)
                                    + QStringLiteral(", ") + listName + u')',
                                listNumbers(verb.conjugation, verb.line));
             }
@@ -213,12 +213,12 @@ void WorksheetDialog::fillWords()
     }
     case DialogKind::Tense:
         for (int tense = 1; tense <= VerbState::Tenses; ++tense)
-            word_->addItem(tenseTitle(language, tense), numbers(tense));
+            word_->addItem(tenseTitle(uilanguage::fromSetting(language), tense), numbers(tense));
         break;
     case DialogKind::Noun: {
-        const QString nounLanguage = language == QLatin1String("German") || language == QLatin1String("Latin")
-                                         ? language
-                                         : QStringLiteral("English");
+        // A language without texts of its own names the nouns in English.
+        const uilanguage::Language nounLanguage =
+            uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position) {
             const int nounClass = nouns::classAtPosition(position);
             for (int entry = 1; entry <= nouns::nounCount(nounClass); ++entry) {

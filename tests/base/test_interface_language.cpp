@@ -79,7 +79,7 @@ ProgramState verbState(const QString &value)
 int fructus()
 {
     for (int n = 1; n <= nouns::nounCount(5); ++n)
-        if (nouns::composeNoun(5, n, QStringLiteral("English"), QStringLiteral(":")).forms[0].startsWith("fru:ct"))
+        if (nouns::composeNoun(5, n, uilanguage::Language::English, QStringLiteral(":")).forms[0].startsWith("fru:ct"))
             return n;
     return 0;
 }

@@ -160,10 +160,10 @@ private slots:
         auto s = std::make_unique<NounState>();
         s->chosenDeclension = qint16(nounClass);
         ScriptedRandom random({0.0});
-        nouns::loadDrill(*s, language, mark, random);
+        nouns::loadDrill(*s, uilanguage::fromSetting(language), mark, random);
         s->caseIndex = qint16(asked);
         nouns::prepareBox(*s);
-        QCOMPARE(nouns::wrongAnswerNote(*s, language, mark, typed), line);
+        QCOMPARE(nouns::wrongAnswerNote(*s, uilanguage::fromSetting(language), mark, typed), line);
     }
 
     void pronouns_data()

@@ -230,10 +230,10 @@ private slots:
         const ListNoun *noun = onlyNoun(list);
         QVERIFY(noun);
         QCOMPARE(noun->nounClass, nounClass);
-        const nouns::ComposedNoun composed = nouns::composeListNoun(*noun, QStringLiteral("English"), QStringLiteral(":"));
+        const nouns::ComposedNoun composed = nouns::composeListNoun(*noun, uilanguage::Language::English, QStringLiteral(":"));
         QCOMPARE(QStringList(composed.forms.begin(), composed.forms.end()).join(u' '), forms);
         QCOMPARE(composed.heading, heading);
-        const nouns::ComposedNoun unmarked = nouns::composeListNoun(*noun, QStringLiteral("English"), QString());
+        const nouns::ComposedNoun unmarked = nouns::composeListNoun(*noun, uilanguage::Language::English, QString());
         QCOMPARE(QStringList(unmarked.forms.begin(), unmarked.forms.end()).join(u' '), QString(forms).remove(u':'));
     }
 
@@ -253,7 +253,7 @@ private slots:
         const wordlist::ParsedList list = wordlist::parse(QStringLiteral("cīvis, cīvis, m = citizen; Bürger"));
         const ListNoun *noun = onlyNoun(list);
         QVERIFY(noun);
-        QCOMPARE(nouns::composeListNoun(*noun, language, QStringLiteral(":")).glossLine, gloss);
+        QCOMPARE(nouns::composeListNoun(*noun, uilanguage::fromSetting(language), QStringLiteral(":")).glossLine, gloss);
     }
 
     // The meaning and the record's key of a word.

@@ -88,7 +88,7 @@ QStringList personLabels(const QString &language)
 {
     QStringList labels;
     for (int box = 0; box < 6; ++box)
-        labels << verbs::answerBoxDescription(box, language);
+        labels << verbs::answerBoxDescription(box, uilanguage::fromSetting(language));
     return labels;
 }
 
@@ -224,7 +224,7 @@ private slots:
             if (what == QLatin1String("verb")) {
                 const int conjugation = words.at(1).toInt();
                 const int entry = words.value(2, QStringLiteral("1")).toInt();
-                const QString expectedTitle = conjugationTitle(language, conjugation);
+                const QString expectedTitle = conjugationTitle(uilanguage::fromSetting(language), conjugation);
                 if (!expectedTitle.isEmpty())
                     QCOMPARE(title, expectedTitle);
                 const int tenses = conjugation == 6 ? 11 : 21;
@@ -241,7 +241,7 @@ private slots:
                 }
             } else {
                 const int tense = words.at(1).toInt();
-                QCOMPARE(title, tenseTitle(language, tense));
+                QCOMPARE(title, tenseTitle(uilanguage::fromSetting(language), tense));
                 QCOMPARE(keyRows.size(), 6);
                 // The verbs are drawn: the column headings name them.
                 const QList<QStringList> infinitives = tsv(QStringList{QStringLiteral("infinitives")} + marks);
