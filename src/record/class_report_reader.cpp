@@ -1029,8 +1029,10 @@ QString byteEscape(unsigned byte)
 
 HeapBackstop::HeapBackstop(qint64 bytes) : previous_(sqlite3_hard_heap_limit64(-1))
 {
-    if (previous_ == 0 || previous_ > bytes)
-        sqlite3_hard_heap_limit64(bytes);
+    // On top of what SQLite holds already (other connections of the process).
+    const qint64 bound = sqlite3_memory_used() + bytes;
+    if (previous_ == 0 || previous_ > bound)
+        sqlite3_hard_heap_limit64(bound);
 }
 
 HeapBackstop::~HeapBackstop()

@@ -112,9 +112,10 @@ struct ReadResult {
 // own bytes) within `limits`.
 ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request, const ReadLimits &limits);
 
-// SQLite's memory in the whole process, bounded for the lifetime of the
-// object (unless a lower bound is set already): a last bound behind the
-// budgets of the folders read at once, which keep each of them far below.
+// SQLite's memory in the whole process, bounded to what it holds now and
+// `bytes` more for the lifetime of the object (unless a lower bound is set
+// already): a last bound behind the budgets of the folders read at once,
+// which keep each of them below its share.
 class HeapBackstop {
 public:
     explicit HeapBackstop(qint64 bytes);
