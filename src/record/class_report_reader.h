@@ -2,10 +2,11 @@
 // How the class report reads a pupil's folder: as input the pupil controls.
 // The record and its journals are opened inside the named folder without
 // following a link, only as regular files that belong to the folder's owner.
-// A record without a journal to finish is read through that descriptor as a
-// read-only file that does not change (no lock, no -shm, no -wal); one with
-// a -wal or -journal is copied through the descriptors into a private folder
-// of the teacher and read there. SQLite reads with its defensive settings,
+// The record is read through those descriptors, read-only: as a file that
+// does not change, or with its -wal, whose index SQLite keeps in memory (no
+// lock, no -shm, nothing copied into the record). Only one with a rollback
+// -journal to finish is copied through the descriptors into a private
+// folder of the teacher and read there. SQLite reads with its defensive settings,
 // only real tables, within a time and memory budget. Nothing in the pupil's
 // folder is created, changed or locked. Only rows with the names and numbers
 // the program writes are passed on; the rest is counted and left out.

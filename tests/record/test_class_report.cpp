@@ -667,7 +667,8 @@ private slots:
     // A record copied while its program ran (its -wal, no -shm) is read with
     // every answer, also by a teacher who may not write the folder, and the
     // folder stays exactly as it was; a -wal the teacher may not read leaves
-    // its answers out, and the report says so.
+    // its answers out, and the report says so. Either is read where it lies:
+    // without a temporary folder to copy it into.
     void nothingChangesInTheFolder_data()
     {
         QTest::addColumn<uid_t>("teacher");
@@ -714,9 +715,18 @@ private slots:
         const FileState before = stateOf(pupil);
         QCOMPARE(before.names, wal ? QStringList({FileName, FileName + QStringLiteral("-wal")}) : QStringList{FileName});
 
-        // A record without a -wal is read where it lies, with the same
-        // figures as one read from a copy with its -wal.
+        // A file where the temporary folders would be: nothing can be made there.
+        const QString noTemporary = base.filePath(QStringLiteral("not a folder"));
+        QFile file(noTemporary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(noTemporary));
         const TablesRun run = runReport({pupil}, teacher);
+        if (temporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", temporary);
         QCOMPARE(stateOf(pupil), before);
         if (walReadable) {
             QCOMPARE(run.errors, QString());
