@@ -72,12 +72,10 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
                                                                   person.rightFirst, person.last);
     }
     std::map<Key, qint64> due;
-    for (const DueRow &day : pupil.due) {
-        if (day.due > options.today)
-            continue;
-        due[keyOf(day.origin, day.area, 0)] += day.forms;
-        due[keyOf(day.origin, 0, 0)] += day.forms;
-        due[keyOf(Review, 0, 0)] += day.forms;
+    for (const DueRow &area : pupil.due) {
+        due[keyOf(area.origin, area.area, 0)] += area.forms;
+        due[keyOf(area.origin, 0, 0)] += area.forms;
+        due[keyOf(Review, 0, 0)] += area.forms;
     }
     for (auto &[key, row] : figures)
         if (std::get<3>(key) == 0)
@@ -220,6 +218,7 @@ int readClass(const ReportOptions &options, const std::function<void(const Pupil
               QTextStream &err)
 {
     ReadRequest request;
+    request.today = options.today;
     request.since = options.since;
     request.persons = options.cases;
     request.missed = options.missed;

@@ -268,6 +268,7 @@ public:
     {
         db_ = db;
         kept_ = 0;
+        schema_ = 0;
         memory_ = false;
         sqlite3_progress_handler(db, 1000, &Budget::stop, this);
     }
@@ -279,15 +280,25 @@ public:
         return kept_ + connectionBytes() <= limits_.heapBytes;
     }
     bool stoppedForMemory() const { return memory_; }
+    // After the schema has been read: counts its memory too.
+    void schemaRead()
+    {
+        int current = 0;
+        int highest = 0;
+        if (db_ && sqlite3_db_status(db_, SQLITE_DBSTATUS_SCHEMA_USED, &current, &highest, 0) == SQLITE_OK)
+            schema_ = current;
+    }
 
 private:
     static constexpr int DefaultLongestValue = 1000000;
     static constexpr qint64 RowBytes = 128; // a kept row with its texts, roughly
 
+    // The schema is measured once it is read (measuring it walks the whole
+    // of it), the rest each time.
     qint64 connectionBytes() const
     {
-        qint64 bytes = 0;
-        for (const int what : {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_SCHEMA_USED, SQLITE_DBSTATUS_STMT_USED}) {
+        qint64 bytes = schema_;
+        for (const int what : {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_STMT_USED}) {
             int current = 0;
             int highest = 0;
             if (db_ && sqlite3_db_status(db_, what, &current, &highest, 0) == SQLITE_OK)
@@ -311,6 +322,7 @@ private:
     ReadLimits limits_;
     sqlite3 *db_ = nullptr;
     qint64 kept_ = 0;
+    qint64 schema_ = 0;
     bool memory_ = false;
 };
 
@@ -579,31 +591,54 @@ bool readTallies(Reader &reader, const char *table, const QDate &since, PupilRec
         });
 }
 
-// The forms due per area and day (`due_days`, schema version 2).
-bool readDueDays(Reader &reader, PupilRecord &pupil)
+// Forms due on `today`, summed per area.
+class DueForms {
+public:
+    void add(const QString &origin, int area, qint64 forms) { forms_[{origin, area}] += forms; }
+    bool isNew(const QString &origin, int area) const { return !forms_.contains({origin, area}); }
+    void into(PupilRecord &pupil) const
+    {
+        for (const auto &[key, forms] : forms_)
+            pupil.due.append({key.first, key.second, forms});
+    }
+
+private:
+    std::map<std::pair<QString, int>, qint64> forms_;
+};
+
+// The forms due on `today` from the forms due per area and day (`due_days`,
+// schema version 2).
+bool readDueDays(Reader &reader, const QDate &today, PupilRecord &pupil)
 {
-    return reader.single("SELECT origin, area, due, forms FROM due_days", [&](Statement &s) {
-        const exercises::Entry *origin = exerciseNamed(s.text(0));
-        const std::optional<qint64> area = s.number(1, 0, 100);
-        const std::optional<QString> due = s.text(2);
-        const std::optional<qint64> forms = s.number(3, 0, MostAnswers);
-        const QDate day = due ? dayOf(*due) : QDate();
-        // A noun class's tallies are kept per case, its due forms per class.
-        const qint64 part = origin && origin->areas == exercises::Areas::NounClasses ? 1 : 0;
-        if (!origin || !origin->reviewed || !area || !isArea(*origin, *area, part) || !day.isValid() || !forms) {
-            ++pupil.leftOut;
-            return true;
-        }
-        pupil.due.append({origin->name, int(*area), day, *forms});
-        return reader.keep(1);
-    });
+    DueForms due;
+    if (!reader.single("SELECT origin, area, due, forms FROM due_days", [&](Statement &s) {
+            const exercises::Entry *origin = exerciseNamed(s.text(0));
+            const std::optional<qint64> area = s.number(1, 0, 100);
+            const std::optional<QString> dueText = s.text(2);
+            const std::optional<qint64> forms = s.number(3, 0, MostAnswers);
+            const QDate day = dueText ? dayOf(*dueText) : QDate();
+            // A noun class's tallies are kept per case, its due forms per class.
+            const qint64 part = origin && origin->areas == exercises::Areas::NounClasses ? 1 : 0;
+            if (!origin || !origin->reviewed || !area || !isArea(*origin, *area, part) || !day.isValid() || !forms) {
+                ++pupil.leftOut;
+                return true;
+            }
+            if (day > today)
+                return true;
+            const bool added = due.isNew(origin->name, int(*area));
+            due.add(origin->name, int(*area), *forms);
+            return !added || reader.keep(1);
+        }))
+        return false;
+    due.into(pupil);
+    return true;
 }
 
-// The forms due, counted per area and day from the review boxes (a record
-// of schema version 1).
-bool readBoxes(Reader &reader, PupilRecord &pupil)
+// The forms due on `today`, counted per area from the review boxes (a
+// record of schema version 1).
+bool readBoxes(Reader &reader, const QDate &today, PupilRecord &pupil)
 {
-    std::map<std::tuple<QString, int, QDate>, qint64> due;
+    DueForms due;
     if (!reader.single("SELECT origin, item, form, box, due FROM review", [&](Statement &s) {
             const exercises::Entry *origin = exerciseNamed(s.text(0));
             const std::optional<QString> item = s.text(1);
@@ -619,16 +654,15 @@ bool readBoxes(Reader &reader, PupilRecord &pupil)
                 ++pupil.leftOut;
                 return true;
             }
-            if (*box == 6)
+            if (*box == 6 || day > today)
                 return true;
-            qint64 &forms = due[{origin->name, areaOfForm(origin->name, numbers->first, int(*form)).first, day}];
-            if (forms++ == 0)
-                return reader.keep(1);
-            return true;
+            const int area = areaOfForm(origin->name, numbers->first, int(*form)).first;
+            const bool added = due.isNew(origin->name, area);
+            due.add(origin->name, area, 1);
+            return !added || reader.keep(1);
         }))
         return false;
-    for (const auto &[key, forms] : due)
-        pupil.due.append({std::get<0>(key), std::get<1>(key), std::get<2>(key), forms});
+    due.into(pupil);
     return true;
 }
 
@@ -757,6 +791,9 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
     pupil.version = version;
     if (!reader.tablesAreTheProgramsOwn(version))
         return reader.failure;
+    budget.schemaRead();
+    if (!reader.keep(0))
+        return reader.failure;
 
     // Version 2 keeps what the figures need in small tables: the tallies per
     // area (per day, for answers from a day on), the forms due per area and
@@ -775,7 +812,7 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
         if (!reader.checked(table))
             return reader.failure;
     if (!readTallies(reader, tallyTable, request.since, pupil)
-        || !(tallies ? readDueDays(reader, pupil) : readBoxes(reader, pupil))
+        || !(tallies ? readDueDays(reader, request.today, pupil) : readBoxes(reader, request.today, pupil))
         || (answers && !readAnswers(reader, request.since, request.persons, !mostWrongFromTallies && request.missed > 0, pupil))
         || (mostWrongFromTallies && !readMostWrong(reader, request.missed, request.known, pupil)))
         return reader.failure;

@@ -51,12 +51,11 @@ struct TallyRow {
     QDateTime lastAt; // invalid when there was none
 };
 
-// Forms of the review boxes 1..5 that are due from one day, per area of the
-// exercise they were missed in, checked.
+// Forms of the review boxes 1..5 due on a day (ReadRequest::today), per
+// area of the exercise they were missed in, checked.
 struct DueRow {
     QString origin;
     int area = 0;
-    QDate due;
     qint64 forms = 0;
 };
 
@@ -83,6 +82,7 @@ struct MissedForm {
 
 // What is read besides the tallies of the areas and the due forms.
 struct ReadRequest {
+    QDate today = QDate::currentDate(); // the forms due on this day
     QDate since;          // only answers from this local day on (invalid: all)
     bool persons = false; // PersonTally
     int missed = 0;       // at least the this many forms most often wrong (MissedForm)

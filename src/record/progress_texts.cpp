@@ -1,8 +1,8 @@
 #include "record/progress_texts.h"
 
-#include "adjectives/adjective_texts.h"
 #include "base/answer_comparison.h"
 #include "base/exercise_table.h"
+#include "exercises/all_exercises.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declension_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -149,6 +149,8 @@ QString areaName(const QString &exercise, int area, int part, uilanguage::Langua
         return exercise;
     if (area == 0)
         return Exercises[size_t(e)].of(l);
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
+        return hooks->areaName(area, l);
     const uilanguage::Language names = namesLanguage(l);
     switch (exercises::all()[size_t(e)].areas) {
     case exercises::Areas::Tenses: return tenseTitle(names, area);
@@ -162,9 +164,7 @@ QString areaName(const QString &exercise, int area, int part, uilanguage::Langua
         return {};
     }
     case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
-    case exercises::Areas::Degrees:
-        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
-    case exercises::Areas::None: break;
+    default: break;
     }
     return {};
 }

@@ -1,9 +1,8 @@
 #include "record/review_forms.h"
 
 #include "base/exercise_table.h"
-#include "adjectives/adjective_drill.h"
-#include "adjectives/adjective_texts.h"
 #include "base/colon_notation.h"
+#include "exercises/all_exercises.h"
 
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
@@ -133,22 +132,6 @@ bool pronounForm(AskedForm &asked, int group, int form, uilanguage::Language uiL
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-bool adjectiveForm(AskedForm &asked, int item, int form, uilanguage::Language uiLanguage, const QString &lengthMark)
-{
-    if (item < 1 || item > adjectives::adjectiveCount() || form < 1
-        || form > adjectives::BoxCount * adjectives::DegreeCount)
-        return false;
-    int box = 0;
-    const adjectives::Question question = adjectives::questionOf(item, form, &box);
-    const QList<QString> cells = adjectives::table(question, lengthMark);
-    asked.expected = cells.value(box);
-    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, lengthMark);
-    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, uiLanguage)), lengthMark);
-    asked.cells = cells;
-    asked.names = &adjectives::boxNames;
-    return !asked.expected.isEmpty();
-}
-
 int cellOf(exercises::Forms forms, int first, int form)
 {
     switch (forms) {
@@ -158,9 +141,7 @@ int cellOf(exercises::Forms forms, int first, int form)
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - pronounGroupFirstRow(first - 1));
     }
-    case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
-    case exercises::Forms::VerbForms:
-    case exercises::Forms::None: break;
+    default: break;
     }
     return form;
 }
@@ -182,22 +163,14 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, uila
     const exercises::Entry *e = exercises::find(origin);
     if (!e || !e->reviewed)
         return AskedForm{};
-    switch (e->forms) {
-    case exercises::Forms::VerbForms:
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin))
+        asked.known = hooks->reviewForm(asked, first, form, uiLanguage, lengthMark);
+    else if (e->forms == exercises::Forms::VerbForms)
         asked.known = verbForm(asked, first, second, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::NounForms:
+    else if (e->forms == exercises::Forms::NounForms)
         asked.known = nounForm(asked, first, second, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::PronounCells:
+    else if (e->forms == exercises::Forms::PronounCells)
         asked.known = pronounForm(asked, first, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::AdjectiveForms:
-        asked.known = adjectiveForm(asked, first, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::None:
-        break;
-    }
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, uiLanguage));
@@ -253,6 +226,8 @@ QString formName(const QString &origin, int first, int form, uilanguage::Languag
 {
     const uilanguage::Column language = uilanguage::columnOrEnglish(uiLanguage);
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin))
+        return hooks->formName(first, form, uiLanguage);
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {
     case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
@@ -264,8 +239,7 @@ QString formName(const QString &origin, int first, int form, uilanguage::Languag
             return {};
         return pronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
     }
-    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), uiLanguage);
-    case exercises::Forms::None: break;
+    default: break;
     }
     return {};
 }

@@ -4,6 +4,7 @@
 // itself, composed afresh from the lexicons with the length mark of today
 // (the record keeps numbers, so switching the marks on or off is honoured).
 
+#include "feedback/asked_form.h"
 #include "feedback/wrong_answer_note.h"
 #include "base/answer_comparison.h"
 #include "base/word_list_state.h"
@@ -14,16 +15,6 @@
 
 namespace reviewforms {
 
-struct AskedForm {
-    bool known = false;   // the numbers name a form of the lexicons
-    QString lemma;        // as the drills record it: infinitive, nominative, pronoun group
-    QString lemmaLine;    // with its gloss where the language has one ("lauda:re = to praise")
-    QString formName;     // "2nd person singular, Present Indicative", "Genitiv Plural"
-    QString expected;     // in colon notation, with the given length mark
-    QStringList cells;    // every form of the word's table by cell, for naming a wrong answer
-    answers::FormIndex index;
-    wrongnote::CellNamer names;
-};
 
 // The form `form` of item (first, second) of exercise `origin` (Conjugation:
 // class and entry, form number 1..126; Declension: class and entry, slot

@@ -881,6 +881,13 @@ private slots:
             QRandomGenerator random(11);
             for (int n = 0; n < 1500; ++n)
                 QCOMPARE(db.record(fixture::mixed(random, n)), RecordDatabase::Written::Yes);
+            // The quiz's verbs of their own classes (esse, velle) and the
+            // adjectives by degree.
+            for (const JudgedAnswer &a : {answer(Quiz, itemKey(6, 1), 126, true, "2026-12-02T09:00:00Z"),
+                                          answer(Quiz, itemKey(7, 1), 1, false, "2026-12-02T09:01:00Z"),
+                                          answer(Adjectives, itemKey(1), 31, false, "2026-12-02T09:02:00Z"),
+                                          answer(Adjectives, itemKey(2), 90, true, "2026-12-02T09:03:00Z")})
+                QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
             // The form missed most often is of a verb past the end of its
             // class's list, which the report cannot name: it is left out and
             // does not count towards the forms listed.
@@ -903,6 +910,9 @@ private slots:
         const QStringList fromTallies = withoutFolder(rowsOf(run, two));
         const QStringList fromRows = withoutFolder(rowsOf(run, one));
         QVERIFY2(fromTallies.size() > 40, qPrintable(fromTallies.join('\n')));
+        for (const char *row : {"figures\tAdjectives\t2\t0\tComparative\t\t1\t0.0\t", "figures\tAdjectives\t3\t0\tSuperlative\t\t1\t100.0\t",
+                                "figures\tQuiz\t21\t0\t"})
+            QVERIFY2(!fromTallies.filter(QString::fromUtf8(row)).isEmpty(), row);
         for (qsizetype i = 0; i < std::max(fromTallies.size(), fromRows.size()); ++i)
             QCOMPARE(fromTallies.value(i), fromRows.value(i));
         if (options.contains(QStringLiteral("--missed")))
