@@ -155,7 +155,7 @@ MainMenu *Navigator::mainMenu()
         worksheetDialog()->bringToFront();
     });
     connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
-        wordListErrors()->showRead(path, read, ctx_.state.uiLanguage);
+        wordListErrors()->showRead(path, read, ctx_.state.language());
     });
     return main;
 }
