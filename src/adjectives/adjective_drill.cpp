@@ -3,6 +3,8 @@
 #include "base/answer_comparison.h"
 #include "base/random_source.h"
 
+#include <array>
+
 namespace adjectives {
 
 namespace {
@@ -14,12 +16,13 @@ bool isFirstSecond(Kind kind)
 
 const char *genderWord(uilanguage::Column language, Gender gender)
 {
-    static const char *const words[3][GenderCount] = {
-        {"masculine", "feminine", "neuter"},
-        {"maskulin", "feminin", "neutral"},
-        {"masculini", "feminini", "neutrius"},
+    using Words = std::array<const char *, GenderCount>;
+    static constexpr uilanguage::Columns<Words> words{
+        Words{"masculine", "feminine", "neuter"},
+        Words{"maskulin", "feminin", "neutral"},
+        Words{"masculini", "feminini", "neutrius"},
     };
-    return words[int(language)][int(gender)];
+    return words[language][size_t(gender)];
 }
 
 } // namespace
@@ -87,7 +90,7 @@ Question questionOf(int item, int form, int *box)
     return q;
 }
 
-QString wrongAnswerNote(const Question &question, int box, const QString &uiLanguage, const QString &mark,
+QString wrongAnswerNote(const Question &question, int box, uilanguage::Language uiLanguage, const QString &mark,
                         const QString &typed)
 {
     const QList<QString> cells = table(question, mark);
@@ -96,7 +99,7 @@ QString wrongAnswerNote(const Question &question, int box, const QString &uiLang
     for (int i = 0; i < int(cells.size()); ++i)
         index.add(cells.at(i), i);
     const auto formOf = [&cells](int i) { return cells.value(i); };
-    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, cells.value(box), mark, index, formOf, boxNames);
+    return wrongnote::note(uiLanguage, typed, cells.value(box), mark, index, formOf, boxNames);
 }
 
 } // namespace adjectives

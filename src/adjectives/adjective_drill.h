@@ -52,7 +52,7 @@ Question questionOf(int item, int form, int *box);
 
 // What the wrong-answer window adds for `typed` in box `box`: the forms of
 // the same table it is, or a hint for a near miss; empty otherwise.
-QString wrongAnswerNote(const Question &question, int box, const QString &uiLanguage, const QString &mark,
+QString wrongAnswerNote(const Question &question, int box, uilanguage::Language uiLanguage, const QString &mark,
                         const QString &typed);
 
 } // namespace adjectives

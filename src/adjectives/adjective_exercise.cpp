@@ -15,7 +15,7 @@ bool validForm(int item, int form)
     return item >= 1 && item <= adjectiveCount() && form >= 1 && form <= BoxCount * DegreeCount;
 }
 
-QString areaName(int area, const QString &uiLanguage)
+QString areaName(int area, uilanguage::Language uiLanguage)
 {
     return area >= 1 && area <= DegreeCount ? degreeTitle(Degree(area - 1), uiLanguage) : QString();
 }
@@ -63,7 +63,7 @@ int printTables(const commandline::Given &options, QTextStream &out)
     return 0;
 }
 
-bool reviewForm(reviewforms::AskedForm &asked, int item, int form, const QString &uiLanguage,
+bool reviewForm(reviewforms::AskedForm &asked, int item, int form, uilanguage::Language uiLanguage,
                 const QString &lengthMark)
 {
     if (!validForm(item, form))
@@ -79,7 +79,7 @@ bool reviewForm(reviewforms::AskedForm &asked, int item, int form, const QString
     return !asked.expected.isEmpty();
 }
 
-QString formName(int item, int form, const QString &uiLanguage)
+QString formName(int item, int form, uilanguage::Language uiLanguage)
 {
     Q_UNUSED(item);
     return form >= 1 ? boxDescription((form - 1) % BoxCount, uiLanguage) : QString();

@@ -16,8 +16,8 @@ int printTables(const commandline::Given &options, QTextStream &out);
 
 // Form `form` (30 x degree + box + 1) of adjective `item` (its place in the
 // lexicon, 1 and on), for the review.
-bool reviewForm(reviewforms::AskedForm &asked, int item, int form, const QString &uiLanguage,
+bool reviewForm(reviewforms::AskedForm &asked, int item, int form, uilanguage::Language uiLanguage,
                 const QString &lengthMark);
-QString formName(int item, int form, const QString &uiLanguage);
+QString formName(int item, int form, uilanguage::Language uiLanguage);
 
 } // namespace adjectives

@@ -9,6 +9,7 @@
 // there and no hooks.
 
 #include "base/command_line.h"
+#include "base/interface_language.h"
 #include "base/layout_design.h"
 #include "feedback/asked_form.h"
 
@@ -31,15 +32,15 @@ struct Hooks {
     // The review: form `form` of item `item` (the record's numbers) composed
     // with the texts of `uiLanguage` and forms with `lengthMark`; false when
     // the numbers name no form. The review adds the form's name and index.
-    bool (*reviewForm)(reviewforms::AskedForm &asked, int item, int form, const QString &uiLanguage,
+    bool (*reviewForm)(reviewforms::AskedForm &asked, int item, int form, uilanguage::Language uiLanguage,
                        const QString &lengthMark);
     // The name of that form as a line of a list, without an article; empty
     // when the numbers name no form.
-    QString (*formName)(int item, int form, const QString &uiLanguage);
+    QString (*formName)(int item, int form, uilanguage::Language uiLanguage);
 
     // The figures: the name of area `area` (1 and on) in `uiLanguage`, empty
     // for an area it does not have.
-    QString (*areaName)(int area, const QString &uiLanguage);
+    QString (*areaName)(int area, uilanguage::Language uiLanguage);
 
     // Its designed windows, in the designer's order.
     std::vector<const layout::Window *> (*designs)();

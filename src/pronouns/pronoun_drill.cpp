@@ -130,13 +130,13 @@ const ColumnWords &columnWords(uilanguage::Column language)
 
 } // namespace
 
-QString pronounFieldDescription(int field, int pass, int firstRow, const QString &uiLanguage)
+QString pronounFieldDescription(int field, int pass, int firstRow, uilanguage::Language uiLanguage)
 {
     if (field < 1 || field > PronounFieldCount)
         return {};
     const int caseIndex = (field - 1) / 3;
     const int column = (field - 1) % 3;
-    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uiLanguage);
     const QString caseNumber = wrongnote::bareCaseAndNumber(language, caseIndex + 1, pass != 0);
     const ColumnWords &words = columnWords(language);
     const char *columnWord = firstRow != 1                             ? words.genders[column]
@@ -173,7 +173,7 @@ QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::
     return names;
 }
 
-QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage, const QString &lengthMark,
+QString pronounWrongAnswerNote(const PronounState &p, uilanguage::Language uiLanguage, const QString &lengthMark,
                                const QString &typed)
 {
     const int firstRow = pronounFirstRow(p);
@@ -183,7 +183,7 @@ QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage,
     const auto formOf = [&p, firstRow](int cell) {
         return p.pronounTable(firstRow + cell % 3, cell / 3 + 1);
     };
-    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
+    return wrongnote::note(uiLanguage, typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
                            [firstRow](const QList<int> &cells, uilanguage::Column language) {
                                return pronounCellNames(cells, firstRow, language);
                            });

@@ -157,18 +157,18 @@ int areaPlace(const QString &exercise, int area)
     return area;
 }
 
-QString reportName(const QString &exercise, int area, int part, const QString &language)
+QString reportName(const QString &exercise, int area, int part, uilanguage::Language language)
 {
     const exercises::Entry *e = exercises::find(exercise);
     if (part == 0 || !e)
         return progresstexts::areaName(exercise, area, 0, language);
     switch (e->areas) {
     case exercises::Areas::NounClasses: {
-        const QString caseName = wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), part, false)
+        const QString caseName = wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(language), part, false)
                                      .section(QLatin1Char(' '), 0, 0);
         return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;
     }
-    case exercises::Areas::Tenses: return verbs::answerBoxDescription(part - 1, uilanguage::fromSetting(language));
+    case exercises::Areas::Tenses: return verbs::answerBoxDescription(part - 1, language);
     case exercises::Areas::PronounGroups:
     case exercises::Areas::Degrees:
     case exercises::Areas::None: break;
@@ -224,7 +224,7 @@ int readClass(const ReportOptions &options, const std::function<void(const Pupil
     request.missed = options.missed;
     // Whether the report can name a form does not depend on the language.
     request.known = [](const MissedForm &form) {
-        return reviewforms::askedForm(form.origin, form.first, form.second, form.form, QStringLiteral("English"),
+        return reviewforms::askedForm(form.origin, form.first, form.second, form.form, uilanguage::Language::English,
                                       QStringLiteral(":"))
             .known;
     };

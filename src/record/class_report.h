@@ -8,6 +8,7 @@
 // control (class_report_reader.h): nothing is created or changed there, and
 // every field printed stays in its column.
 
+#include "base/interface_language.h"
 #include "record/class_report_reader.h"
 
 #include <QByteArrayList>
@@ -25,7 +26,7 @@ inline constexpr int DefaultThreads = 4;
 struct ReportOptions {
     QByteArrayList folders; // as named on the command line, in the file system's bytes
     QDate today = QDate::currentDate(); // decides which forms are due
-    QString language = QStringLiteral("English"); // of the names
+    uilanguage::Language language = uilanguage::Language::English; // of the names
     bool cases = false;  // also the cases of each noun class and the persons of the verbs
     int missed = 0;      // each pupil's this many most-missed forms
     QDate since;         // count only answers from this day on (invalid: all)
@@ -73,6 +74,6 @@ int classReport(const ReportOptions &options, QTextStream &out, QTextStream &err
 int areaPlace(const QString &exercise, int area);
 
 // The names of a row's exercise and area in `language`.
-QString reportName(const QString &exercise, int area, int part, const QString &language);
+QString reportName(const QString &exercise, int area, int part, uilanguage::Language language);
 
 } // namespace record

@@ -29,18 +29,18 @@ QString capitalised(QString text)
     return text;
 }
 
-QString verbGloss(const QString &uiLanguage, int conjugation, const VerbGloss &gloss)
+QString verbGloss(uilanguage::Language uiLanguage, int conjugation, const VerbGloss &gloss)
 {
     if (gloss.base.isEmpty())
         return {};
-    if (uiLanguage == QLatin1String("German")) {
+    if (uiLanguage == uilanguage::Language::German) {
         if (conjugation == 6)
             return QStringLiteral("sein");
         // A stem in -er or -el takes -n (erober -> erobern), every other -en.
         const bool shortEnding = gloss.base.endsWith(QLatin1String("er")) || gloss.base.endsWith(QLatin1String("el"));
         return gloss.base + (shortEnding ? QStringLiteral("n") : QStringLiteral("en"));
     }
-    if (uiLanguage == QLatin1String("Latin"))
+    if (uiLanguage == uilanguage::Language::Latin)
         return {}; // the glosses are English and German only
     return QStringLiteral("to ") + gloss.base;
 }
@@ -52,7 +52,7 @@ void index(AskedForm &asked)
         asked.index.add(asked.cells.at(cell), cell);
 }
 
-bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &uiLanguage,
+bool verbForm(AskedForm &asked, int conjugation, int entry, int form, uilanguage::Language uiLanguage,
               const QString &lengthMark, const ListVerb *listed = nullptr)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
@@ -61,7 +61,7 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
         return false;
     // A paradigm of its own, so that nothing of a running drill is touched.
     auto scratch = std::make_unique<ProgramState>();
-    scratch->uiLanguage = uiLanguage;
+    scratch->uiLanguage = uilanguage::settingValue(uiLanguage);
     scratch->lengthMark = lengthMark;
     verbs::VerbChoice choice;
     if (listed) {
@@ -86,7 +86,7 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     return true;
 }
 
-bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &uiLanguage,
+bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, uilanguage::Language uiLanguage,
               const QString &lengthMark, const ListNoun *listed = nullptr)
 {
     if (nounClass < 1 || nounClass > nouns::ClassCount || (!listed && (entry < 1 || entry > nouns::nounCount(nounClass)))
@@ -94,7 +94,7 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
         return false;
     // Other languages have no gloss line of their own: the English one.
     const uilanguage::Language textLanguage =
-        uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage)));
+        uilanguage::languageOf(uilanguage::columnOrEnglish(uiLanguage));
     const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, lengthMark)
                                             : nouns::composeNoun(nounClass, entry, textLanguage, lengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
@@ -108,7 +108,7 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     return !asked.expected.isEmpty();
 }
 
-bool pronounForm(AskedForm &asked, int group, int form, const QString &uiLanguage, const QString &lengthMark)
+bool pronounForm(AskedForm &asked, int group, int form, uilanguage::Language uiLanguage, const QString &lengthMark)
 {
     constexpr int Forms = PronounCells<QString>::Forms;
     if (group < 1 || group > PronounGroupCount || form < 1 || form > PronounCells<QString>::Rows * Forms)
@@ -156,7 +156,7 @@ exercises::Forms formsOf(const QString &origin)
 
 } // namespace
 
-AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &uiLanguage,
+AskedForm askedForm(const QString &origin, int first, int second, int form, uilanguage::Language uiLanguage,
                     const QString &lengthMark)
 {
     AskedForm asked;
@@ -179,7 +179,7 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
 }
 
 AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
-                        const QString &uiLanguage, const QString &lengthMark)
+                        uilanguage::Language uiLanguage, const QString &lengthMark)
 {
     AskedForm asked;
     if (origin == record::Conjugation) {
@@ -193,7 +193,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage))).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -212,19 +212,19 @@ qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState 
     });
 }
 
-QString wrongAnswerNote(const AskedForm &asked, const QString &uiLanguage, const QString &lengthMark,
+QString wrongAnswerNote(const AskedForm &asked, uilanguage::Language uiLanguage, const QString &lengthMark,
                         const QString &typed)
 {
     if (!asked.known)
         return {};
     const QStringList &cells = asked.cells;
     const auto cell = [&cells](int number) { return cells.value(number); };
-    return wrongnote::note(uilanguage::fromSetting(uiLanguage), typed, asked.expected, lengthMark, asked.index, cell, asked.names);
+    return wrongnote::note(uiLanguage, typed, asked.expected, lengthMark, asked.index, cell, asked.names);
 }
 
-QString formName(const QString &origin, int first, int form, const QString &uiLanguage)
+QString formName(const QString &origin, int first, int form, uilanguage::Language uiLanguage)
 {
-    const uilanguage::Column language = uilanguage::columnOrEnglish(uilanguage::fromSetting(uiLanguage));
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uiLanguage);
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
     if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin))
         return hooks->formName(first, form, uiLanguage);

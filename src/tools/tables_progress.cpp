@@ -43,13 +43,10 @@ const Words Latin   = {"Relatio classis", "Discipulus", "Discipuli", "die %1", "
                        "Nulla forma errata est."};
 // clang-format on
 
-const Words &words(const QString &language)
+const Words &words(uilanguage::Language language)
 {
-    if (language == QLatin1String("German"))
-        return German;
-    if (language == QLatin1String("Latin"))
-        return Latin;
-    return English;
+    static const uilanguage::Columns<const Words *> Table{&English, &German, &Latin};
+    return *Table.orEnglish(language);
 }
 
 QString tr(const char *text)
@@ -235,8 +232,8 @@ int progress(const commandline::Program &program, int argc, char *argv[])
     if (report.folders.isEmpty())
         return fail("progress needs at least one pupil folder");
     if (given.has("--language")) {
-        report.language = text(given, "--language");
-        if (!QStringList{"English", "German", "Latin"}.contains(report.language))
+        report.language = interfaceLanguage(given);
+        if (!uilanguage::ownColumn(report.language))
             return fail("--language takes English, German or Latin");
     }
     report.cases = given.has("--cases");

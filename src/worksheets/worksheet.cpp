@@ -41,9 +41,9 @@ struct Builder {
 };
 
 // What the drill shows of a language without texts of its own: the English.
-uilanguage::Language nounLanguage(const QString &language)
+uilanguage::Language nounLanguage(uilanguage::Language language)
 {
-    return uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
+    return uilanguage::languageOf(uilanguage::columnOrEnglish(language));
 }
 
 QString withoutColon(QString heading)
@@ -53,17 +53,17 @@ QString withoutColon(QString heading)
     return heading;
 }
 
-QStringList personLabels(const QString &language)
+QStringList personLabels(uilanguage::Language language)
 {
     QStringList labels;
     for (int box = 0; box < VerbState::Persons; ++box)
-        labels << verbs::answerBoxDescription(box, uilanguage::fromSetting(language));
+        labels << verbs::answerBoxDescription(box, language);
     return labels;
 }
 
-QStringList slotLabels(const QString &language)
+QStringList slotLabels(uilanguage::Language language)
 {
-    const uilanguage::Column l = uilanguage::columnOrEnglish(uilanguage::fromSetting(language));
+    const uilanguage::Column l = uilanguage::columnOrEnglish(language);
     QStringList labels;
     for (int slot = 1; slot <= nouns::SlotCount; ++slot)
         labels << wrongnote::bareCaseAndNumber(l, (slot - 1) % 5 + 1, slot > 5);
@@ -73,7 +73,7 @@ QStringList slotLabels(const QString &language)
 std::unique_ptr<ProgramState> verbsOf(const Request &request, const verbs::VerbChoice &choice)
 {
     auto state = std::make_unique<ProgramState>();
-    state->uiLanguage = request.language;
+    state->uiLanguage = uilanguage::settingValue(request.language);
     state->lengthMark = request.lengthMark;
     buildParadigm(*state, choice);
     return state;
@@ -118,7 +118,7 @@ void verbSheet(Builder &b, Sheet &sheet)
     if (b.request.words.inUse) {
         const ListVerb &verb = chosenListWord(b, b.request.words.verbs, &ListVerb::conjugation);
         state = std::make_unique<ProgramState>();
-        state->uiLanguage = b.request.language;
+        state->uiLanguage = uilanguage::settingValue(b.request.language);
         state->lengthMark = b.request.lengthMark;
         state->wordList.verbs = {verb};
         choice.setListEntry(conjugation, 1);
@@ -135,7 +135,7 @@ void verbSheet(Builder &b, Sheet &sheet)
                                        b.request.lengthMark);
     }
     const QString infinitive = b.shown(state->verbs.currentVerb[conjugation].infinitive);
-    const QString title = conjugationTitle(uilanguage::fromSetting(b.request.language), conjugation);
+    const QString title = conjugationTitle(b.request.language, conjugation);
     sheet.title = title.isEmpty() ? infinitive : title;
     sheet.subtitle = b.shown(lemma.lemmaLine);
 
@@ -145,7 +145,7 @@ void verbSheet(Builder &b, Sheet &sheet)
         band.rows = personLabels(b.request.language);
         const int last = std::min(tenses, firstTense + TensesPerBand - 1);
         for (int tense = firstTense; tense <= last; ++tense)
-            band.columns << tenseTitle(uilanguage::fromSetting(b.request.language), tense);
+            band.columns << tenseTitle(b.request.language, tense);
         for (int person = 1; person <= VerbState::Persons; ++person) {
             QList<Cell> row;
             for (int tense = firstTense; tense <= last; ++tense)
@@ -163,7 +163,7 @@ void tenseSheet(Builder &b, Sheet &sheet)
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)
         choice.setEntry(conjugation, b.draw(verbs::verbCount(conjugation)));
     const auto state = verbsOf(b.request, choice);
-    sheet.title = tenseTitle(uilanguage::fromSetting(b.request.language), tense);
+    sheet.title = tenseTitle(b.request.language, tense);
     Band band;
     band.rows = personLabels(b.request.language);
     for (int conjugation = 1; conjugation <= TenseConjugations; ++conjugation)

@@ -134,7 +134,7 @@ WorksheetDialog::WorksheetDialog(AppContext &context, record::ProgressRecord *re
 
 void WorksheetDialog::applyTexts()
 {
-    const QString language = state.uiLanguage;
+    const uilanguage::Language language = state.language();
     const worksheets::DialogTexts t = worksheets::dialogTexts(language);
     setWindowTitle(t.title);
     const QString captions[] = {t.kind, t.word, t.blanks, t.share, t.key, t.count, t.seed};
@@ -171,7 +171,7 @@ void WorksheetDialog::applyTexts()
 
 void WorksheetDialog::fillWords()
 {
-    const QString language = state.uiLanguage;
+    const uilanguage::Language language = state.language();
     const QString mark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     const bool macrons = state.showsMacrons();
     const auto shown = [&](const QString &form) { return answers::shown(form, macrons); };
@@ -184,10 +184,10 @@ void WorksheetDialog::fillWords()
     switch (DialogKind(kind_->currentIndex())) {
     case DialogKind::Verb: {
         ProgramState scratch;
-        scratch.uiLanguage = language;
+        scratch.uiLanguage = state.uiLanguage;
         scratch.lengthMark = mark;
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
-            const QString title = conjugationTitle(uilanguage::fromSetting(language), conjugation);
+            const QString title = conjugationTitle(language, conjugation);
             for (int entry = 1; entry <= std::max(1, verbs::verbCount(conjugation)); ++entry) {
                 verbs::VerbChoice choice;
                 if (conjugation <= 5)
@@ -204,7 +204,7 @@ void WorksheetDialog::fillWords()
             for (const ListVerb &verb : state.wordList.verbs) {
                 QString infinitive;
                 wordlist::verbForms(verb, mark, &infinitive);
-                word_->addItem(shown(infinitive) + QStringLiteral(" (") + conjugationTitle(uilanguage::fromSetting(language), verb.conjugation)
+                word_->addItem(shown(infinitive) + QStringLiteral(" (") + conjugationTitle(language, verb.conjugation)
                                    + QStringLiteral(", ") + listName + u')',
                                listNumbers(verb.conjugation, verb.line));
             }
@@ -213,12 +213,12 @@ void WorksheetDialog::fillWords()
     }
     case DialogKind::Tense:
         for (int tense = 1; tense <= VerbState::Tenses; ++tense)
-            word_->addItem(tenseTitle(uilanguage::fromSetting(language), tense), numbers(tense));
+            word_->addItem(tenseTitle(language, tense), numbers(tense));
         break;
     case DialogKind::Noun: {
         // A language without texts of its own names the nouns in English.
         const uilanguage::Language nounLanguage =
-            uilanguage::languageOf(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)));
+            uilanguage::languageOf(uilanguage::columnOrEnglish(language));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position) {
             const int nounClass = nouns::classAtPosition(position);
             for (int entry = 1; entry <= nouns::nounCount(nounClass); ++entry) {
@@ -314,7 +314,7 @@ worksheets::Request WorksheetDialog::request() const
     r.share = share_->value();
     r.count = count_->value();
     r.seed = seed_->text().isEmpty() ? worksheets::freshSeed() : seed_->text().toUInt();
-    r.language = state.uiLanguage;
+    r.language = state.language();
     r.lengthMark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     r.macrons = state.showsMacrons();
     return r;
@@ -338,9 +338,9 @@ std::optional<worksheets::Sheet> WorksheetDialog::sheet()
     if (DialogKind(kind_->currentIndex()) == DialogKind::MixedFromRecord) {
         if (!record_ || record_->state() != record::ProgressRecord::State::Open) {
             if (report_)
-                report_(worksheets::dialogTexts(state.uiLanguage).noRecord);
+                report_(worksheets::dialogTexts(state.language()).noRecord);
             else
-                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.uiLanguage).noRecord);
+                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.language()).noRecord);
             return std::nullopt;
         }
         r.firstForms = worksheets::recordForms(*record_, QDate::currentDate());
@@ -359,7 +359,7 @@ QString WorksheetDialog::suggestedName() const
 
 bool WorksheetDialog::saveAsPdf()
 {
-    const worksheets::DialogTexts t = worksheets::dialogTexts(state.uiLanguage);
+    const worksheets::DialogTexts t = worksheets::dialogTexts(state.language());
     const QString file = chooseFile_ ? chooseFile_(suggestedName())
                                      : QFileDialog::getSaveFileName(this, t.title, suggestedName(),
                                                                     t.pdfFiles + QStringLiteral(" (*.pdf)"));
@@ -398,7 +398,7 @@ void WorksheetDialog::print()
     const std::optional<worksheets::Sheet> made = sheet();
     if (!made)
         return;
-    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.uiLanguage).keySuffix : QString(),
+    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.language()).keySuffix : QString(),
                 this);
 }
 
@@ -410,7 +410,7 @@ void WorksheetDialog::leaveCommand()
 
 void WorksheetDialog::showEvent(QShowEvent *event)
 {
-    if (textsLanguage_ != state.uiLanguage)
+    if (textsLanguage_ != state.language())
         applyTexts();
     else
         fillWords(); // the marks may have changed

@@ -208,7 +208,7 @@ private slots:
         pronounDrillStart(*s);
         pronounStartAt(*s, group);
         pronounPrepareField(*s);
-        QCOMPARE(pronounWrongAnswerNote(*s, language, mark, typed), line);
+        QCOMPARE(pronounWrongAnswerNote(*s, uilanguage::fromSetting(language), mark, typed), line);
     }
 };
 

@@ -343,17 +343,17 @@ private slots:
         state.verbs = list.verbs;
         state.nouns = list.nouns;
         const reviewforms::AskedForm verb = reviewforms::askedListForm(
-            record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, QStringLiteral("English"), QStringLiteral(":"));
+            record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, uilanguage::Language::English, QStringLiteral(":"));
         QVERIFY(verb.known);
         QCOMPARE(verb.expected, "porta:vi:");
         QCOMPARE(verb.lemmaLine, "porta:re = carry");
         QCOMPARE(verb.formName, "The 1st person singular, Perfect Indicative");
         const reviewforms::AskedForm noun = reviewforms::askedListForm(
-            record::Declension, QStringLiteral("8 civis, civis = citizen"), state, 7, QStringLiteral("German"), QString());
+            record::Declension, QStringLiteral("8 civis, civis = citizen"), state, 7, uilanguage::Language::German, QString());
         QVERIFY(noun.known);
         QCOMPARE(noun.expected, "civium");
         QVERIFY(!reviewforms::askedListForm(record::Conjugation, QStringLiteral("1 amo, amare = love"), state, 19,
-                                            QStringLiteral("English"), QStringLiteral(":"))
+                                            uilanguage::Language::English, QStringLiteral(":"))
                      .known);
         QVERIFY(wordlist::isRecordKey(list.verbs.first().key));
         QVERIFY(!wordlist::isRecordKey(record::itemKey(1, 3)));

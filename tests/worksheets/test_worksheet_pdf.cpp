@@ -308,7 +308,7 @@ private slots:
             }
         } else {
             const int group = words.at(1).toInt();
-            QCOMPARE(title, pronountexts::groupTitle(group - 1, language));
+            QCOMPARE(title, pronountexts::groupTitle(group - 1, uilanguage::fromSetting(language)));
             const QList<QStringList> cells = tsv(QStringList{QStringLiteral("pronouns")} + marks);
             const int firstRow = pronounGroupFirstRow(group - 1);
             const QList<Line> sheetRows = tableRows(sheet, slotLabels(language));
