@@ -225,7 +225,7 @@ int main(int argc, char *argv[])
     TestApp app;
     const QString language = args.at(0);
     app.windows.mainMenu();
-    app.windows.mainMenu()->selectLanguage(language);
+    app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);
