@@ -314,7 +314,7 @@ void MainMenu::leaveForExercise()
 
 void MainMenu::openDeclension()
 {
-    emit declensionRequested();
+    emit exerciseRequested(record::Declension);
 }
 
 void MainMenu::openAdjectives()

@@ -64,7 +64,6 @@ signals:
     // The program ends now; main() quits the event loop on it.
     void programEnding();
     // The commands that open another window.
-    void declensionRequested();
     void conjugationRequested();
     void pronounsRequested();
     // An exercise that makes its own windows, by its record name.

@@ -75,9 +75,9 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.declensionChoose()->acceptDeclension();
+        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
         settle();
-        return w.declension();
+        return qobject_cast<Declension *>(w.created("Declination"));
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();

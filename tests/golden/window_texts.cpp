@@ -82,14 +82,14 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("DeclinationChoose")) {
         w.mainMenu()->openDeclension();
-        return w.declensionChoose();
+        return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         testing::settle();
-        w.declensionChoose()->acceptDeclension();
+        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
         testing::settle();
-        return w.declension();
+        return qobject_cast<Declension *>(w.created("Declination"));
     }
     if (is("AdjectiveChooser")) {
         w.mainMenu()->openAdjectives();
