@@ -325,7 +325,7 @@ void MainMenu::openConjugation()
 
 void MainMenu::openPronouns()
 {
-    emit pronounsRequested();
+    emit exerciseRequested(record::Pronouns);
 }
 
 void MainMenu::openQuiz()

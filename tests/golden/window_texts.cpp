@@ -104,14 +104,14 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("PronounChooser")) {
         w.mainMenu()->openPronouns();
-        return w.pronounChooser();
+        return qobject_cast<PronounChooser *>(w.window("PronounChooser"));
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         testing::settle();
-        w.pronounChooser()->pronounStartGroup();
+        qobject_cast<PronounChooser *>(w.window("PronounChooser"))->pronounStartGroup();
         testing::settle();
-        return w.pronounSingular();
+        return qobject_cast<PronounSingular *>(w.created("PronounSingular"));
     }
     if (is("Probatio")) {
         w.mainMenu()->openQuiz();
