@@ -134,20 +134,6 @@ private:
     std::function<void(const QModelIndex &)> practise_;
 };
 
-// A designed control placed by a layout: as high as designed (a list at
-// least as high), a button also as wide.
-QWidget *placed(QWidget *control)
-{
-    if (qobject_cast<QAbstractItemView *>(control)) {
-        control->setMinimumHeight(control->height());
-    } else if (qobject_cast<QPushButton *>(control)) {
-        control->setFixedSize(control->size());
-    } else {
-        control->setFixedHeight(control->height());
-    }
-    return control;
-}
-
 // The smallest size a text of the window is drawn in to fit its label.
 constexpr double MinPoints = 6.5;
 
@@ -226,18 +212,18 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     list_->setPalette(colours);
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(placed(control<QPushButton>(QStringLiteral("ProgressReview"))));
-    buttons->addWidget(placed(control<QPushButton>(QStringLiteral("ProgressExport"))));
-    buttons->addWidget(placed(control<DesignedLabel>(QStringLiteral("ProgressStatus"))), 1);
-    buttons->addWidget(placed(control<QPushButton>(QStringLiteral("ProgressClose"))));
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressReview"))));
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressExport"))));
+    buttons->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressStatus"))), 1);
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressClose"))));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
-    column->addWidget(placed(control<DesignedLabel>(QStringLiteral("ProgressTitle"))));
-    column->addWidget(placed(control<DesignedLabel>(QStringLiteral("ProgressMessage"))));
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressTitle"))));
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressMessage"))));
     column->addWidget(list_, 3);
-    column->addWidget(placed(control<DesignedLabel>(QStringLiteral("MostWrongHead"))));
-    column->addWidget(placed(wrong_), 1);
-    column->addWidget(placed(control<DesignedLabel>(QStringLiteral("DueLabel"))));
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("MostWrongHead"))));
+    column->addWidget(layout::keepDesignedSize(wrong_), 1);
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("DueLabel"))));
     column->addLayout(buttons);
     setTabOrder(list_, wrong_);
     setTabOrder(wrong_, control<QPushButton>(QStringLiteral("ProgressReview")));
