@@ -5,9 +5,10 @@
 // one answer over from the caller's thread, of opening the record (and the
 // bytes that reads), of the progress figures, the due count, the due forms,
 // a step of the CSV export and the whole export, the class report's reading
-// of one folder, and the file's size. BENCH_RECORD_KEEP=FOLDER keeps the
+// of one folder and of a class of 30 such folders, and the file's size. BENCH_RECORD_KEEP=FOLDER keeps the
 // record there: it holds exactly `rows` answers, none dated after the run.
 
+#include "record/class_report.h"
 #include "record/progress_record.h"
 #include "record/record_check.h"
 #include "record_history.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -136,12 +138,25 @@ int main(int argc, char *argv[])
     }
     print("CSV export of all rows", timed(3, [&] { db.exportCsv(dir.filePath(QStringLiteral("rows.csv")), nullptr); }));
     QFile::remove(dir.filePath(QStringLiteral("rows.csv")));
-    print("class report: one folder, read-only", timed(9, [&] {
-              RecordDatabase report(dir.path());
-              report.open(RecordDatabase::Mode::ReadOnly);
-              report.figures(QDateTime(now.date().endOfDay()), false);
-              report.dueByArea(now.date());
+    print("class report: one folder (its reader)", timed(9, [&] {
+              readPupilRecord(QFile::encodeName(dir.path()), ReadRequest{}, ReadLimits{});
           }));
+    {
+        // A class of 30 pupils with this record each (links to its folder,
+        // so the file is read from the page cache), read as the report does.
+        QTemporaryDir classFolder;
+        ReportOptions options;
+        for (int pupil = 1; pupil <= 30; ++pupil) {
+            const QString link = QDir(classFolder.path()).filePath(QStringLiteral("pupil%1").arg(pupil));
+            QFile::link(dir.path(), link);
+            options.folders << QFile::encodeName(link);
+        }
+        print("class report: 30 such folders", timed(5, [&] {
+                  QString errors;
+                  QTextStream err(&errors);
+                  readClass(options, [](const PupilReport &) {}, err);
+              }));
+    }
     db.close();
 
     {

@@ -34,7 +34,7 @@ void AdjectiveChooser::showEvent(QShowEvent *event)
 void AdjectiveChooser::fill()
 {
     pointer::setArrow();
-    const adjectives::ChooserTexts t = adjectives::chooserTexts(state.uiLanguage);
+    const adjectives::ChooserTexts t = adjectives::chooserTexts(state.language());
     const int row = qMax(0, list_->currentRow());
     setWindowTitle(t.title);
     chooserlist::setButtonText(ok_, t.ok);

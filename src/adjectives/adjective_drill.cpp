@@ -3,6 +3,8 @@
 #include "base/answer_comparison.h"
 #include "base/random_source.h"
 
+#include <array>
+
 namespace adjectives {
 
 namespace {
@@ -12,14 +14,15 @@ bool isFirstSecond(Kind kind)
     return kind == Kind::UsAUm || kind == Kind::ErKeepsE || kind == Kind::ErDropsE;
 }
 
-const char *genderWord(wrongnote::Language language, Gender gender)
+const char *genderWord(uilanguage::Column language, Gender gender)
 {
-    static const char *const words[3][GenderCount] = {
-        {"masculine", "feminine", "neuter"},
-        {"maskulin", "feminin", "neutral"},
-        {"masculini", "feminini", "neutrius"},
+    using Words = std::array<const char *, GenderCount>;
+    static constexpr uilanguage::Columns<Words> words{
+        Words{"masculine", "feminine", "neuter"},
+        Words{"maskulin", "feminin", "neutral"},
+        Words{"masculini", "feminini", "neutrius"},
     };
-    return words[int(language)][int(gender)];
+    return words[language][size_t(gender)];
 }
 
 } // namespace
@@ -54,7 +57,7 @@ QList<QString> table(const Question &question, const QString &mark)
     return out;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language)
 {
     QStringList out;
     for (const int box : boxes) {
@@ -64,7 +67,7 @@ QStringList boxNames(const QList<int> &boxes, wrongnote::Language language)
         const int grammaticalCase = slot % 5 + 1;
         const bool plural = slot >= 5;
         const QString gender = QString::fromUtf8(genderWord(language, genderOf(box)));
-        if (language == wrongnote::Language::English)
+        if (language == uilanguage::Column::English)
             out << QStringLiteral("the ") + gender + u' ' + wrongnote::bareCaseAndNumber(language, grammaticalCase, plural);
         else
             out << wrongnote::caseAndNumber(language, grammaticalCase, plural) + u' ' + gender;
@@ -87,7 +90,7 @@ Question questionOf(int item, int form, int *box)
     return q;
 }
 
-QString wrongAnswerNote(const Question &question, int box, const QString &uiLanguage, const QString &mark,
+QString wrongAnswerNote(const Question &question, int box, uilanguage::Language uiLanguage, const QString &mark,
                         const QString &typed)
 {
     const QList<QString> cells = table(question, mark);

@@ -43,7 +43,7 @@ Question draw(Choice choice, RandomSource &random);
 QList<QString> table(const Question &question, const QString &mark);
 
 // The names of boxes 0..29 ("the feminine ablative singular").
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language);
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language);
 
 // The record's form number of box 0..29 (1..90: 30 x degree + box + 1) and
 // back; the record's item is the adjective's place in the lexicon + 1.
@@ -52,7 +52,7 @@ Question questionOf(int item, int form, int *box);
 
 // What the wrong-answer window adds for `typed` in box `box`: the forms of
 // the same table it is, or a hint for a near miss; empty otherwise.
-QString wrongAnswerNote(const Question &question, int box, const QString &uiLanguage, const QString &mark,
+QString wrongAnswerNote(const Question &question, int box, uilanguage::Language uiLanguage, const QString &mark,
                         const QString &typed);
 
 } // namespace adjectives

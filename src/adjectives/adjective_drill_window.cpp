@@ -25,14 +25,14 @@ AdjectiveDrill::AdjectiveDrill(AppContext &context)
         boxes << box;
     }
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), adjectives::drillTexts(state.uiLanguage).parkingBox);
+    answerbox::makeParkingBox(parkingBox(), adjectives::drillTexts(state.language()).parkingBox);
     scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
 }
 
 void AdjectiveDrill::applyTexts()
 {
-    const adjectives::DrillTexts t = adjectives::drillTexts(state.uiLanguage);
+    const adjectives::DrillTexts t = adjectives::drillTexts(state.language());
     setWindowTitle(t.title);
     const auto button = [this](const char *name, const QString &caption) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
@@ -52,9 +52,9 @@ void AdjectiveDrill::applyTexts()
     for (int g = 0; g < adjectives::GenderCount; ++g)
         control<DesignedLabel>(QStringLiteral("AdjGender_%1").arg(g))->setCaption(t.genders[size_t(g)]);
     for (int i = 0; i < adjectives::BoxCount; ++i)
-        answerBox(i)->setAccessibleName(adjectives::boxDescription(i, state.uiLanguage));
+        answerBox(i)->setAccessibleName(adjectives::boxDescription(i, state.language()));
     parkingBox()->setAccessibleName(t.parkingBox);
-    control<DesignedLabel>(QStringLiteral("AdjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    control<DesignedLabel>(QStringLiteral("AdjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 void AdjectiveDrill::start(adjectives::Choice choice)
@@ -63,9 +63,9 @@ void AdjectiveDrill::start(adjectives::Choice choice)
     forms_ = adjectives::table(question_, state.lengthMark);
     box_ = 0;
     control<DesignedLabel>(QStringLiteral("AdjName"))
-        ->setCaption(answers::shown(adjectives::headline(question_, state.uiLanguage), state.showsMacrons()));
+        ->setCaption(answers::shown(adjectives::headline(question_, state.language()), state.showsMacrons()));
     control<DesignedLabel>(QStringLiteral("AdjDegree"))
-        ->setCaption(adjectives::degreeTitle(question_.degree, state.uiLanguage));
+        ->setCaption(adjectives::degreeTitle(question_.degree, state.language()));
     bringToFront();
     focusAskedBox();
 }
@@ -106,7 +106,7 @@ record::JudgedAnswer AdjectiveDrill::question() const
 
 QString AdjectiveDrill::wrongAnswerNote(const QString &typed) const
 {
-    return adjectives::wrongAnswerNote(question_, box_, state.uiLanguage, state.lengthMark, typed);
+    return adjectives::wrongAnswerNote(question_, box_, state.language(), state.lengthMark, typed);
 }
 
 void AdjectiveDrill::nextQuestion()

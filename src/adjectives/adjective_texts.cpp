@@ -6,13 +6,10 @@ namespace adjectives {
 
 namespace {
 
-// English, German, Latin.
+// English, German, Latin; every other language reads the English column.
 struct Text {
-    const char *text[3];
-    QString of(const QString &uiLanguage) const
-    {
-        return QString::fromUtf8(text[int(wrongnote::language(uiLanguage))]);
-    }
+    uilanguage::Columns<const char *> text;
+    QString of(uilanguage::Language language) const { return text.text(uilanguage::columnOrEnglish(language)); }
 };
 
 // clang-format off
@@ -46,12 +43,12 @@ const Text Degrees[DegreeCount] = {
 
 } // namespace
 
-DrillTexts drillTexts(const QString &l)
+DrillTexts drillTexts(uilanguage::Language l)
 {
     return {Title.of(l), Ok.of(l), Quit.of(l), Singular.of(l), Plural.of(l), Help.of(l), Parking.of(l), {Genders[0].of(l), Genders[1].of(l), Genders[2].of(l)}};
 }
 
-ChooserTexts chooserTexts(const QString &l)
+ChooserTexts chooserTexts(uilanguage::Language l)
 {
     ChooserTexts t{ChooserTitle.of(l), Ok.of(l), Cancel.of(l), ChooserList.of(l), {}};
     for (int i = 0; i < ChoiceCount; ++i)
@@ -59,12 +56,12 @@ ChooserTexts chooserTexts(const QString &l)
     return t;
 }
 
-QString degreeTitle(Degree degree, const QString &l)
+QString degreeTitle(Degree degree, uilanguage::Language l)
 {
     return Degrees[int(degree)].of(l);
 }
 
-QString headline(const Question &question, const QString &l)
+QString headline(const Question &question, uilanguage::Language l)
 {
     const Adjective &a = adjective(question.adjective);
     const QList<QString> nominatives = table({question.adjective, Degree::Positive}, QStringLiteral(":")).mid(0, 3);
@@ -73,19 +70,19 @@ QString headline(const Question &question, const QString &l)
         if (!distinct.contains(n))
             distinct << n;
     QString line = distinct.join(QStringLiteral(", "));
-    switch (wrongnote::language(l)) {
-    case wrongnote::Language::English: return line + QStringLiteral(" = ") + QString::fromUtf8(a.english);
-    case wrongnote::Language::German: return line + QStringLiteral(" = ") + QString::fromUtf8(a.german);
-    case wrongnote::Language::Latin: break;
+    switch (uilanguage::columnOrEnglish(l)) {
+    case uilanguage::Column::English: return line + QStringLiteral(" = ") + QString::fromUtf8(a.english);
+    case uilanguage::Column::German: return line + QStringLiteral(" = ") + QString::fromUtf8(a.german);
+    case uilanguage::Column::Latin: break;
     }
     return line;
 }
 
-QString boxDescription(int box, const QString &l)
+QString boxDescription(int box, uilanguage::Language l)
 {
     if (box < 0 || box >= BoxCount)
         return {};
-    const wrongnote::Language language = wrongnote::language(l);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(l);
     const int slot = slotOf(box);
     return wrongnote::bareCaseAndNumber(language, slot % 5 + 1, slot >= 5) + u' '
            + Genders[int(genderOf(box))].of(l);

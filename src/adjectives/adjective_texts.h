@@ -5,6 +5,8 @@
 
 #include "adjectives/adjective_drill.h"
 
+#include "base/interface_language.h"
+
 #include <QString>
 #include <array>
 
@@ -20,7 +22,7 @@ struct DrillTexts {
     QString parkingBox;
     std::array<QString, GenderCount> genders; // the column heads
 };
-DrillTexts drillTexts(const QString &uiLanguage);
+DrillTexts drillTexts(uilanguage::Language language);
 
 struct ChooserTexts {
     QString title;
@@ -29,14 +31,14 @@ struct ChooserTexts {
     QString list;   // what a screen reader calls the list
     std::array<QString, ChoiceCount> entries;
 };
-ChooserTexts chooserTexts(const QString &uiLanguage);
+ChooserTexts chooserTexts(uilanguage::Language language);
 
 // "Positive", "Comparative", "Superlative" in the interface language.
-QString degreeTitle(Degree degree, const QString &uiLanguage);
+QString degreeTitle(Degree degree, uilanguage::Language language);
 // The adjective's three nominatives and its meaning ("bonus, bona, bonum =
 // good"; Latin without a meaning), in colon notation.
-QString headline(const Question &question, const QString &uiLanguage);
+QString headline(const Question &question, uilanguage::Language language);
 // What box 0..29 asks, for a screen reader ("nominative singular masculine").
-QString boxDescription(int box, const QString &uiLanguage);
+QString boxDescription(int box, uilanguage::Language language);
 
 } // namespace adjectives

@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 #include "app/main_menu_design.h"
 
+#include "base/judged_answer.h"
 #include "base/pause.h"
 #include "base/sound_player.h"
 #include "base/extra_settings.h"
@@ -102,7 +103,7 @@ void MainMenu::buildMenus()
     connect(entry(file, "FileConj", "&Conjugations"), &QAction::triggered, this, command(&MainMenu::openConjugation));
     connect(entry(file, "FilePron", "&Pronouns"), &QAction::triggered, this, command(&MainMenu::openPronouns));
     connect(entry(file, "FileAdj", "&Adjectives"), &QAction::triggered, this, command(&MainMenu::openAdjectives));
-    QAction *worksheet = file->addAction(worksheets::menuEntryText(QString()));
+    QAction *worksheet = file->addAction(worksheets::menuEntryText(uilanguage::Language::English));
     worksheet->setObjectName(QString::fromLatin1(WorksheetEntry));
     connect(worksheet, &QAction::triggered, this, command(&MainMenu::openWorksheet));
     separator(file, "Line1");
@@ -146,10 +147,10 @@ void MainMenu::buildMenus()
 
     // A teacher's word list: the file, and whether the drills draw from it.
     separator(options, "WordListLine");
-    QAction *listFile = options->addAction(wordlisttexts::texts(QStringLiteral("English")).fileEntry);
+    QAction *listFile = options->addAction(wordlisttexts::texts(uilanguage::Language::English).fileEntry);
     listFile->setObjectName(QString::fromLatin1(wordlisttexts::FileEntry));
     connect(listFile, &QAction::triggered, this, command(&MainMenu::chooseWordList));
-    QAction *useList = options->addAction(wordlisttexts::texts(QStringLiteral("English")).useEntry);
+    QAction *useList = options->addAction(wordlisttexts::texts(uilanguage::Language::English).useEntry);
     useList->setObjectName(QString::fromLatin1(wordlisttexts::UseEntry));
     useList->setCheckable(true);
     connect(useList, &QAction::triggered, this, ctx.pause.unlessPaused([this] { toggleWordList(); }, uncheck(useList)));
@@ -199,8 +200,8 @@ void MainMenu::applyInterfaceTexts()
         setCaption(mainmenutexts::MacronEntry, *text);
     if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.uiLanguage))
         setCaption(mainmenutexts::ProgressEntry, *text);
-    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.uiLanguage));
-    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.uiLanguage);
+    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.language()));
+    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.language());
     setCaption(wordlisttexts::FileEntry, listTexts.fileEntry);
     setCaption(wordlisttexts::UseEntry, listTexts.useEntry);
 }
@@ -266,7 +267,7 @@ void MainMenu::toggleMacronLetters()
 
 void MainMenu::chooseWordList()
 {
-    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.uiLanguage);
+    const wordlisttexts::Texts texts = wordlisttexts::texts(ctx.state.language());
     const QString path = chooseWordListFile_ ? chooseWordListFile_()
                                              : QFileDialog::getOpenFileName(this, texts.chooseTitle, QString(), texts.fileFilter);
     if (path.isEmpty())
@@ -314,7 +315,7 @@ void MainMenu::openDeclension()
 
 void MainMenu::openAdjectives()
 {
-    emit adjectivesRequested();
+    emit exerciseRequested(record::Adjectives);
 }
 
 void MainMenu::openConjugation()

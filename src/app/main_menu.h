@@ -66,7 +66,8 @@ signals:
     void declensionRequested();
     void conjugationRequested();
     void pronounsRequested();
-    void adjectivesRequested();
+    // An exercise that makes its own windows, by its record name.
+    void exerciseRequested(const QString &exercise);
     void quizRequested();
     void delayDialogRequested();
     void aboutRequested();

@@ -1,8 +1,7 @@
 #include "app/navigator.h"
 #include "app/main_menu_design.h"
 
-#include "adjectives/adjective_chooser.h"
-#include "adjectives/adjective_drill_window.h"
+#include "adjectives/adjective_windows.h"
 #include "app/about.h"
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
@@ -32,8 +31,25 @@
 #include <QDir>
 
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// The exercises that make their own windows (feedback/exercise_windows.h):
+// their record name and how their windows are made.
+struct WindowsRow {
+    const QString &exercise;
+    MakeExerciseWindows make;
+};
+
+const WindowsRow WindowsTable[] = {
+    {record::Adjectives, &AdjectiveWindows::make},
+};
+constexpr size_t WindowsRows = std::size(WindowsTable);
+
+} // namespace
 
 // Every window the navigator makes belongs, under a compositor, to the main
 // window when nothing else is active.
@@ -73,8 +89,33 @@ Navigator::~Navigator()
     delete conjugation_.data();
     delete declension_.data();
     delete pronounSingular_.data();
-    delete adjectiveDrill_.data();
     delete reviewDrill_.data();
+    exerciseWindows_.clear();
+}
+
+ExerciseWindows *Navigator::exerciseWindows(const QString &exercise)
+{
+    exerciseWindows_.resize(WindowsRows);
+    for (size_t i = 0; i < WindowsRows; ++i) {
+        if (WindowsTable[i].exercise != exercise)
+            continue;
+        if (!exerciseWindows_[i])
+            exerciseWindows_[i] = WindowsTable[i].make(ctx_, *this);
+        return exerciseWindows_[i].get();
+    }
+    return nullptr;
+}
+
+void Navigator::hideMainMenu()
+{
+    if (mainMenu_)
+        mainMenu_->hide();
+}
+
+void Navigator::drillMade(DrillWindow *drill, std::function<void()> route)
+{
+    whenEnded(drill, std::move(route));
+    reportAnswers(drill);
 }
 
 void Navigator::backToMainMenu()
@@ -98,7 +139,10 @@ MainMenu *Navigator::mainMenu()
     });
     connect(main, &MainMenu::pronounsRequested, this,
             [this] { openFromMainMenu(pronounChooser()); });
-    connect(main, &MainMenu::adjectivesRequested, this, [this] { openFromMainMenu(adjectiveChooser()); });
+    connect(main, &MainMenu::exerciseRequested, this, [this](const QString &exercise) {
+        if (ExerciseWindows *windows = exerciseWindows(exercise))
+            openFromMainMenu(windows->firstWindow());
+    });
     connect(main, &MainMenu::quizRequested, this, [this] {
         refreshWordList();
         Probatio *quiz = probatio();
@@ -114,7 +158,7 @@ MainMenu *Navigator::mainMenu()
         worksheetDialog()->bringToFront();
     });
     connect(main, &MainMenu::wordListRead, this, [this](const QString &path, const wordlist::FileRead &read) {
-        wordListErrors()->showRead(path, read, ctx_.state.uiLanguage);
+        wordListErrors()->showRead(path, read, ctx_.state.language());
     });
     return main;
 }
@@ -379,32 +423,6 @@ PronounSingular *Navigator::newPronounSingular()
     return drill;
 }
 
-// The adjective drill: an entry leads to a drill of one adjective, which
-// leads back to the chooser; Cancel to the main window.
-AdjectiveChooser *Navigator::adjectiveChooser()
-{
-    if (adjectiveChooser_)
-        return adjectiveChooser_.get();
-    AdjectiveChooser *chooser = once(adjectiveChooser_);
-    connect(chooser, &AdjectiveChooser::accepted, this, [this](adjectives::Choice choice) {
-        if (mainMenu_)
-            mainMenu_->hide();
-        newAdjectiveDrill()->start(choice);
-    });
-    connect(chooser, &AdjectiveChooser::cancelled, this, &Navigator::backToMainMenu);
-    return chooser;
-}
-
-AdjectiveDrill *Navigator::newAdjectiveDrill()
-{
-    AdjectiveDrill *drill = fresh(adjectiveDrill_);
-    whenEnded(drill, [this] { adjectiveChooser()->bringToFront(); });
-    reportAnswers(drill);
-    return drill;
-}
-
-AdjectiveDrill *Navigator::adjectiveDrill() const { return adjectiveDrill_.data(); }
-
 // The quiz leads back to the main window.
 Probatio *Navigator::probatio()
 {
@@ -525,8 +543,6 @@ QWidget *Navigator::window(const char *design)
     if (is("Declination")) return newDeclension();
     if (is("PronounChooser")) return pronounChooser();
     if (is("PronounSingular")) return newPronounSingular();
-    if (is("AdjectiveChooser")) return adjectiveChooser();
-    if (is("AdjectiveDrill")) return newAdjectiveDrill();
     if (is("Probatio")) return probatio();
     if (is("Bravo")) return bravo();
     if (is("Wrong")) return wrong();
@@ -536,6 +552,17 @@ QWidget *Navigator::window(const char *design)
     if (is("WorksheetDialog")) return worksheetDialog();
     if (is("ReviewDrill")) return newReviewDrill();
     if (is("DrillSummary")) return drillSummary();
+    for (size_t i = 0; i < WindowsRows; ++i)
+        if (QWidget *w = exerciseWindows(WindowsTable[i].exercise)->window(design))
+            return w;
+    return nullptr;
+}
+
+QWidget *Navigator::created(const char *design) const
+{
+    for (const std::unique_ptr<ExerciseWindows> &windows : exerciseWindows_)
+        if (QWidget *w = windows ? windows->created(design) : nullptr)
+            return w;
     return nullptr;
 }
 
@@ -548,8 +575,6 @@ bool Navigator::isCreated(const char *design) const
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
     if (is("DeclinationChoose")) return declensionChoose_ != nullptr;
     if (is("PronounChooser")) return pronounChooser_ != nullptr;
-    if (is("AdjectiveChooser")) return adjectiveChooser_ != nullptr;
-    if (is("AdjectiveDrill")) return !adjectiveDrill_.isNull();
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
     if (is("Wrong")) return wrong_ != nullptr;
@@ -560,5 +585,5 @@ bool Navigator::isCreated(const char *design) const
     if (is("Conjugation")) return !conjugation_.isNull();
     if (is("Declination")) return !declension_.isNull();
     if (is("PronounSingular")) return !pronounSingular_.isNull();
-    return false;
+    return created(design) != nullptr;
 }

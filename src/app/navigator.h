@@ -9,6 +9,7 @@
 
 #include "base/app_context.h"
 #include "base/judged_answer.h"
+#include "feedback/exercise_windows.h"
 #include "record/record_types.h"
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class MainMenu;
 class About;
@@ -28,8 +30,6 @@ class Declension;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
-class AdjectiveChooser;
-class AdjectiveDrill;
 class Bravo;
 class Wrong;
 class DelayInterval;
@@ -48,7 +48,7 @@ namespace record {
 class ProgressRecord;
 }
 
-class Navigator : public QObject {
+class Navigator : public QObject, private ExerciseHost {
     Q_OBJECT
 public:
     explicit Navigator(AppContext &ctx);
@@ -63,7 +63,6 @@ public:
     TenseMoodChooser *tenseMoodChooser();
     DeclensionChoose *declensionChoose();
     PronounChooser *pronounChooser();
-    AdjectiveChooser *adjectiveChooser();
     Probatio *probatio();
     Bravo *bravo();
     Wrong *wrong();
@@ -77,7 +76,6 @@ public:
     Conjugation *newConjugation();
     Declension *newDeclension();
     PronounSingular *newPronounSingular();
-    AdjectiveDrill *newAdjectiveDrill();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
     // that need it get a record of the working directory that is never opened.
@@ -95,7 +93,6 @@ public:
     Conjugation *conjugation() const;
     Declension *declension() const;
     PronounSingular *pronounSingular() const;
-    AdjectiveDrill *adjectiveDrill() const;
 
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
@@ -103,10 +100,16 @@ public:
     QWidget *window(const char *design);
     // Whether a window of that design name has been created (for tests).
     bool isCreated(const char *design) const;
+    // A window of an exercise that makes its own windows (the navigator's
+    // table) as it is now, or nullptr (for tests).
+    QWidget *created(const char *design) const;
+    // The windows of such an exercise (by its record name), made on first
+    // use; nullptr for an exercise that is not in the navigator's table.
+    ExerciseWindows *exerciseWindows(const QString &exercise);
 
     // The main window, shown again in front with the keyboard: every way
     // back to it leads through here.
-    void backToMainMenu();
+    void backToMainMenu() override;
 
 signals:
     // Every judged answer of every exercise (also one shown with "?"), as
@@ -122,7 +125,6 @@ private:
     T *once(std::unique_ptr<T> &slot, Args &&...args);
     template <class T>
     T *fresh(QPointer<T> &slot);
-    void prepare(QWidget *window);
 
     // The routes.
     void openFromMainMenu(DialogWindow *chooser);
@@ -140,8 +142,12 @@ private:
     void whenEnded(DrillWindow *drill, std::function<void()> route);
     // A summary still up goes without its drill's way on: the pupil has
     // gone elsewhere (a chooser left open behind the drill).
-    void dropSummary();
     void connectFeedback(FeedbackWindow *window);
+    // What the exercises that make their own windows are given.
+    void prepare(QWidget *window) override;
+    void dropSummary() override;
+    void drillMade(DrillWindow *drill, std::function<void()> route) override;
+    void hideMainMenu() override;
 
     AppContext &ctx_;
     std::unique_ptr<MainMenu> mainMenu_;
@@ -150,7 +156,6 @@ private:
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
     std::unique_ptr<DeclensionChoose> declensionChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
-    std::unique_ptr<AdjectiveChooser> adjectiveChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
@@ -161,7 +166,7 @@ private:
     QPointer<Conjugation> conjugation_;
     QPointer<Declension> declension_;
     QPointer<PronounSingular> pronounSingular_;
-    QPointer<AdjectiveDrill> adjectiveDrill_;
+    std::vector<std::unique_ptr<ExerciseWindows>> exerciseWindows_; // by row of the table, made on first use
     record::ProgressRecord *record_ = nullptr;
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;
     std::unique_ptr<Progress> progress_;

@@ -27,13 +27,11 @@ bool asksForAnswer(const QKeyEvent *key)
     return text.contains(QLatin1Char('?')) || text.contains(QLatin1Char('/'));
 }
 
-QString questionMarkName(const QString &uiLanguage)
+QString questionMarkName(uilanguage::Language language)
 {
-    if (uiLanguage == QLatin1String("German"))
-        return QStringLiteral("Korrekte Antwort zeigen");
-    if (uiLanguage == QLatin1String("Latin"))
-        return QStringLiteral("Responsum rectum monstra");
-    return QStringLiteral("Show the correct answer");
+    static constexpr uilanguage::Columns<const char *> Names{"Show the correct answer", "Korrekte Antwort zeigen",
+                                                             "Responsum rectum monstra"};
+    return Names.text(uilanguage::columnOrEnglish(language));
 }
 
 } // namespace answerbox

@@ -2,6 +2,8 @@
 // What the three drills' answer boxes share: their text colours and the two
 // keys that ask for the expected form instead of being typed.
 
+#include "base/interface_language.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,6 +29,6 @@ bool asksForAnswer(const QKeyEvent *key);
 // What a screen reader reads out for a drill's question mark, which shows
 // the expected form: German and Latin have their own, every other language
 // the English words.
-QString questionMarkName(const QString &uiLanguage);
+QString questionMarkName(uilanguage::Language language);
 
 } // namespace answerbox

@@ -3,19 +3,20 @@
 // other language reads the English one. Shared by the program, which starts
 // the viewer, and the viewer, which opens the document.
 
-#include <QLatin1String>
+#include "base/interface_language.h"
+
 #include <QString>
 
 // The language of the document, as the viewer's --language option takes it:
 // "German", or empty for English.
-inline QString helpDocumentLanguage(const QString &uiLanguage)
+inline QString helpDocumentLanguage(uilanguage::Language language)
 {
-    return uiLanguage == QLatin1String("German") ? uiLanguage : QString();
+    return language == uilanguage::Language::German ? uilanguage::settingValue(language) : QString();
 }
 
 // The file name of the document, in the program's data directory.
-inline QString helpDocumentName(const QString &uiLanguage)
+inline QString helpDocumentName(uilanguage::Language language)
 {
-    return helpDocumentLanguage(uiLanguage).isEmpty() ? QStringLiteral("quintaro-help.html")
-                                                      : QStringLiteral("quintaro-help-de.html");
+    return helpDocumentLanguage(language).isEmpty() ? QStringLiteral("quintaro-help.html")
+                                                    : QStringLiteral("quintaro-help-de.html");
 }

@@ -12,11 +12,11 @@ namespace {
 const QString ViewerName = QStringLiteral("quintaro-help");
 } // namespace
 
-QStringList ViewerLauncher::arguments(int topic, const QString &uiLanguage)
+QStringList ViewerLauncher::arguments(int topic, uilanguage::Language language)
 {
     QStringList arguments{QStringLiteral("--topic"), QString::number(topic)};
-    if (const QString language = helpDocumentLanguage(uiLanguage); !language.isEmpty())
-        arguments << QStringLiteral("--language") << language;
+    if (const QString document = helpDocumentLanguage(language); !document.isEmpty())
+        arguments << QStringLiteral("--language") << document;
     return arguments;
 }
 
@@ -25,7 +25,8 @@ void ViewerLauncher::showTopic(int topic, QWidget *from)
     const QString viewer = viewer_.isEmpty()
                                ? QCoreApplication::applicationDirPath() + QLatin1Char('/') + ViewerName
                                : viewer_;
-    const QString language = uiLanguage_ ? *uiLanguage_ : QString();
+    const uilanguage::Language language =
+        uiLanguage_ ? uilanguage::fromSetting(*uiLanguage_) : uilanguage::Language::English;
     const QString document = document_.isEmpty()
                                  ? datafiles::dataDirectory() + QLatin1Char('/') + helpDocumentName(language)
                                  : document_;

@@ -36,7 +36,7 @@ public:
     void followLanguage(const QString *uiLanguage) { uiLanguage_ = uiLanguage; }
 
     // The viewer's arguments for a topic, in the document of an interface language.
-    static QStringList arguments(int topic, const QString &uiLanguage = {});
+    static QStringList arguments(int topic, uilanguage::Language language = uilanguage::Language::English);
 
 private:
     QString viewer_;

@@ -3,6 +3,7 @@
 // main() and handed to the windows by reference. The names are the program's
 // own; 16-bit values keep their width (the settings file stores them so).
 
+#include "base/interface_language.h"
 #include "base/noun_state.h"
 #include "base/pronoun_state.h"
 #include "base/quiz_state.h"
@@ -21,6 +22,9 @@ struct ProgramState {
 
     // Options of the second settings file (quintaro-extra.ini).
     bool macronLetters = false; // long vowels shown as ā rather than a:
+
+    // The language uiLanguage names, which picks the interface texts.
+    uilanguage::Language language() const { return uilanguage::fromSetting(uiLanguage); }
 
     // Forms are shown with macron letters: the option is on and so are the
     // vowel-length marks.

@@ -4,6 +4,8 @@
 // paradigm builders take (colon notation, as the built-in lexicons hold
 // them). Data only; the list file is read in src/wordlist/.
 
+#include "base/interface_language.h"
+
 #include <QList>
 #include <QString>
 
@@ -83,11 +85,8 @@ struct WordListState {
 // What a chooser adds to a class the word list has no word of (its drill
 // takes the built-in words): English, German and Latin, the English for
 // every other language.
-inline QString noListWordsNote(const QString &uiLanguage)
+inline QString noListWordsNote(uilanguage::Language language)
 {
-    if (uiLanguage == QLatin1String("German"))
-        return QStringLiteral(" (nicht in Liste)");
-    if (uiLanguage == QLatin1String("Latin"))
-        return QStringLiteral(" (non in indice)");
-    return QStringLiteral(" (not in list)");
+    static constexpr uilanguage::Columns<const char *> Notes{" (not in list)", " (nicht in Liste)", " (non in indice)"};
+    return Notes.text(uilanguage::columnOrEnglish(language));
 }

@@ -5,44 +5,35 @@ namespace feedbacktexts {
 namespace {
 
 struct Captions {
-    const char *language;
     const char *right; // RightCaption of Bravo
     const char *wrong; // WrongCaption of Wrong
 };
 
 // clang-format off
-constexpr Captions Table[] = {
-    {"English", "Right!",   "Wrong!"},
-    {"French",  "Right!",   "Wrong!"},
-    {"Spanish", "Right!",   "Wrong!"},
-    {"Italian", "Right!",   "Wrong!"},
-    {"German",  "Richtig!", "Falsch!"},
-    {"Latin",   "Verum",    "Falsum"},
+constexpr uilanguage::Columns<Captions> Table{
+    {"Right!",   "Wrong!"},  // English
+    {"Richtig!", "Falsch!"}, // German
+    {"Verum",    "Falsum"},  // Latin
 };
 // clang-format on
 
-const Captions *find(const QString &language)
+std::optional<QString> caption(uilanguage::Language language, const char *Captions::*which)
 {
-    for (const Captions &row : Table)
-        if (language == QLatin1String(row.language))
-            return &row;
-    return nullptr;
+    if (const Captions *row = Table.find(language, uilanguage::Fallback::RomanceToEnglish))
+        return QString::fromUtf8(row->*which);
+    return std::nullopt;
 }
 
 } // namespace
 
-std::optional<QString> rightCaption(const QString &language)
+std::optional<QString> rightCaption(uilanguage::Language language)
 {
-    if (const Captions *row = find(language))
-        return QString::fromUtf8(row->right);
-    return std::nullopt;
+    return caption(language, &Captions::right);
 }
 
-std::optional<QString> wrongCaption(const QString &language)
+std::optional<QString> wrongCaption(uilanguage::Language language)
 {
-    if (const Captions *row = find(language))
-        return QString::fromUtf8(row->wrong);
-    return std::nullopt;
+    return caption(language, &Captions::wrong);
 }
 
 } // namespace feedbacktexts

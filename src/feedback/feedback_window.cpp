@@ -24,7 +24,7 @@ constexpr int NoteMargin = 4; // pixels around the note line
 
 FeedbackWindow::FeedbackWindow(AppContext &context, const layout::Window &design, Verdict verdict,
                                const char *captionControl,
-                               std::optional<QString> (*captionFor)(const QString &), QString soundFile)
+                               std::optional<QString> (*captionFor)(uilanguage::Language), QString soundFile)
     : DialogWindow(context, design, Leave::NotAtAll, Placement::OwnRule),
       verdict_(verdict),
       caption_(control<DesignedLabel>(QString::fromUtf8(captionControl))),
@@ -106,7 +106,7 @@ void FeedbackWindow::showFeedback(Exercise *exercise, const QString &note)
 // (kept as it is for a language without one) and the sound when it is on.
 void FeedbackWindow::draw()
 {
-    if (const std::optional<QString> text = captionFor_(state.uiLanguage))
+    if (const std::optional<QString> text = captionFor_(state.language()))
         caption_->setCaption(*text);
     // The title stays empty as designed; a screen reader names the window by its word.
     setAccessibleName(layout::plainText(caption_->text()));

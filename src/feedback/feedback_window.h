@@ -6,6 +6,7 @@
 // delay pause, hides itself and lets the exercise go on.
 
 #include "base/dialog_window.h"
+#include "base/interface_language.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -46,7 +47,7 @@ protected:
     };
 
     FeedbackWindow(AppContext &ctx, const layout::Window &design, Verdict verdict, const char *captionControl,
-                   std::optional<QString> (*captionFor)(const QString &language), QString soundFile);
+                   std::optional<QString> (*captionFor)(uilanguage::Language language), QString soundFile);
 
 private:
     void place();
@@ -59,7 +60,7 @@ private:
 
     Verdict verdict_;
     DesignedLabel *caption_;
-    std::optional<QString> (*captionFor_)(const QString &);
+    std::optional<QString> (*captionFor_)(uilanguage::Language);
     QString soundFile_;
     // The exercise of the answer shown, while its window lives.
     Exercise *exercise_ = nullptr;

@@ -44,28 +44,16 @@ const Words Latin = {
 };
 // clang-format on
 
-const Words &words(Language language)
+const uilanguage::Columns<const Words *> Table{&English, &German, &Latin};
+
+const Words &words(Column language)
 {
-    switch (language) {
-    case Language::German: return German;
-    case Language::Latin: return Latin;
-    case Language::English: break;
-    }
-    return English;
+    return *Table[language];
 }
 
 } // namespace
 
-Language language(const QString &uiLanguage)
-{
-    if (uiLanguage == QLatin1String("German"))
-        return Language::German;
-    if (uiLanguage == QLatin1String("Latin"))
-        return Language::Latin;
-    return Language::English;
-}
-
-QString thatIs(Language language, const QStringList &names)
+QString thatIs(Column language, const QStringList &names)
 {
     const qsizetype count = std::min<qsizetype>(names.size(), MaxNames);
     if (count == 0)
@@ -80,7 +68,7 @@ QString thatIs(Language language, const QStringList &names)
     return line + QLatin1Char('.');
 }
 
-QString checkHint(Language language, answers::NearMiss miss)
+QString checkHint(Column language, answers::NearMiss miss)
 {
     const Words &w = words(language);
     switch (miss) {
@@ -92,7 +80,7 @@ QString checkHint(Language language, answers::NearMiss miss)
     return {};
 }
 
-QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural)
+QString bareCaseAndNumber(Column language, int grammaticalCase, bool plural)
 {
     if (grammaticalCase < 1 || grammaticalCase > 5)
         return {};
@@ -101,7 +89,7 @@ QString bareCaseAndNumber(Language language, int grammaticalCase, bool plural)
            + QString::fromUtf8(plural ? w.plural : w.singular);
 }
 
-QString caseAndNumber(Language language, int grammaticalCase, bool plural, Article article)
+QString caseAndNumber(Column language, int grammaticalCase, bool plural, Article article)
 {
     const QString name = bareCaseAndNumber(language, grammaticalCase, plural);
     if (name.isEmpty() || article == Article::Without)
@@ -109,20 +97,20 @@ QString caseAndNumber(Language language, int grammaticalCase, bool plural, Artic
     return QString::fromUtf8(words(language).article) + name;
 }
 
-QString caseName(Language language, int grammaticalCase)
+QString caseName(Column language, int grammaticalCase)
 {
     if (grammaticalCase < 1 || grammaticalCase > 5)
         return {};
     return QString::fromUtf8(words(language).caseNames[grammaticalCase - 1]);
 }
 
-QString note(const QString &uiLanguage, const QString &typed, const QString &expected, const QString &mark,
+QString note(uilanguage::Language uiLanguage, const QString &typed, const QString &expected, const QString &mark,
              const answers::FormIndex &index, const answers::FormIndex::FormOf &formOf, const CellNamer &names)
 {
     const QString answer = answers::typedAnswer(typed, mark);
     if (answer == expected)
         return {};
-    const Language l = language(uiLanguage);
+    const Column l = uilanguage::columnOrEnglish(uiLanguage);
     const QList<int> cells = index.cells(answer, formOf);
     if (!cells.isEmpty() && names) {
         const QString line = thatIs(l, names(cells, l));

@@ -78,12 +78,12 @@ int main(int argc, char *argv[])
 
     // The document of the interface language, where it is installed.
     const QString dataFolder = QCoreApplication::applicationDirPath() + QStringLiteral("/" QUINTARO_BIN_TO_DATA "/");
-    QString language = helpDocumentLanguage(QString::fromStdString(given.value("--language")));
+    uilanguage::Language language = uilanguage::fromSetting(QString::fromStdString(given.value("--language")));
     if (!QFileInfo(dataFolder + helpDocumentName(language)).isFile())
-        language.clear();
+        language = uilanguage::Language::English;
     const QString document = QDir::cleanPath(dataFolder + helpDocumentName(language));
 
-    const QString channel = helpchannel::socketPath(language);
+    const QString channel = helpchannel::socketPath(helpDocumentLanguage(language));
     if (!printOnce && helpchannel::send(channel, topic))
         return 0;
 

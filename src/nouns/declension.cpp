@@ -29,12 +29,12 @@ Declension::Declension(AppContext &context)
         boxes << box;
     }
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), nouns::parkingBoxName(state.uiLanguage));
+    answerbox::makeParkingBox(parkingBox(), nouns::parkingBoxName(state.language()));
 
     // Load.
     scoreLabel()->setText(score::text(state.scorePercent));
     applyCaptions();
-    nouns::loadDrill(state.nouns, state.uiLanguage, state.lengthMark, ctx.random, &state.wordList);
+    nouns::loadDrill(state.nouns, state.language(), state.lengthMark, ctx.random, &state.wordList);
     const NounParadigms &tables = state.nouns.paradigms;
     const int c = state.nouns.declensionClass;
     const bool known = c >= 1 && c <= nouns::ClassCount;
@@ -47,7 +47,7 @@ Declension::Declension(AppContext &context)
 
 void Declension::applyCaptions()
 {
-    const nouns::DrillCaptions captions = nouns::drillCaptions(state.uiLanguage);
+    const nouns::DrillCaptions captions = nouns::drillCaptions(state.language());
     setWindowTitle(captions.windowTitle);
     control<DesignedLabel>(QStringLiteral("HelpLabel"))->setCaption(captions.helpLabel);
     const auto button = [this](const char *name, const QString &caption) {
@@ -66,9 +66,9 @@ void Declension::applyCaptions()
     frame("Frame2", captions.plural);
     // What a screen reader says for the controls without a caption of their own.
     for (int i = 0; i < int(answerBoxes().size()); ++i)
-        answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.uiLanguage));
-    parkingBox()->setAccessibleName(nouns::parkingBoxName(state.uiLanguage));
-    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+        answerBox(i)->setAccessibleName(nouns::boxDescription(i, state.language()));
+    parkingBox()->setAccessibleName(nouns::parkingBoxName(state.language()));
+    control<DesignedLabel>(QStringLiteral("DeclQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 int Declension::askedBox() const
@@ -121,7 +121,7 @@ std::optional<bool> Declension::judge(const QString &typed) const
 
 QString Declension::wrongAnswerNote(const QString &typed) const
 {
-    return nouns::wrongAnswerNote(state.nouns, state.uiLanguage, state.lengthMark, typed);
+    return nouns::wrongAnswerNote(state.nouns, state.language(), state.lengthMark, typed);
 }
 
 // The question being asked, as the record keeps it.

@@ -59,15 +59,15 @@ bool DeclensionChoose::event(QEvent *event)
 void DeclensionChoose::fillDeclensionList()
 {
     pointer::setArrow();
-    const nouns::ChooserTexts texts = nouns::chooserTexts(state.uiLanguage);
+    const nouns::ChooserTexts texts = nouns::chooserTexts(state.language());
     setWindowTitle(texts.windowTitle);
     chooserlist::setButtonText(ok_, texts.okButton);
     chooserlist::setButtonText(cancel_, texts.cancelButton);
     chooserlist::fillList(list_, QStringList(texts.entries.begin(), texts.entries.end()),
-                          nouns::chooserListName(state.uiLanguage));
+                          nouns::chooserListName(state.language()));
     // With the teacher's word list in use, a list it has no noun of says so.
     if (state.wordList.inUse)
-        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.uiLanguage), [this](int row) {
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int row) {
             const int c = nouns::classAtPosition(row);
             return c != 0 && !state.wordList.drawsNouns(c);
         });

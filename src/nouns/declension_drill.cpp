@@ -10,11 +10,11 @@ void loadChooser(NounState &nouns)
     nouns.caseIndex = 0;
 }
 
-void loadDrill(NounState &nouns, const QString &uiLanguage, const QString &lengthMark, RandomSource &random,
+void loadDrill(NounState &nouns, uilanguage::Language language, const QString &lengthMark, RandomSource &random,
                const WordListState *list)
 {
     nouns.declensionClass = nouns.chosenDeclension;
-    buildNounParadigms(nouns.paradigms, uiLanguage, lengthMark, random, list);
+    buildNounParadigms(nouns.paradigms, language, lengthMark, random, list);
     // Prepared now as well, so an OK before any box has had the focus judges
     // against this noun and not against the last form of the previous one.
     prepareBox(nouns);
@@ -46,7 +46,7 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &len
     return judgement;
 }
 
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language, wrongnote::Article article)
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language, wrongnote::Article article)
 {
     QStringList names;
     for (const int box : boxes) {
@@ -59,7 +59,7 @@ QStringList boxNames(const QList<int> &boxes, wrongnote::Language language, wron
     return names;
 }
 
-QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const QString &lengthMark,
+QString wrongAnswerNote(const NounState &nouns, uilanguage::Language language, const QString &lengthMark,
                         const QString &typed)
 {
     const int c = nouns.declensionClass;
@@ -67,9 +67,9 @@ QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const
         return {};
     const auto &forms = nouns.paradigms.nounForms[c];
     return wrongnote::note(
-        uiLanguage, typed, nouns.declAnswer, lengthMark, nouns.paradigms.namedForms[c],
+        language, typed, nouns.declAnswer, lengthMark, nouns.paradigms.namedForms[c],
         [&forms](int box) { return box >= 0 && box < BoxCount ? forms[box] : QString(); },
-        [](const QList<int> &boxes, wrongnote::Language language) { return boxNames(boxes, language); });
+        [](const QList<int> &boxes, uilanguage::Column column) { return boxNames(boxes, column); });
 }
 
 bool advance(NounState &nouns)

@@ -20,7 +20,7 @@ void loadChooser(NounState &nouns);
 // The drill window's load: takes the chosen class, draws the nouns and builds
 // their paradigms, and prepares the box being asked.
 // A class the teacher's word list `list` has nouns of draws among them.
-void loadDrill(NounState &nouns, const QString &uiLanguage, const QString &lengthMark, RandomSource &random,
+void loadDrill(NounState &nouns, uilanguage::Language language, const QString &lengthMark, RandomSource &random,
                const WordListState *list = nullptr);
 
 // The expected form of a box of the drilled class; empty when the class or
@@ -44,12 +44,12 @@ Judgement checkAnswer(NounState &nouns, const QString &typed, const QString &len
 
 // The names of boxes 0..9 of a noun ("the genitive singular"; "genitive
 // singular" without the article).
-QStringList boxNames(const QList<int> &boxes, wrongnote::Language language,
+QStringList boxNames(const QList<int> &boxes, uilanguage::Column language,
                      wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked box: the forms
 // of the drawn noun it is, or a hint for a near miss; empty otherwise.
-QString wrongAnswerNote(const NounState &nouns, const QString &uiLanguage, const QString &lengthMark,
+QString wrongAnswerNote(const NounState &nouns, uilanguage::Language language, const QString &lengthMark,
                         const QString &typed);
 
 // After a right answer: on to the next box. True when that was the tenth

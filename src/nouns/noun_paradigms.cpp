@@ -49,11 +49,7 @@ const SlotEnding FifthAfterConsonantEndings[] = {{2, "ei:"}, {3, "ei:"}};
 // cor) differ only in the genitive plural.
 const SlotEnding MixedIStemEndings[] = {{7, "ium"}};
 
-struct Heading {
-    const char *english;
-    const char *german;
-    const char *latin;
-};
+using Heading = uilanguage::Columns<const char *>;
 
 const Heading Headings[ClassCount] = {
     /* 1 */ {"First Declension:",   "1. Deklination:", "Declinatio Prima:"},
@@ -71,23 +67,11 @@ const Heading IStemHeading = {"Third Declension (i-stem):", "3. Deklination (i-S
 
 // clang-format on
 
-enum class TextLanguage {
-    English,
-    German,
-    Latin,
-    None
-};
-
-TextLanguage textLanguage(const QString &uiLanguage)
+// The heading and gloss line of a language without texts of its own: French,
+// Italian and Spanish read the English ones, any other language has none.
+std::optional<uilanguage::Column> textColumn(uilanguage::Language language)
 {
-    for (const char *english : {"English", "French", "Spanish", "Italian"})
-        if (uiLanguage == QLatin1String(english))
-            return TextLanguage::English;
-    if (uiLanguage == QLatin1String("German"))
-        return TextLanguage::German;
-    if (uiLanguage == QLatin1String("Latin"))
-        return TextLanguage::Latin;
-    return TextLanguage::None;
+    return uilanguage::column(language, uilanguage::Fallback::RomanceToEnglish);
 }
 
 bool isDea(int nounClass, const NounEntry &e)
@@ -171,40 +155,36 @@ QString dictionaryForm(int nounClass, const NounEntry &e, const QString &mark)
     }
 }
 
-QString glossLine(int nounClass, const NounEntry &e, TextLanguage language, const QString &mark,
+QString glossLine(int nounClass, const NounEntry &e, std::optional<uilanguage::Column> column, const QString &mark,
                   const ListChanges &list = {})
 {
     // A list word shows its English meaning in the other languages.
-    if (language == TextLanguage::None) {
+    if (!column) {
         if (!isFructus(nounClass, e) && !list.listed)
             return {};
-        language = TextLanguage::English;
+        column = uilanguage::Column::English;
     }
     QString line = dictionaryForm(nounClass, e, mark) + QLatin1String(" (") + e.gender + QLatin1Char(')');
-    if (language == TextLanguage::English)
-        line += QLatin1String(" = ") + e.english;
-    else if (language == TextLanguage::German)
-        line += QLatin1String(" = ") + (e.german.isEmpty() ? e.english : e.german);
+    switch (*column) {
+    case uilanguage::Column::English: line += QLatin1String(" = ") + e.english; break;
+    case uilanguage::Column::German: line += QLatin1String(" = ") + (e.german.isEmpty() ? e.english : e.german); break;
+    case uilanguage::Column::Latin: break; // the glosses are English and German only
+    }
     return line;
 }
 
-QString heading(int nounClass, const NounEntry &e, TextLanguage language, const ListChanges &list = {})
+QString heading(int nounClass, const NounEntry &e, std::optional<uilanguage::Column> column,
+                const ListChanges &list = {})
 {
     const Heading &h = isIStem(nounClass, e) || list.iStem ? IStemHeading : Headings[nounClass - 1];
-    switch (language) {
-    case TextLanguage::English: return QString::fromUtf8(h.english);
-    case TextLanguage::German: return QString::fromUtf8(h.german);
-    case TextLanguage::Latin: return QString::fromUtf8(h.latin);
-    case TextLanguage::None: break;
-    }
-    return {};
+    return column ? h.text(*column) : QString();
 }
 
 } // namespace
 
 namespace {
 
-ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list, const QString &uiLanguage,
+ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list, uilanguage::Language language,
                      const QString &lengthMark)
 {
     ComposedNoun noun;
@@ -217,33 +197,33 @@ ComposedNoun compose(int nounClass, const NounEntry &e, const ListChanges &list,
         const QString &base = usesObliqueStem(nounClass, slot) ? noun.obliqueStem : noun.stem;
         noun.forms[slot - 1] = base + noun.endings[slot];
     }
-    const TextLanguage language = textLanguage(uiLanguage);
-    noun.glossLine = glossLine(nounClass, e, language, lengthMark, list);
-    noun.heading = heading(nounClass, e, language, list);
+    const std::optional<uilanguage::Column> column = textColumn(language);
+    noun.glossLine = glossLine(nounClass, e, column, lengthMark, list);
+    noun.heading = heading(nounClass, e, column, list);
     return noun;
 }
 
 } // namespace
 
-ComposedNoun composeNoun(int nounClass, int number, const QString &uiLanguage, const QString &lengthMark)
+ComposedNoun composeNoun(int nounClass, int number, uilanguage::Language language, const QString &lengthMark)
 {
     if (nounClass < 1 || nounClass > ClassCount || number < 1 || number > nounCount(nounClass))
         return {};
-    return compose(nounClass, nounEntry(nounClass, number), {}, uiLanguage, lengthMark);
+    return compose(nounClass, nounEntry(nounClass, number), {}, language, lengthMark);
 }
 
-ComposedNoun composeListNoun(const ListNoun &listed, const QString &uiLanguage, const QString &lengthMark)
+ComposedNoun composeListNoun(const ListNoun &listed, uilanguage::Language language, const QString &lengthMark)
 {
     if (listed.nounClass < 1 || listed.nounClass > ClassCount)
         return {};
     const NounEntry e{listed.stem, listed.erInfix, listed.nominative, listed.obliqueStem,
                       listed.gender, listed.neuterIStem, listed.english, listed.german};
-    return compose(listed.nounClass, e, {true, listed.iStem}, uiLanguage, lengthMark);
+    return compose(listed.nounClass, e, {true, listed.iStem}, language, lengthMark);
 }
 
 } // namespace nouns
 
-void buildNounParadigms(NounParadigms &tables, const QString &uiLanguage, const QString &lengthMark,
+void buildNounParadigms(NounParadigms &tables, uilanguage::Language language, const QString &lengthMark,
                         RandomSource &random, const WordListState *list)
 {
     random.reseed();
@@ -253,8 +233,8 @@ void buildNounParadigms(NounParadigms &tables, const QString &uiLanguage, const 
         // A source that breaks its [0, 1) promise still picks a noun of the list.
         const int number = std::clamp(random.draw(count), 1, count);
         const ListNoun *word = listed ? list->noun(nounClass, number) : nullptr;
-        nouns::ComposedNoun noun = word ? nouns::composeListNoun(*word, uiLanguage, lengthMark)
-                                        : nouns::composeNoun(nounClass, number, uiLanguage, lengthMark);
+        nouns::ComposedNoun noun = word ? nouns::composeListNoun(*word, language, lengthMark)
+                                        : nouns::composeNoun(nounClass, number, language, lengthMark);
         tables.drawnEntry[nounClass] = word ? word->line : number;
         tables.listKey[nounClass] = word ? word->key : QString();
         tables.nounEndings[nounClass] = std::move(noun.endings);

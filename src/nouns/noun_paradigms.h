@@ -7,6 +7,7 @@
 #include "base/word_list_state.h"
 #include "nouns/noun_lexicon.h"
 #include "base/answer_comparison.h"
+#include "base/interface_language.h"
 
 #include <QString>
 #include <array>
@@ -31,18 +32,18 @@ struct ComposedNoun {
 
 // Composes noun `number` of `nounClass` (the drill does this for the drawn
 // noun; the table printer for every noun). Outside the lists: all empty.
-// uiLanguage picks the texts: "English", "French", "Spanish", "Italian" the
-// English ones, "German" the German, "Latin" the Latin ones (dictionary form
-// and gender only); any other value leaves heading and gloss line empty, but
+// `language` picks the texts: English, French, Spanish and Italian the
+// English ones, German the German, Latin the Latin ones (dictionary form and
+// gender only); any other language leaves heading and gloss line empty, but
 // fru:ctus keeps its English gloss line.
-ComposedNoun composeNoun(int nounClass, int number, const QString &uiLanguage, const QString &lengthMark);
+ComposedNoun composeNoun(int nounClass, int number, uilanguage::Language language, const QString &lengthMark);
 
 // A noun of the teacher's word list, by the same rules as the lexicon's
 // nouns of its class; an i-stem of the third declension takes -ium (a
 // neuter in -e, -al, -ar also -i: and -ia) and the i-stem heading, a fifth-
 // declension noun -ei: after a consonant, and the gloss line shows the
 // English meaning where its language has none.
-ComposedNoun composeListNoun(const ListNoun &noun, const QString &uiLanguage, const QString &lengthMark);
+ComposedNoun composeListNoun(const ListNoun &noun, uilanguage::Language language, const QString &lengthMark);
 
 } // namespace nouns
 
@@ -51,5 +52,5 @@ ComposedNoun composeListNoun(const ListNoun &noun, const QString &uiLanguage, co
 // all nine classes, the index of the forms by their text included. A class
 // the word list `list` draws for (WordListState::drawsNouns) draws among the
 // list's nouns instead.
-void buildNounParadigms(NounParadigms &tables, const QString &uiLanguage, const QString &lengthMark,
+void buildNounParadigms(NounParadigms &tables, uilanguage::Language language, const QString &lengthMark,
                         RandomSource &random, const WordListState *list = nullptr);

@@ -9,7 +9,6 @@ namespace delayfactor {
 namespace {
 
 struct Row {
-    const char *language;
     const char *title;
     const char *test;
     const char *ok;
@@ -18,14 +17,14 @@ struct Row {
 };
 
 // clang-format off
-constexpr Row Table[] = {
-    {"English", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
-    {"French",  "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
-    {"Spanish", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
-    {"Italian", "Set Delay Factor",           "&Test",     "&OK",  "&Cancel",   "Delay"},
-    {"German",  "Verzögerungsintervall",      "&Probe",    "&OK",  "&Abbrechen", "Verzögerung"},
-    {"Latin",   "Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!", "Mora"},
+constexpr uilanguage::Columns<Row> Table{
+    {"Set Delay Factor",           "&Test",     "&OK",  "&Cancel",    "Delay"},       // English
+    {"Verzögerungsintervall",      "&Probe",    "&OK",  "&Abbrechen", "Verzögerung"}, // German
+    {"Moram electronicam ordina!", "&Probatio", "&Ita", "&Reverte!",  "Mora"},        // Latin
 };
+
+constexpr uilanguage::Columns<const char *> ScrollBarNames{"Delay factor / 100", "Verzögerungsfaktor / 100",
+                                                           "mora / 100"};
 // clang-format on
 
 } // namespace
@@ -46,23 +45,18 @@ qint16 factorFor(int position)
     return static_cast<qint16>(std::clamp(position, MinPosition, MaxPosition) * 100);
 }
 
-std::optional<Texts> textsFor(const QString &language)
+std::optional<Texts> textsFor(uilanguage::Language language)
 {
-    for (const Row &row : Table) {
-        if (language == QLatin1String(row.language))
-            return Texts{QString::fromUtf8(row.title), QString::fromUtf8(row.test), QString::fromUtf8(row.ok),
-                         QString::fromUtf8(row.cancel), QString::fromUtf8(row.testWord)};
-    }
-    return std::nullopt;
+    const Row *row = Table.find(language, uilanguage::Fallback::RomanceToEnglish);
+    if (!row)
+        return std::nullopt;
+    return Texts{QString::fromUtf8(row->title), QString::fromUtf8(row->test), QString::fromUtf8(row->ok),
+                 QString::fromUtf8(row->cancel), QString::fromUtf8(row->testWord)};
 }
 
-QString scrollBarName(const QString &language)
+QString scrollBarName(uilanguage::Language language)
 {
-    if (language == QLatin1String("German"))
-        return QStringLiteral("Verzögerungsfaktor / 100");
-    if (language == QLatin1String("Latin"))
-        return QStringLiteral("mora / 100");
-    return QStringLiteral("Delay factor / 100");
+    return ScrollBarNames.text(uilanguage::columnOrEnglish(language));
 }
 
 } // namespace delayfactor

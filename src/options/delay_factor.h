@@ -5,6 +5,8 @@
 // 328 x 100 would not and would make the next start fall back to the
 // default settings.
 
+#include "base/interface_language.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <optional>
@@ -33,12 +35,13 @@ struct Texts {
     QString testWord; // Label1 of the test window
 };
 
-// The texts of the dialog and its test window; none for a language outside
-// the table (the windows keep what they show).
-std::optional<Texts> textsFor(const QString &language);
+// The texts of the dialog and its test window: French, Italian and Spanish
+// read the English ones; none for any other language without texts (the
+// windows keep what they show).
+std::optional<Texts> textsFor(uilanguage::Language language);
 
 // What a screen reader says for the scroll bar: "German" and "Latin" have
 // their own words, every other language the English ones.
-QString scrollBarName(const QString &language);
+QString scrollBarName(uilanguage::Language language);
 
 } // namespace delayfactor

@@ -53,13 +53,13 @@ DelayInterval::DelayInterval(AppContext &context)
 
 void DelayInterval::draw()
 {
-    if (const auto texts = delayfactor::textsFor(state.uiLanguage)) {
+    if (const auto texts = delayfactor::textsFor(state.language())) {
         setWindowTitle(texts->title);
         control<QPushButton>(QStringLiteral("DelayTest"))->setText(texts->test);
         control<QPushButton>(QStringLiteral("DelayOK"))->setText(texts->ok);
         control<QPushButton>(QStringLiteral("DelayCancel"))->setText(texts->cancel);
     }
-    scroll_->setAccessibleName(delayfactor::scrollBarName(state.uiLanguage));
+    scroll_->setAccessibleName(delayfactor::scrollBarName(state.language()));
     pointer::setArrow();
 }
 

@@ -30,7 +30,7 @@ Dummy::Dummy(AppContext &context)
 
 void Dummy::showEvent(QShowEvent *event)
 {
-    if (const auto texts = delayfactor::textsFor(state.uiLanguage))
+    if (const auto texts = delayfactor::textsFor(state.language()))
         word_->setCaption(texts->testWord);
     DialogWindow::showEvent(event);
 }

@@ -31,7 +31,7 @@ PronounChooser::PronounChooser(AppContext &context, int mainWindowHeight)
 void PronounChooser::chooserCreate(int mainWindowHeight)
 {
     place(mainWindowHeight);
-    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.uiLanguage);
+    const pronountexts::ChooserTexts texts = pronountexts::chooser(state.language());
     setWindowTitle(texts.title);
     auto *ok = control<QPushButton>(QStringLiteral("PronounChooseOK"));
     auto *cancelButton = control<QPushButton>(QStringLiteral("PronounChooseCancel"));

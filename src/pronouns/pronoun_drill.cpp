@@ -118,34 +118,34 @@ const ColumnWords LatinColumns = {{"masculini generis", "feminini generis", "neu
                                   {"personae primae", "personae secundae", "pronominis reflexivi"}};
 // clang-format on
 
-const ColumnWords &columnWords(wrongnote::Language language)
+const ColumnWords &columnWords(uilanguage::Column language)
 {
     switch (language) {
-    case wrongnote::Language::German: return GermanColumns;
-    case wrongnote::Language::Latin: return LatinColumns;
-    case wrongnote::Language::English: break;
+    case uilanguage::Column::German: return GermanColumns;
+    case uilanguage::Column::Latin: return LatinColumns;
+    case uilanguage::Column::English: break;
     }
     return EnglishColumns;
 }
 
 } // namespace
 
-QString pronounFieldDescription(int field, int pass, int firstRow, const QString &uiLanguage)
+QString pronounFieldDescription(int field, int pass, int firstRow, uilanguage::Language uiLanguage)
 {
     if (field < 1 || field > PronounFieldCount)
         return {};
     const int caseIndex = (field - 1) / 3;
     const int column = (field - 1) % 3;
-    const wrongnote::Language language = wrongnote::language(uiLanguage);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uiLanguage);
     const QString caseNumber = wrongnote::bareCaseAndNumber(language, caseIndex + 1, pass != 0);
     const ColumnWords &words = columnWords(language);
-    const char *columnWord = firstRow != 1                              ? words.genders[column]
-                             : language == wrongnote::Language::English ? EnglishFieldPersons[column]
-                                                                        : words.persons[column];
+    const char *columnWord = firstRow != 1                             ? words.genders[column]
+                             : language == uilanguage::Column::English ? EnglishFieldPersons[column]
+                                                                       : words.persons[column];
     return caseNumber + QLatin1Char(' ') + QString::fromUtf8(columnWord);
 }
 
-QStringList pronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
                              wrongnote::Article article)
 {
     const bool personal = firstRow == 1;
@@ -173,7 +173,7 @@ QStringList pronounCellNames(const QList<int> &cells, int firstRow, wrongnote::L
     return names;
 }
 
-QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage, const QString &lengthMark,
+QString pronounWrongAnswerNote(const PronounState &p, uilanguage::Language uiLanguage, const QString &lengthMark,
                                const QString &typed)
 {
     const int firstRow = pronounFirstRow(p);
@@ -184,7 +184,7 @@ QString pronounWrongAnswerNote(const PronounState &p, const QString &uiLanguage,
         return p.pronounTable(firstRow + cell % 3, cell / 3 + 1);
     };
     return wrongnote::note(uiLanguage, typed, p.pronounExpected, lengthMark, p.namedForms[group], formOf,
-                           [firstRow](const QList<int> &cells, wrongnote::Language language) {
+                           [firstRow](const QList<int> &cells, uilanguage::Column language) {
                                return pronounCellNames(cells, firstRow, language);
                            });
 }

@@ -64,17 +64,17 @@ std::array<QString, 3> pronounHeadings(int pass, int firstRow);
 // "dative plural second person"; in German and Latin "Nominativ Singular
 // Maskulinum", "dativus pluralis personae secundae" (every other language
 // reads the English words).
-QString pronounFieldDescription(int field, int pass, int firstRow, const QString &uiLanguage);
+QString pronounFieldDescription(int field, int pass, int firstRow, uilanguage::Language uiLanguage);
 
 // The names of cells of the group that starts at `firstRow` (cell = 3 x
 // (form number - 1) + column): "the genitive singular masculine", or for the
 // personal pronouns "the genitive singular of the 1st person". A case and
 // number whose three genders all hold the form is named once, without a
 // gender. Without the article for a heading or a list.
-QStringList pronounCellNames(const QList<int> &cells, int firstRow, wrongnote::Language language,
+QStringList pronounCellNames(const QList<int> &cells, int firstRow, uilanguage::Column language,
                              wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed` in the asked field: the cells
 // of the group it is, or a hint for a near miss; empty otherwise.
-QString pronounWrongAnswerNote(const PronounState &pronouns, const QString &uiLanguage, const QString &lengthMark,
+QString pronounWrongAnswerNote(const PronounState &pronouns, uilanguage::Language uiLanguage, const QString &lengthMark,
                                const QString &typed);

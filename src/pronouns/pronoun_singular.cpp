@@ -33,7 +33,7 @@ PronounSingular::PronounSingular(AppContext &context)
     for (int i = 1; i <= PronounFieldCount; ++i)
         fields << control<QLineEdit>(QStringLiteral("Pronoun_%1").arg(i));
     setAnswerBoxes(fields);
-    answerbox::makeParkingBox(parkingBox(), pronountexts::drill(state.uiLanguage).parkingBox);
+    answerbox::makeParkingBox(parkingBox(), pronountexts::drill(state.language()).parkingBox);
     control<PictureControl>(QStringLiteral("SingularPicture"))->setImage(pronounpictures::singular());
     control<PictureControl>(QStringLiteral("PluralPicture"))->setImage(pronounpictures::plural());
     createDrill();
@@ -44,7 +44,7 @@ void PronounSingular::createDrill()
     // Centred by DialogWindow. The navigator hides the main window.
     auto *ok = okButton();
     auto *quitButton = control<QPushButton>(QStringLiteral("PronounQuit"));
-    const pronountexts::DrillTexts texts = pronountexts::drill(state.uiLanguage);
+    const pronountexts::DrillTexts texts = pronountexts::drill(state.language());
     setWindowTitle(texts.title);
     ok->setText(texts.ok);
     ok->setAccessibleName(layout::plainText(texts.ok));
@@ -55,7 +55,7 @@ void PronounSingular::createDrill()
     help->setCaption(texts.helpLabel);
     help->setAccessibleName(texts.helpLabel);
     auto *question = control<DesignedLabel>(QStringLiteral("PQuestion"));
-    question->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+    question->setAccessibleName(answerbox::questionMarkName(state.language()));
     question->setAccessibleDescription(texts.questionDescription);
     pronounDrillStart(state.pronouns);
     fillPronounTable(state.pronouns, state.lengthMark);
@@ -66,7 +66,7 @@ void PronounSingular::startGroup(int group)
 {
     pronounStartAt(state.pronouns, group);
     showHeadings();
-    title_->setCaption(pronountexts::groupTitle(group, state.uiLanguage));
+    title_->setCaption(pronountexts::groupTitle(group, state.language()));
     title_->setAccessibleName(title_->text());
     showDecoration();
     describeFields();
@@ -134,7 +134,7 @@ bool PronounSingular::answerBoxFocused(int box)
 
 QString PronounSingular::wrongAnswerNote(const QString &typed) const
 {
-    return pronounWrongAnswerNote(state.pronouns, state.uiLanguage, state.lengthMark, typed);
+    return pronounWrongAnswerNote(state.pronouns, state.language(), state.lengthMark, typed);
 }
 
 // The question being asked, as the record keeps it.
@@ -222,7 +222,7 @@ void PronounSingular::describeFields()
 {
     const int firstRow = pronounFirstRow(state.pronouns);
     for (int i = 1; i <= PronounFieldCount; ++i)
-        field(i)->setAccessibleName(pronounFieldDescription(i, state.pronouns.pronounPass, firstRow, state.uiLanguage));
+        field(i)->setAccessibleName(pronounFieldDescription(i, state.pronouns.pronounPass, firstRow, state.language()));
 }
 
 void PronounSingular::paintEvent(QPaintEvent *event)

@@ -6,20 +6,7 @@ namespace pronountexts {
 
 namespace {
 
-struct Text {
-    const char *english;
-    const char *german;
-    const char *latin;
-
-    QString in(const QString &language) const
-    {
-        if (language == QLatin1String("German"))
-            return QString::fromUtf8(german);
-        if (language == QLatin1String("Latin"))
-            return QString::fromUtf8(latin);
-        return QString::fromUtf8(english);
-    }
-};
+using Text = uilanguage::Columns<const char *>;
 
 // clang-format off
 const Text ChooserTitle  = {"Select a Pronoun:", "Ein Pronomen auswählen:", "Pronomen elige!"};
@@ -57,25 +44,27 @@ const Text DrillQuestion   = {"shows the expected form", "zeigt die erwartete Fo
 
 } // namespace
 
-ChooserTexts chooser(const QString &language)
+ChooserTexts chooser(uilanguage::Language language)
 {
-    ChooserTexts texts{ChooserTitle.in(language), ChooserCancel.in(language), ChooserOK.in(language), {}};
+    const uilanguage::Column c = uilanguage::columnOrEnglish(language);
+    ChooserTexts texts{ChooserTitle.text(c), ChooserCancel.text(c), ChooserOK.text(c), {}};
     for (const Text &group : Groups)
-        texts.groups << group.in(language);
+        texts.groups << group.text(c);
     return texts;
 }
 
-DrillTexts drill(const QString &language)
+DrillTexts drill(uilanguage::Language language)
 {
-    return {DrillTitle.in(language), DrillOK.in(language), DrillQuit.in(language),
-            DrillParkingBox.in(language), DrillQuestion.in(language), DrillHelp.in(language)};
+    const uilanguage::Column c = uilanguage::columnOrEnglish(language);
+    return {DrillTitle.text(c), DrillOK.text(c), DrillQuit.text(c),
+            DrillParkingBox.text(c), DrillQuestion.text(c), DrillHelp.text(c)};
 }
 
-QString groupTitle(int group, const QString &language)
+QString groupTitle(int group, uilanguage::Language language)
 {
     if (group < 0 || group >= PronounGroupCount)
         group = 0;
-    return GroupTitles[group].in(language);
+    return GroupTitles[group].text(uilanguage::columnOrEnglish(language));
 }
 
 } // namespace pronountexts

@@ -1,7 +1,9 @@
 #pragma once
 // The texts of the pronoun chooser and the pronoun drill by interface
-// language: "German" gives the German texts, "Latin" the Latin ones, every
-// other value (Spanish, French, an unknown word) the English ones.
+// language: German gives the German texts, Latin the Latin ones, every
+// other language (Spanish, French, an unknown word) the English ones.
+
+#include "base/interface_language.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,10 +28,10 @@ struct DrillTexts {
     QString helpLabel;           // Label16
 };
 
-ChooserTexts chooser(const QString &language);
-DrillTexts drill(const QString &language);
+ChooserTexts chooser(uilanguage::Language language);
+DrillTexts drill(uilanguage::Language language);
 // The title of a group (list position 0..4) over the drill's fields; a
 // position outside 0..4 gives the first group's title.
-QString groupTitle(int group, const QString &language);
+QString groupTitle(int group, uilanguage::Language language);
 
 } // namespace pronountexts

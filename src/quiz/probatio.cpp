@@ -117,7 +117,7 @@ void Probatio::quizRebuildTexts()
     conjList_->clear();
     tenseList_->clear();
 
-    const quiz::WindowTexts texts = quiz::windowTexts(state.uiLanguage);
+    const quiz::WindowTexts texts = quiz::windowTexts(state.language());
     setWindowTitle(texts.windowTitle);
     setCaption(answerLabel_, texts.yourAnswer);
     setCaption(helpLabel_, texts.helpLabel);
@@ -133,8 +133,8 @@ void Probatio::quizRebuildTexts()
     tenseList_->setAccessibleName(texts.tenseListName);
     question_->setAccessibleName(texts.questionName);
 
-    conjList_->addItems(quiz::conjugationEntries(state.uiLanguage));
-    tenseList_->addItems(quiz::tenseEntries(state.uiLanguage));
+    conjList_->addItems(quiz::conjugationEntries(state.language()));
+    tenseList_->addItems(quiz::tenseEntries(state.language()));
 
     conjList_->setCurrentIndex(state.quiz.quizSavedConjIndex);
     tenseList_->setCurrentIndex(state.quiz.quizSavedTenseIndex);
@@ -156,7 +156,7 @@ QuizSelection Probatio::selection() const
 
 void Probatio::quizComposeAnswer()
 {
-    const QString text = ::quizComposeAnswer(state.uiLanguage, selection(),
+    const QString text = ::quizComposeAnswer(state.language(), selection(),
                                              tenseList_->currentText(), conjList_->currentText());
     state.quiz.quizAnswerText = text;
     panel_->setText(text);
@@ -196,13 +196,13 @@ static QStringList itemTexts(const QComboBox *list)
 // The identification of the current item in the interface language.
 QString Probatio::correctText() const
 {
-    return quizCorrectText(state.uiLanguage, state.quiz, itemTexts(tenseList_), itemTexts(conjList_));
+    return quizCorrectText(state.language(), state.quiz, itemTexts(tenseList_), itemTexts(conjList_));
 }
 
 // What of the pupil's identification is wrong, for the Wrong window's line.
 QString Probatio::wrongParts() const
 {
-    return quizWrongParts(state.uiLanguage, state.quiz, selection(), itemTexts(tenseList_), itemTexts(conjList_));
+    return quizWrongParts(state.language(), state.quiz, selection(), itemTexts(tenseList_), itemTexts(conjList_));
 }
 
 // The current item with the pupil's identification, not yet marked right or shown.
@@ -250,7 +250,7 @@ void Probatio::quizShowSolution()
 
     pointer::setBusy();
     const QString own = panel_->text();
-    const quiz::WindowTexts texts = quiz::windowTexts(state.uiLanguage);
+    const quiz::WindowTexts texts = quiz::windowTexts(state.language());
     setAnswerLabel(texts.correctAnswer, Green);
     answerLabel_->repaint();
     panel_->setText(correct);

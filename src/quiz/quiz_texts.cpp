@@ -9,21 +9,7 @@ namespace quiz {
 
 namespace {
 
-struct Row {
-    const char16_t *english;
-    const char16_t *german;
-    const char16_t *latin;
-
-    QString in(Column c) const
-    {
-        switch (c) {
-        case Column::German: return QString::fromUtf16(german);
-        case Column::Latin: return QString::fromUtf16(latin);
-        case Column::English: break;
-        }
-        return QString::fromUtf16(english);
-    }
-};
+using Row = uilanguage::Columns<const char16_t *>;
 
 // Captions of the window.
 // clang-format off
@@ -126,7 +112,7 @@ QStringList entries(const Row (&rows)[N], Column c)
     QStringList out;
     out.reserve(qsizetype(N));
     for (const Row &row : rows)
-        out << row.in(c);
+        out << row.text(c);
     return out;
 }
 
@@ -134,92 +120,83 @@ QString personPiece(int person, Column c)
 {
     if (person < 1 || person > int(std::size(PersonPieces)))
         return {};
-    return PersonPieces[person - 1].in(c);
+    return PersonPieces[person - 1].text(c);
 }
 
 } // namespace
 
-Column column(const QString &uiLanguage)
+WindowTexts windowTexts(uilanguage::Language language)
 {
-    if (uiLanguage == QLatin1String("German"))
-        return Column::German;
-    if (uiLanguage == QLatin1String("Latin"))
-        return Column::Latin;
-    return Column::English;
-}
-
-WindowTexts windowTexts(const QString &uiLanguage)
-{
-    const Column c = column(uiLanguage);
+    const Column c = uilanguage::columnOrEnglish(language);
     // clang-format off
     return WindowTexts{
-        WindowTitle.in(c),   YourAnswer.in(c),   CorrectAnswer.in(c), HelpLabel.in(c),
-        IdentifyLabel.in(c), OkButton.in(c),     CancelButton.in(c),  FirstOption.in(c),
-        SecondOption.in(c),  ThirdOption.in(c),  SingOption.in(c),    PluralOption.in(c),
-        ConjListName.in(c),  TenseListName.in(c), QuestionName.in(c),
+        WindowTitle.text(c),   YourAnswer.text(c),   CorrectAnswer.text(c), HelpLabel.text(c),
+        IdentifyLabel.text(c), OkButton.text(c),     CancelButton.text(c),  FirstOption.text(c),
+        SecondOption.text(c),  ThirdOption.text(c),  SingOption.text(c),    PluralOption.text(c),
+        ConjListName.text(c),  TenseListName.text(c), QuestionName.text(c),
     };
     // clang-format on
 }
 
-QStringList conjugationEntries(const QString &uiLanguage)
+QStringList conjugationEntries(uilanguage::Language language)
 {
-    return entries(ConjugationEntries, column(uiLanguage));
+    return entries(ConjugationEntries, uilanguage::columnOrEnglish(language));
 }
 
-QStringList tenseEntries(const QString &uiLanguage)
+QStringList tenseEntries(uilanguage::Language language)
 {
-    return entries(TenseEntries, column(uiLanguage));
+    return entries(TenseEntries, uilanguage::columnOrEnglish(language));
 }
 
 } // namespace quiz
 
-QString quizComposeAnswer(const QString &uiLanguage, const QuizSelection &selection,
+QString quizComposeAnswer(uilanguage::Language language, const QuizSelection &selection,
                           const QString &tenseText, const QString &conjText)
 {
     using namespace quiz;
-    const Column c = column(uiLanguage);
+    const Column c = uilanguage::columnOrEnglish(language);
     QString text = personPiece(selection.person, c);
     if (selection.number == 1)
-        text += ComposedSingular.in(c);
+        text += ComposedSingular.text(c);
     else if (selection.number == 2)
-        text += ComposedPlural.in(c);
+        text += ComposedPlural.text(c);
     text += tenseText;
-    text += Separator.in(c);
+    text += Separator.text(c);
     text += conjText;
     return text;
 }
 
-QString quizCorrectText(const QString &uiLanguage, const QuizState &quiz,
+QString quizCorrectText(uilanguage::Language language, const QuizState &quiz,
                         const QStringList &tenseEntries, const QStringList &conjEntries)
 {
     using namespace quiz;
-    const Column c = column(uiLanguage);
+    const Column c = uilanguage::columnOrEnglish(language);
     QString text = personPiece(quiz.quizPerson, c);
-    text += quiz.quizNumber == QLatin1String("Plural") ? CorrectPlural.in(c) : CorrectSingular.in(c);
+    text += quiz.quizNumber == QLatin1String("Plural") ? CorrectPlural.text(c) : CorrectSingular.text(c);
     text += tenseEntries.value(quiz.quizTenseIndex);
-    text += Separator.in(c);
+    text += Separator.text(c);
     text += conjEntries.value(quiz.quizConjugation - 1);
     return text;
 }
 
-QString quizWrongParts(const QString &uiLanguage, const QuizState &quiz, const QuizSelection &selection,
+QString quizWrongParts(uilanguage::Language language, const QuizState &quiz, const QuizSelection &selection,
                        const QStringList &tenseEntries, const QStringList &conjEntries)
 {
     using namespace quiz;
-    const Column c = column(uiLanguage);
+    const Column c = uilanguage::columnOrEnglish(language);
     QStringList lines;
     if (selection.person >= 1 && selection.person <= 3 && selection.person != quiz.quizPerson)
-        lines << WrongPersons[selection.person - 1].in(c);
+        lines << WrongPersons[selection.person - 1].text(c);
     const bool plural = quiz.quizNumber == QLatin1String("Plural");
     if (selection.number == 1 && plural)
-        lines << WrongSingular.in(c);
+        lines << WrongSingular.text(c);
     else if (selection.number == 2 && !plural)
-        lines << WrongPlural.in(c);
+        lines << WrongPlural.text(c);
     if (selection.tensePosition >= 0 && selection.tensePosition != quiz.quizTenseIndex)
-        lines << WrongTense.in(c).arg(tenseEntries.value(selection.tensePosition));
+        lines << WrongTense.text(c).arg(tenseEntries.value(selection.tensePosition));
     if (selection.conjPosition >= 0 && selection.conjPosition + 1 != quiz.quizConjugation) {
         const Row &row = selection.conjPosition < ConjugationClasses ? WrongConjugation : WrongVerb;
-        lines << row.in(c).arg(conjEntries.value(selection.conjPosition));
+        lines << row.text(c).arg(conjEntries.value(selection.conjPosition));
     }
     return lines.join(QLatin1Char('\n'));
 }

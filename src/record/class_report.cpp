@@ -10,7 +10,12 @@
 #include "record/review_forms.h"
 #include "verbs/verb_window_texts.h"
 
+#include <QThreadPool>
+
 #include <algorithm>
+#include <future>
+#include <memory>
+#include <vector>
 #include <map>
 #include <tuple>
 
@@ -51,8 +56,8 @@ Key keyOf(const QString &exercise, int area, int part)
 QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
 {
     std::map<Key, Figures> figures;
-    for (const DailyRow &day : pupil.daily) {
-        if (options.since.isValid() && day.day < options.since)
+    for (const TallyRow &day : pupil.tallies) {
+        if (options.since.isValid() && day.day.isValid() && day.day < options.since)
             continue;
         figures[keyOf(day.exercise, 0, 0)].add(day.answers, day.questions, day.rightFirst, day.lastAt);
         if (day.area != 0)
@@ -67,12 +72,10 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
                                                                   person.rightFirst, person.last);
     }
     std::map<Key, qint64> due;
-    for (const BoxRow &form : pupil.boxes) {
-        if (form.box > 5 || form.due > options.today)
-            continue;
-        ++due[keyOf(form.origin, areaOfForm(form.origin, form.first, form.form).first, 0)];
-        ++due[keyOf(form.origin, 0, 0)];
-        ++due[keyOf(Review, 0, 0)];
+    for (const DueRow &area : pupil.due) {
+        due[keyOf(area.origin, area.area, 0)] += area.forms;
+        due[keyOf(area.origin, 0, 0)] += area.forms;
+        due[keyOf(Review, 0, 0)] += area.forms;
     }
     for (auto &[key, row] : figures)
         if (std::get<3>(key) == 0)
@@ -146,63 +149,123 @@ QString tsvKind(ReportRow::Kind kind)
 
 int areaPlace(const QString &exercise, int area)
 {
-    if (exercise == Declension)
+    const exercises::Entry *e = exercises::find(exercise);
+    if (e && e->areas == exercises::Areas::NounClasses)
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
                 return position + 1;
     return area;
 }
 
-QString reportName(const QString &exercise, int area, int part, const QString &language)
+QString reportName(const QString &exercise, int area, int part, uilanguage::Language language)
 {
-    if (part == 0)
+    const exercises::Entry *e = exercises::find(exercise);
+    if (part == 0 || !e)
         return progresstexts::areaName(exercise, area, 0, language);
-    if (exercise == Declension) {
-        const QString caseName = wrongnote::bareCaseAndNumber(wrongnote::language(language), part, false)
+    switch (e->areas) {
+    case exercises::Areas::NounClasses: {
+        const QString caseName = wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(language), part, false)
                                      .section(QLatin1Char(' '), 0, 0);
         return progresstexts::areaName(exercise, area, 0, language) + QStringLiteral(", ") + caseName;
     }
-    if (exercise == Conjugation || exercise == Quiz)
-        return verbs::answerBoxDescription(part - 1, language);
+    case exercises::Areas::Tenses: return verbs::answerBoxDescription(part - 1, language);
+    case exercises::Areas::PronounGroups:
+    case exercises::Areas::Degrees:
+    case exercises::Areas::None: break;
+    }
     return {};
 }
+
+namespace {
+
+// The rows of one folder: its figures, or the one row that says why there
+// are none; what was refused or left out goes to `err`. Returns the
+// folder's exit status.
+int reportOf(const QByteArray &folder, const ReadResult &read, const ReportOptions &options, PupilReport &report,
+             QTextStream &err)
+{
+    report.folder = printable(folder);
+    if (!read.record) {
+        err << read.reason << '\n';
+        ReportRow none;
+        none.kind = ReportRow::Kind::NoRecord;
+        none.name = read.missing ? QStringLiteral("no record") : read.what;
+        none.due = -1;
+        report.rows << none;
+        return 1;
+    }
+    report.rows = rowsOf(*read.record, options);
+    return read.record->notes.isEmpty() && read.record->leftOut == 0 ? 0 : 1;
+}
+
+// What the record left out, after the folder's rows.
+void notesOf(const PupilReport &report, const ReadResult &read, QTextStream &err)
+{
+    if (!read.record)
+        return;
+    for (const QString &note : read.record->notes)
+        err << note << '\n';
+    if (read.record->leftOut > 0)
+        err << report.folder
+            << QStringLiteral(": %1 rows of the record hold names or numbers the program never writes;"
+                              " they were left out\n")
+                   .arg(read.record->leftOut);
+}
+
+} // namespace
 
 int readClass(const ReportOptions &options, const std::function<void(const PupilReport &)> &pupil,
               QTextStream &err)
 {
-    int status = 0;
     ReadRequest request;
+    request.today = options.today;
     request.since = options.since;
     request.persons = options.cases;
-    request.missed = options.missed > 0;
-    for (const QByteArray &folder : options.folders) {
+    request.missed = options.missed;
+    // Whether the report can name a form does not depend on the language.
+    request.known = [](const MissedForm &form) {
+        return reviewforms::askedForm(form.origin, form.first, form.second, form.form, uilanguage::Language::English,
+                                      QStringLiteral(":"))
+            .known;
+    };
+
+    // A few folders are read at once, each on a thread of its own with a
+    // budget of its own; each pupil's rows are handed over in the order
+    // named as soon as they and those before them are read, and a folder is
+    // only begun when the one `threads` places before it has been handed
+    // over, so that no more are read ahead than there are threads.
+    const qsizetype count = options.folders.size();
+    const int threads = int(std::clamp<qsizetype>(options.threads > 0 ? options.threads : DefaultThreads, 1,
+                                                  std::max<qsizetype>(count, 1)));
+    const HeapBackstop backstop(options.limits.heapBytes * (threads + 1));
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    std::vector<std::future<ReadResult>> reads;
+    reads.reserve(size_t(count));
+    const auto begin = [&](qsizetype i) {
+        auto promise = std::make_shared<std::promise<ReadResult>>();
+        reads.push_back(promise->get_future());
+        pool.start([promise, folder = options.folders[i], &request, &options] {
+            try {
+                promise->set_value(readPupilRecord(folder, request, options.limits));
+            } catch (...) {
+                promise->set_exception(std::current_exception());
+            }
+        });
+    };
+    for (qsizetype i = 0; i < std::min<qsizetype>(threads, count); ++i)
+        begin(i);
+    int status = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const ReadResult read = reads[size_t(i)].get();
         PupilReport report;
-        report.folder = printable(folder);
-        const ReadResult read = readPupilRecord(folder, request, options.limits);
-        if (!read.record) {
-            err << read.reason << '\n';
-            err.flush();
-            status = 1;
-            ReportRow none;
-            none.kind = ReportRow::Kind::NoRecord;
-            none.name = read.missing ? QStringLiteral("no record") : read.what;
-            none.due = -1;
-            report.rows << none;
-            pupil(report);
-            continue;
-        }
-        report.rows = rowsOf(*read.record, options);
-        pupil(report);
-        for (const QString &note : read.record->notes)
-            err << note << '\n';
-        if (read.record->leftOut > 0)
-            err << report.folder
-                << QStringLiteral(": %1 rows of the record hold names or numbers the program never writes;"
-                                  " they were left out\n")
-                       .arg(read.record->leftOut);
-        if (!read.record->notes.isEmpty() || read.record->leftOut > 0)
-            status = 1;
+        status = std::max(status, reportOf(options.folders[i], read, options, report, err));
         err.flush();
+        pupil(report);
+        notesOf(report, read, err);
+        err.flush();
+        if (i + threads < count)
+            begin(i + threads);
     }
     return status;
 }

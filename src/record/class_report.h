@@ -8,6 +8,7 @@
 // control (class_report_reader.h): nothing is created or changed there, and
 // every field printed stays in its column.
 
+#include "base/interface_language.h"
 #include "record/class_report_reader.h"
 
 #include <QByteArrayList>
@@ -18,14 +19,19 @@
 
 namespace record {
 
+// How many folders are read at once unless told: a few, since each waits
+// for its file as much as it computes.
+inline constexpr int DefaultThreads = 4;
+
 struct ReportOptions {
     QByteArrayList folders; // as named on the command line, in the file system's bytes
     QDate today = QDate::currentDate(); // decides which forms are due
-    QString language = QStringLiteral("English"); // of the names
+    uilanguage::Language language = uilanguage::Language::English; // of the names
     bool cases = false;  // also the cases of each noun class and the persons of the verbs
     int missed = 0;      // each pupil's this many most-missed forms
     QDate since;         // count only answers from this day on (invalid: all)
-    ReadLimits limits;
+    int threads = 0;     // folders read at once (0: DefaultThreads)
+    ReadLimits limits;   // of each folder
 };
 
 // One row of the report.
@@ -52,8 +58,9 @@ struct PupilReport {
     QList<ReportRow> rows;
 };
 
-// Reads the folders one by one and hands each pupil's rows to `pupil` as
-// soon as they are read; what was refused or left out goes to `err`.
+// Reads the folders, a few at once, and hands each pupil's rows to `pupil`
+// in the order named as soon as they are read; what was refused or left out
+// goes to `err`.
 // Returns the exit status: 0, or 1 when a folder was refused or something
 // of a record was left out.
 int readClass(const ReportOptions &options, const std::function<void(const PupilReport &)> &pupil,
@@ -67,6 +74,6 @@ int classReport(const ReportOptions &options, QTextStream &out, QTextStream &err
 int areaPlace(const QString &exercise, int area);
 
 // The names of a row's exercise and area in `language`.
-QString reportName(const QString &exercise, int area, int part, const QString &language);
+QString reportName(const QString &exercise, int area, int part, uilanguage::Language language);
 
 } // namespace record

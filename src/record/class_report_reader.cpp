@@ -2,12 +2,19 @@
 
 #include "record/record_types.h"
 
+#include "adjectives/adjective_drill.h"
+#include "base/exercise_table.h"
+#include "base/noun_state.h"
+#include "base/verb_state.h"
+#include "pronouns/pronoun_drill.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <map>
@@ -227,40 +234,103 @@ private:
     int rc_;
 };
 
-// The budget of one folder: SQLite stops a statement once the deadline has
-// passed (the progress handler), and fails an allocation past the memory
-// limit (process-wide, so set for the time of one read and then restored).
+// The budget of one folder, its own also while other folders are read at
+// once: SQLite stops a statement once the deadline has passed or once the
+// connection's pages, statements and schema and the rows kept so far hold
+// more than the memory allowed (the progress handler); the page cache is
+// sized within that memory, and no single value may be longer than a share
+// of it.
 class Budget {
 public:
-    explicit Budget(const ReadLimits &limits)
-        : deadline_(limits.millisecondsPerFolder), previous_(sqlite3_hard_heap_limit64(limits.heapBytes)), limits_(limits)
-    {
-    }
-    ~Budget() { sqlite3_hard_heap_limit64(previous_); }
+    explicit Budget(const ReadLimits &limits) : deadline_(limits.millisecondsPerFolder), limits_(limits) {}
     Budget(const Budget &) = delete;
     Budget &operator=(const Budget &) = delete;
 
     const QDeadlineTimer &deadline() const { return deadline_; }
+    const ReadLimits &limits() const { return limits_; }
     QString tooLong() const
     {
         return QStringLiteral("reading it took longer than %1 s, the report's limit")
             .arg(limits_.millisecondsPerFolder / 1000.0);
     }
-    void watch(sqlite3 *db) { sqlite3_progress_handler(db, 1000, &Budget::expired, this); }
-    const ReadLimits &limits() const { return limits_; }
+    QString tooMuchMemory() const
+    {
+        return QStringLiteral("reading it needs more than %1 MB of memory, the report's limit")
+            .arg(megabytes(limits_.heapBytes));
+    }
+    // The longest value SQLite may read: what the program writes is far
+    // shorter; a small budget makes it shorter still.
+    int longestValue() const { return int(std::min<qint64>(DefaultLongestValue, limits_.heapBytes / 8)); }
+    bool valueLimitedByMemory() const { return longestValue() < DefaultLongestValue; }
+    qint64 cacheKibibytes() const { return std::max<qint64>(64, limits_.heapBytes / 4 / 1024); }
+
+    void watch(sqlite3 *db)
+    {
+        db_ = db;
+        kept_ = 0;
+        schema_ = 0;
+        memory_ = false;
+        sqlite3_progress_handler(db, 1000, &Budget::stop, this);
+    }
+    // Rows kept from the record count against the memory too; false once
+    // they pass it.
+    bool keep(qint64 rows)
+    {
+        kept_ += rows * RowBytes;
+        return kept_ + connectionBytes() <= limits_.heapBytes;
+    }
+    bool stoppedForMemory() const { return memory_; }
+    // After the schema has been read: counts its memory too.
+    void schemaRead()
+    {
+        int current = 0;
+        int highest = 0;
+        if (db_ && sqlite3_db_status(db_, SQLITE_DBSTATUS_SCHEMA_USED, &current, &highest, 0) == SQLITE_OK)
+            schema_ = current;
+    }
 
 private:
-    static int expired(void *budget) { return static_cast<Budget *>(budget)->deadline_.hasExpired() ? 1 : 0; }
+    static constexpr int DefaultLongestValue = 1000000;
+    static constexpr qint64 RowBytes = 128; // a kept row with its texts, roughly
+
+    // The schema is measured once it is read (measuring it walks the whole
+    // of it), the rest each time.
+    qint64 connectionBytes() const
+    {
+        qint64 bytes = schema_;
+        for (const int what : {SQLITE_DBSTATUS_CACHE_USED, SQLITE_DBSTATUS_STMT_USED}) {
+            int current = 0;
+            int highest = 0;
+            if (db_ && sqlite3_db_status(db_, what, &current, &highest, 0) == SQLITE_OK)
+                bytes += current;
+        }
+        return bytes;
+    }
+    static int stop(void *self)
+    {
+        auto *budget = static_cast<Budget *>(self);
+        if (budget->deadline_.hasExpired())
+            return 1;
+        if (budget->kept_ + budget->connectionBytes() > budget->limits_.heapBytes) {
+            budget->memory_ = true;
+            return 1;
+        }
+        return 0;
+    }
+
     QDeadlineTimer deadline_;
-    sqlite3_int64 previous_;
     ReadLimits limits_;
+    sqlite3 *db_ = nullptr;
+    qint64 kept_ = 0;
+    qint64 schema_ = 0;
+    bool memory_ = false;
 };
 
 // SQLite's settings for a file that someone else wrote: nothing in the file
 // runs (no triggers, views or functions that are not harmless), nothing can
 // change the schema, and no value, statement or expression grows past what
-// the program itself ever needs.
-void defend(sqlite3 *db)
+// the program itself ever needs, nor the page cache past the budget.
+void defend(sqlite3 *db, const Budget &budget)
 {
     int ignored = 0;
     sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored);
@@ -270,7 +340,7 @@ void defend(sqlite3 *db)
     sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &ignored);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, &ignored);
     sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, &ignored);
-    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, 1000000);
+    sqlite3_limit(db, SQLITE_LIMIT_LENGTH, budget.longestValue());
     sqlite3_limit(db, SQLITE_LIMIT_SQL_LENGTH, 100000);
     sqlite3_limit(db, SQLITE_LIMIT_COLUMN, 100);
     sqlite3_limit(db, SQLITE_LIMIT_EXPR_DEPTH, 20);
@@ -281,12 +351,14 @@ void defend(sqlite3 *db)
     sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 50);
     sqlite3_limit(db, SQLITE_LIMIT_VARIABLE_NUMBER, 10);
     sqlite3_limit(db, SQLITE_LIMIT_TRIGGER_DEPTH, 1);
-    sqlite3_exec(db, "PRAGMA mmap_size = 0; PRAGMA cell_size_check = ON; PRAGMA query_only = ON", nullptr, nullptr,
-                 nullptr);
+    const QByteArray settings = "PRAGMA mmap_size = 0; PRAGMA cell_size_check = ON; PRAGMA query_only = ON;"
+                                " PRAGMA temp_store = MEMORY; PRAGMA cache_size = -"
+                                + QByteArray::number(budget.cacheKibibytes());
+    sqlite3_exec(db, settings.constData(), nullptr, nullptr, nullptr);
 }
 
 struct Reader {
-    const Budget &budget;
+    Budget &budget;
     sqlite3 *db;
     QString failure; // what went wrong, after a false result
 
@@ -294,14 +366,12 @@ struct Reader {
     {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         switch (rc & 0xFF) {
-        case SQLITE_INTERRUPT:
-            failure = budget.tooLong();
+        case SQLITE_INTERRUPT: failure = budget.stoppedForMemory() ? budget.tooMuchMemory() : budget.tooLong(); break;
+        case SQLITE_NOMEM: failure = budget.tooMuchMemory(); break;
+        case SQLITE_TOOBIG:
+            failure = budget.valueLimitedByMemory() ? budget.tooMuchMemory()
+                                                    : QStringLiteral("it holds a value longer than the program writes");
             break;
-        case SQLITE_NOMEM:
-            failure = QStringLiteral("reading it needs more than %1 MB of memory, the report's limit")
-                          .arg(megabytes(budget.limits().heapBytes));
-            break;
-        case SQLITE_TOOBIG: failure = QStringLiteral("it holds a value longer than the program writes"); break;
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB: failure = QStringLiteral("the record is damaged (%1)").arg(message); break;
         default: failure = QStringLiteral("%1 (%2)").arg(doing, message); break;
@@ -309,15 +379,30 @@ struct Reader {
         return false;
     }
 
-    bool single(const char *sql, const std::function<bool(Statement &)> &row)
+    // Keeps `rows` more rows within the budget; false (and why) past it.
+    bool keep(qint64 rows)
+    {
+        if (budget.keep(rows))
+            return true;
+        failure = budget.tooMuchMemory();
+        return false;
+    }
+
+    // The rows of `sql`, with `bind` applied, each handed to `row`, which
+    // returns false to stop: with `failure` set when something went wrong,
+    // without when it has read enough.
+    bool single(const char *sql, const std::function<bool(Statement &)> &row,
+                const std::function<void(Statement &)> &bind = {})
     {
         Statement s(db, sql);
         if (!s.prepared())
             return failed(s.result(), QStringLiteral("cannot read the record"));
+        if (bind)
+            bind(s);
         int rc;
         while ((rc = s.step()) == SQLITE_ROW)
             if (!row(s))
-                return false;
+                return failure.isEmpty();
         return rc == SQLITE_DONE || failed(rc, QStringLiteral("cannot read the record"));
     }
 
@@ -347,9 +432,12 @@ struct Reader {
     // Only the program's own tables, real ones with stored columns: a view,
     // a virtual table or a computed column in their place is refused before
     // anything is read from it.
-    bool tablesAreTheProgramsOwn()
+    bool tablesAreTheProgramsOwn(int version)
     {
-        for (const char *table : {"answers", "review", "daily"}) {
+        QList<const char *> tables{"answers", "review", "daily"};
+        if (version >= 2)
+            tables << "areas" << "forms" << "due_days";
+        for (const char *table : tables) {
             Statement s(db, "SELECT type, sql FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
             if (!s.prepared())
                 return failed(s.result(), QStringLiteral("cannot read the record"));
@@ -370,11 +458,10 @@ struct Reader {
                 return false;
             }
         }
-        for (const char *sql : {"SELECT name FROM pragma_table_xinfo('answers') WHERE hidden <> 0",
-                                "SELECT name FROM pragma_table_xinfo('review') WHERE hidden <> 0",
-                                "SELECT name FROM pragma_table_xinfo('daily') WHERE hidden <> 0"}) {
+        for (const char *table : tables) {
+            const QByteArray sql = QByteArray("SELECT name FROM pragma_table_xinfo('") + table + "') WHERE hidden <> 0";
             bool computed = false;
-            if (!single(sql, [&](Statement &) { return computed = true; }))
+            if (!single(sql.constData(), [&](Statement &) { return computed = true; }))
                 return false;
             if (computed) {
                 failure = QStringLiteral("its tables have computed columns, which the program never writes");
@@ -385,21 +472,37 @@ struct Reader {
     }
 };
 
-bool isExercise(const QString &name)
+// What the record may hold for an exercise, from the exercise table: the
+// areas and parts of its tallies, the items and form numbers of its forms.
+const exercises::Entry *exerciseNamed(const std::optional<QString> &name)
 {
-    return name == Conjugation || name == Declension || name == Pronouns || name == Quiz || name == Review;
+    return name ? exercises::find(*name) : nullptr;
 }
 
-// Whether (area, part) is a row the program tallies for `exercise`.
-bool isArea(const QString &exercise, qint64 area, qint64 part)
+// Whether (area, part) is a row the program tallies for the exercise.
+bool isArea(const exercises::Entry &exercise, qint64 area, qint64 part)
 {
-    if (exercise == Conjugation || exercise == Quiz)
-        return area >= 1 && area <= 21 && part == 0;
-    if (exercise == Declension)
-        return area >= 1 && area <= 9 && part >= 1 && part <= 5;
-    if (exercise == Pronouns)
-        return area >= 1 && area <= 5 && part == 0;
+    switch (exercise.areas) {
+    case exercises::Areas::Tenses: return area >= 1 && area <= VerbState::Tenses && part == 0;
+    case exercises::Areas::NounClasses: return area >= 1 && area <= nouns::ClassCount && part >= 1 && part <= 5;
+    case exercises::Areas::PronounGroups: return area >= 1 && area <= PronounGroupCount && part == 0;
+    case exercises::Areas::Degrees: return area >= 1 && area <= adjectives::DegreeCount && part == 0;
+    case exercises::Areas::None: break;
+    }
     return area == 0 && part == 0;
+}
+
+// How many form numbers the exercise's forms have (0: it has no forms).
+int formCount(const exercises::Entry &exercise)
+{
+    switch (exercise.forms) {
+    case exercises::Forms::VerbForms: return VerbParadigm::Forms;
+    case exercises::Forms::NounForms: return nouns::SlotCount;
+    case exercises::Forms::PronounCells: return 10 * PronounFieldCount;
+    case exercises::Forms::AdjectiveForms: return adjectives::DegreeCount * adjectives::BoxCount;
+    case exercises::Forms::None: break;
+    }
+    return 0;
 }
 
 // A day as the program writes it: YYYY-MM-DD.
@@ -410,13 +513,27 @@ QDate dayOf(const QString &text)
     return QDate::fromString(text, Qt::ISODate);
 }
 
-// An item key as the program writes it: "3 12" for verbs and nouns, "4" for
-// pronouns, with the exercise's class or group numbers.
-std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &item)
+// An item key as the program writes it: "3 12" (class and entry) for verbs
+// and nouns, "4" for a pronoun group or an adjective's place in the lexicon.
+std::optional<std::pair<int, int>> itemOf(const exercises::Entry &origin, const QString &item)
 {
+    int most = 0;
+    bool entry = true;
+    switch (origin.forms) {
+    case exercises::Forms::VerbForms: most = VerbParadigm::Conjugations; break;
+    case exercises::Forms::NounForms: most = nouns::ClassCount; break;
+    case exercises::Forms::PronounCells:
+        most = PronounGroupCount;
+        entry = false;
+        break;
+    case exercises::Forms::AdjectiveForms:
+        most = adjectives::adjectiveCount();
+        entry = false;
+        break;
+    case exercises::Forms::None: return std::nullopt;
+    }
     const QStringList parts = item.split(QLatin1Char(' '));
-    const bool two = origin != Pronouns;
-    if (parts.size() != (two ? 2 : 1))
+    if (parts.size() != (entry ? 2 : 1))
         return std::nullopt;
     int numbers[2] = {0, 0};
     for (qsizetype i = 0; i < parts.size(); ++i) {
@@ -428,122 +545,226 @@ std::optional<std::pair<int, int>> itemOf(const QString &origin, const QString &
                 return std::nullopt;
         numbers[i] = p.toInt();
     }
-    const int classes = origin == Conjugation ? 7 : origin == Declension ? 9
-                                                                         : 5;
-    if (numbers[0] > classes)
+    if (numbers[0] > most)
         return std::nullopt;
     return std::pair{numbers[0], numbers[1]};
 }
 
-int formsOf(const QString &origin)
-{
-    return origin == Declension ? 10 : origin == Pronouns ? 150
-                                                          : 126;
-}
+constexpr qint64 MostAnswers = qint64(1) << 40;
 
-bool readDaily(Reader &reader, PupilRecord &pupil)
+// The tallies per area over all days (`areas`, schema version 2), or per
+// day from `since` on (`daily`; every day when `since` is invalid).
+bool readTallies(Reader &reader, const char *table, const QDate &since, PupilRecord &pupil)
 {
+    const bool daily = std::strcmp(table, "daily") == 0;
+    const QByteArray sql = QByteArray("SELECT exercise, area, part, ") + (daily ? "day" : "NULL")
+                           + ", answers, questions, right_first, last_at FROM " + table
+                           + (daily && since.isValid() ? " WHERE day >= ?1" : "");
+    const QByteArray from = since.toString(Qt::ISODate).toLatin1();
     return reader.single(
-        "SELECT exercise, area, part, day, answers, questions, right_first, last_at FROM daily", [&](Statement &s) {
-            constexpr qint64 Most = qint64(1) << 40;
-            const std::optional<QString> exercise = s.text(0);
-            const std::optional<qint64> area = s.number(1, 0, 21);
-            const std::optional<qint64> part = s.number(2, 0, 5);
+        sql.constData(),
+        [&](Statement &s) {
+            const exercises::Entry *exercise = exerciseNamed(s.text(0));
+            const std::optional<qint64> area = s.number(1, 0, 100);
+            const std::optional<qint64> part = s.number(2, 0, 100);
             const std::optional<QString> day = s.text(3);
-            const std::optional<qint64> answers = s.number(4, 0, Most);
-            const std::optional<qint64> questions = s.number(5, 0, Most);
-            const std::optional<qint64> rightFirst = s.number(6, 0, Most);
+            const std::optional<qint64> answers = s.number(4, 0, MostAnswers);
+            const std::optional<qint64> questions = s.number(5, 0, MostAnswers);
+            const std::optional<qint64> rightFirst = s.number(6, 0, MostAnswers);
             const std::optional<QString> lastAt = s.text(7);
-            DailyRow row;
-            if (exercise && isExercise(*exercise) && area && part && isArea(*exercise, *area, *part) && day
-                && answers && questions && rightFirst && *rightFirst <= *questions && (lastAt || s.isNull(7))) {
-                row = {*exercise, int(*area), int(*part), dayOf(*day), *answers, *questions, *rightFirst,
-                       lastAt ? QDateTime::fromString(*lastAt, Qt::ISODateWithMs) : QDateTime()};
+            TallyRow row;
+            if (exercise && area && part && isArea(*exercise, *area, *part) && (day || !daily) && answers && questions
+                && rightFirst && *rightFirst <= *questions && (lastAt || s.isNull(7))) {
+                row = {exercise->name, int(*area), int(*part), day ? dayOf(*day) : QDate(), *answers, *questions,
+                       *rightFirst, lastAt ? QDateTime::fromString(*lastAt, Qt::ISODateWithMs) : QDateTime()};
             }
-            if (row.exercise.isEmpty() || !row.day.isValid() || (lastAt && !row.lastAt.isValid()))
+            if (row.exercise.isEmpty() || (daily && !row.day.isValid()) || (lastAt && !row.lastAt.isValid())) {
                 ++pupil.leftOut;
-            else
-                pupil.daily.append(row);
-            return true;
+                return true;
+            }
+            pupil.tallies.append(row);
+            return reader.keep(1);
+        },
+        [&](Statement &s) {
+            if (daily && since.isValid())
+                sqlite3_bind_text(s.get(), 1, from.constData(), int(from.size()), SQLITE_TRANSIENT);
         });
 }
 
-bool readBoxes(Reader &reader, PupilRecord &pupil)
+// Forms due on `today`, summed per area.
+class DueForms {
+public:
+    void add(const QString &origin, int area, qint64 forms) { forms_[{origin, area}] += forms; }
+    bool isNew(const QString &origin, int area) const { return !forms_.contains({origin, area}); }
+    void into(PupilRecord &pupil) const
+    {
+        for (const auto &[key, forms] : forms_)
+            pupil.due.append({key.first, key.second, forms});
+    }
+
+private:
+    std::map<std::pair<QString, int>, qint64> forms_;
+};
+
+// The forms due on `today` from the forms due per area and day (`due_days`,
+// schema version 2).
+bool readDueDays(Reader &reader, const QDate &today, PupilRecord &pupil)
 {
-    return reader.single("SELECT origin, item, form, box, due FROM review", [&](Statement &s) {
-        const std::optional<QString> origin = s.text(0);
-        const std::optional<QString> item = s.text(1);
-        const std::optional<qint64> form = s.number(2, 1, 150);
-        const std::optional<qint64> box = s.number(3, 1, 6);
-        const std::optional<QString> due = s.text(4);
-        std::optional<std::pair<int, int>> numbers;
-        if (origin && (*origin == Conjugation || *origin == Declension || *origin == Pronouns) && item)
-            numbers = itemOf(*origin, *item);
-        const QDate dueDay = due ? dayOf(*due) : QDate();
-        const bool dueOk = box && (*box == 6 ? s.isNull(4) : dueDay.isValid());
-        if (numbers && form && *form <= formsOf(*origin) && dueOk)
-            pupil.boxes.append({*origin, numbers->first, numbers->second, int(*form), int(*box), dueDay});
-        else
-            ++pupil.leftOut;
-        return true;
-    });
+    DueForms due;
+    if (!reader.single("SELECT origin, area, due, forms FROM due_days", [&](Statement &s) {
+            const exercises::Entry *origin = exerciseNamed(s.text(0));
+            const std::optional<qint64> area = s.number(1, 0, 100);
+            const std::optional<QString> dueText = s.text(2);
+            const std::optional<qint64> forms = s.number(3, 0, MostAnswers);
+            const QDate day = dueText ? dayOf(*dueText) : QDate();
+            // A noun class's tallies are kept per case, its due forms per class.
+            const qint64 part = origin && origin->areas == exercises::Areas::NounClasses ? 1 : 0;
+            if (!origin || !origin->reviewed || !area || !isArea(*origin, *area, part) || !day.isValid() || !forms) {
+                ++pupil.leftOut;
+                return true;
+            }
+            if (day > today)
+                return true;
+            const bool added = due.isNew(origin->name, int(*area));
+            due.add(origin->name, int(*area), *forms);
+            return !added || reader.keep(1);
+        }))
+        return false;
+    due.into(pupil);
+    return true;
 }
 
-// The rows of `answers` from `since` on, checked and counted as `request`
-// asks: per person of the verbs, per form answered wrong.
-bool readAnswers(Reader &reader, const ReadRequest &request, PupilRecord &pupil)
+// The forms due on `today`, counted per area from the review boxes (a
+// record of schema version 1).
+bool readBoxes(Reader &reader, const QDate &today, PupilRecord &pupil)
 {
-    if (!request.persons && !request.missed)
-        return true;
-    const QByteArray since = request.since.isValid()
-                                 ? QDateTime(request.since.startOfDay()).toUTC().toString(Qt::ISODateWithMs).toUtf8()
-                                 : QByteArray();
-    std::map<std::pair<QString, int>, PersonTally> persons;
-    std::map<std::tuple<QString, int, int, int>, MissedForm> missed;
-    Statement s(reader.db, "SELECT exercise, origin, item, form, attempt, correct, shown, at FROM answers WHERE at >= ?1");
-    if (!s.prepared())
-        return reader.failed(s.result(), QStringLiteral("cannot read the record"));
-    sqlite3_bind_text(s.get(), 1, since.constData(), int(since.size()), SQLITE_TRANSIENT);
-    int rc;
-    while ((rc = s.step()) == SQLITE_ROW) {
-        const std::optional<QString> exercise = s.text(0);
-        const std::optional<QString> origin = s.text(1);
-        const std::optional<QString> item = s.text(2);
-        const std::optional<qint64> form = s.number(3, 1, 150);
-        const std::optional<qint64> attempt = s.number(4, 1, qint64(1) << 40);
-        const std::optional<qint64> correct = s.number(5, 0, 1);
-        const std::optional<qint64> shown = s.number(6, 0, 1);
-        const std::optional<QString> at = s.text(7);
-        std::optional<std::pair<int, int>> numbers;
-        if (exercise && isExercise(*exercise) && origin && isExercise(*origin) && *origin != Review && item)
-            numbers = itemOf(*origin, *item);
-        const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
-        if (!numbers || !form || *form > formsOf(*origin) || !attempt || !correct || !shown || !when.isValid()) {
-            ++pupil.leftOut;
-            continue;
-        }
-        const bool first = *attempt == 1;
-        if (request.persons && (*exercise == Conjugation || *exercise == Quiz)) {
-            PersonTally &p = persons[{*exercise, int((*form - 1) % 6 + 1)}];
-            p.exercise = *exercise;
-            p.person = int((*form - 1) % 6 + 1);
-            p.answers += *shown ? 0 : 1;
-            p.questions += first ? 1 : 0;
-            p.rightFirst += first && *correct ? 1 : 0;
-            if (!*shown && (!p.last.isValid() || when > p.last))
-                p.last = when;
-        }
-        if (request.missed && !*correct && !*shown && *origin != Quiz) {
-            MissedForm &m = missed[{*origin, numbers->first, numbers->second, int(*form)}];
-            m = {*origin, numbers->first, numbers->second, int(*form), m.wrong + 1, std::max(m.last, when)};
-        }
-    }
-    if (rc != SQLITE_DONE)
-        return reader.failed(rc, QStringLiteral("cannot read the record"));
-    for (const auto &[key, p] : persons)
+    DueForms due;
+    if (!reader.single("SELECT origin, item, form, box, due FROM review", [&](Statement &s) {
+            const exercises::Entry *origin = exerciseNamed(s.text(0));
+            const std::optional<QString> item = s.text(1);
+            const std::optional<qint64> form = s.number(2, 1, 1000);
+            const std::optional<qint64> box = s.number(3, 1, 6);
+            const std::optional<QString> dueText = s.text(4);
+            std::optional<std::pair<int, int>> numbers;
+            if (origin && origin->reviewed && item)
+                numbers = itemOf(*origin, *item);
+            const QDate day = dueText ? dayOf(*dueText) : QDate();
+            const bool dueOk = box && (*box == 6 ? s.isNull(4) : day.isValid());
+            if (!numbers || !form || *form > formCount(*origin) || !dueOk) {
+                ++pupil.leftOut;
+                return true;
+            }
+            if (*box == 6 || day > today)
+                return true;
+            const int area = areaOfForm(origin->name, numbers->first, int(*form)).first;
+            const bool added = due.isNew(origin->name, area);
+            due.add(origin->name, area, 1);
+            return !added || reader.keep(1);
+        }))
+        return false;
+    due.into(pupil);
+    return true;
+}
+
+// The rows of `answers` from `since` on, checked and counted as asked: per
+// person of the verbs, and (when `missed`) per form answered wrong.
+bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, PupilRecord &pupil)
+{
+    const QByteArray from = since.isValid()
+                                ? QDateTime(since.startOfDay()).toUTC().toString(Qt::ISODateWithMs).toUtf8()
+                                : QByteArray();
+    std::map<std::pair<QString, int>, PersonTally> perPerson;
+    std::map<std::tuple<QString, int, int, int>, MissedForm> wrong;
+    if (!reader.single(
+            "SELECT exercise, origin, item, form, attempt, correct, shown, at FROM answers WHERE at >= ?1",
+            [&](Statement &s) {
+                const exercises::Entry *exercise = exerciseNamed(s.text(0));
+                const exercises::Entry *origin = exerciseNamed(s.text(1));
+                const std::optional<QString> item = s.text(2);
+                const std::optional<qint64> form = s.number(3, 1, 1000);
+                const std::optional<qint64> attempt = s.number(4, 1, MostAnswers);
+                const std::optional<qint64> correct = s.number(5, 0, 1);
+                const std::optional<qint64> shown = s.number(6, 0, 1);
+                const std::optional<QString> at = s.text(7);
+                std::optional<std::pair<int, int>> numbers;
+                if (exercise && origin && item)
+                    numbers = itemOf(*origin, *item);
+                const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
+                if (!numbers || !form || *form > formCount(*origin) || !attempt || !correct || !shown
+                    || !when.isValid()) {
+                    ++pupil.leftOut;
+                    return true;
+                }
+                const bool first = *attempt == 1;
+                bool added = false;
+                if (persons && exercise->areas == exercises::Areas::Tenses) {
+                    const int person = int((*form - 1) % VerbState::Persons + 1);
+                    PersonTally &p = perPerson[{exercise->name, person}];
+                    added = p.person == 0;
+                    p.exercise = exercise->name;
+                    p.person = person;
+                    p.answers += *shown ? 0 : 1;
+                    p.questions += first ? 1 : 0;
+                    p.rightFirst += first && *correct ? 1 : 0;
+                    if (!*shown && (!p.last.isValid() || when > p.last))
+                        p.last = when;
+                }
+                if (missed && !*correct && !*shown && origin->reviewed) {
+                    MissedForm &m = wrong[{origin->name, numbers->first, numbers->second, int(*form)}];
+                    added = added || m.wrong == 0;
+                    m = {origin->name, numbers->first, numbers->second, int(*form), m.wrong + 1, std::max(m.last, when)};
+                }
+                return !added || reader.keep(1);
+            },
+            [&](Statement &s) { sqlite3_bind_text(s.get(), 1, from.constData(), int(from.size()), SQLITE_TRANSIENT); }))
+        return false;
+    for (const auto &[key, p] : perPerson)
         pupil.persons << p;
-    for (const auto &[key, m] : missed)
+    for (const auto &[key, m] : wrong)
         pupil.missed << m;
+    return true;
+}
+
+// The forms most often wrong from the head of the record's index of them
+// (`forms`, schema version 2), up to `count` that `known` names and every
+// form as often and as lately wrong as the last of those.
+bool readMostWrong(Reader &reader, int count, const std::function<bool(const MissedForm &)> &known,
+                   PupilRecord &pupil)
+{
+    int named = 0;
+    std::optional<std::pair<qint64, QDateTime>> edge; // (wrong, last) of the count-th form named
+    const QByteArray sql = "SELECT origin, item, form, wrong, wrong_at FROM forms WHERE wrong > 0 AND origin <> '"
+                           + Quiz.toLatin1() + "' ORDER BY wrong DESC, wrong_at DESC";
+    QList<MissedForm> forms;
+    if (!reader.single(sql.constData(), [&](Statement &s) {
+            const exercises::Entry *origin = exerciseNamed(s.text(0));
+            const std::optional<QString> item = s.text(1);
+            const std::optional<qint64> form = s.number(2, 1, 1000);
+            const std::optional<qint64> wrong = s.number(3, 1, MostAnswers);
+            const std::optional<QString> at = s.text(4);
+            std::optional<std::pair<int, int>> numbers;
+            if (origin && origin->reviewed && item)
+                numbers = itemOf(*origin, *item);
+            const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
+            if (!numbers || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
+                ++pupil.leftOut;
+                return true;
+            }
+            if (edge && std::pair(*wrong, when) != *edge)
+                return false; // enough: the rest is less often or less lately wrong
+            const MissedForm missed{origin->name, numbers->first, numbers->second, int(*form), *wrong, when};
+            forms << missed;
+            if (!known || known(missed))
+                if (++named == count)
+                    edge = std::pair(*wrong, when);
+            return reader.keep(1);
+        }))
+        return false;
+    // In the order the rows of `answers` give them.
+    std::sort(forms.begin(), forms.end(), [](const MissedForm &a, const MissedForm &b) {
+        return std::tie(a.origin, a.first, a.second, a.form) < std::tie(b.origin, b.first, b.second, b.form);
+    });
+    pupil.missed << forms;
     return true;
 }
 
@@ -551,7 +772,7 @@ bool readAnswers(Reader &reader, const ReadRequest &request, PupilRecord &pupil)
 // when it could not, empty when it could.
 QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, PupilRecord &pupil)
 {
-    defend(db);
+    defend(db, budget);
     budget.watch(db);
     Reader reader{budget, db, {}};
 
@@ -567,16 +788,33 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
                     .arg(SchemaVersion));
     if (version <= 0)
         return (QStringLiteral("the file holds no record"));
-    if (!reader.tablesAreTheProgramsOwn())
+    pupil.version = version;
+    if (!reader.tablesAreTheProgramsOwn(version))
         return reader.failure;
-    // The tallies are read whole, so they are checked whole first; the
-    // answers are read (with some options) by a range of days, and SQLite
+    budget.schemaRead();
+    if (!reader.keep(0))
+        return reader.failure;
+
+    // Version 2 keeps what the figures need in small tables: the tallies per
+    // area (per day, for answers from a day on), the forms due per area and
+    // day, the forms most often wrong at the head of an index. A table read
+    // whole is checked whole first; one read by a range (the days from
+    // `since` on, the head of an index, the answers) is not, and SQLite
     // reports damage on every page it reads.
-    for (const char *table : {"daily", "review"})
+    const bool tallies = version >= 2;
+    const char *const tallyTable = tallies && !request.since.isValid() ? "areas" : "daily";
+    const bool mostWrongFromTallies = tallies && request.missed > 0 && !request.since.isValid();
+    const bool answers = request.persons || (request.missed > 0 && !mostWrongFromTallies);
+    QList<const char *> checked{tallies ? "due_days" : "review"};
+    if (!tallies || !request.since.isValid())
+        checked << tallyTable;
+    for (const char *table : checked)
         if (!reader.checked(table))
             return reader.failure;
-    if (!readDaily(reader, pupil) || !readBoxes(reader, pupil)
-        || !readAnswers(reader, request, pupil))
+    if (!readTallies(reader, tallyTable, request.since, pupil)
+        || !(tallies ? readDueDays(reader, request.today, pupil) : readBoxes(reader, request.today, pupil))
+        || (answers && !readAnswers(reader, request.since, request.persons, !mostWrongFromTallies && request.missed > 0, pupil))
+        || (mostWrongFromTallies && !readMostWrong(reader, request.missed, request.known, pupil)))
         return reader.failure;
     return {};
 }
@@ -789,14 +1027,29 @@ QString byteEscape(unsigned byte)
 }
 } // namespace
 
+HeapBackstop::HeapBackstop(qint64 bytes) : previous_(sqlite3_hard_heap_limit64(-1))
+{
+    if (previous_ == 0 || previous_ > bytes)
+        sqlite3_hard_heap_limit64(bytes);
+}
+
+HeapBackstop::~HeapBackstop()
+{
+    sqlite3_hard_heap_limit64(previous_);
+}
+
 std::pair<int, int> areaOfForm(const QString &exercise, int first, int form)
 {
-    if (exercise == Conjugation || exercise == Quiz)
-        return {(form - 1) / 6 + 1, 0};
-    if (exercise == Declension)
-        return {first, (form - 1) % 5 + 1};
-    if (exercise == Pronouns)
-        return {first, 0};
+    const exercises::Entry *e = exercises::find(exercise);
+    if (!e)
+        return {0, 0};
+    switch (e->areas) {
+    case exercises::Areas::Tenses: return {(form - 1) / VerbState::Persons + 1, 0};
+    case exercises::Areas::NounClasses: return {first, (form - 1) % 5 + 1};
+    case exercises::Areas::PronounGroups: return {first, 0};
+    case exercises::Areas::Degrees: return {(form - 1) / adjectives::BoxCount + 1, 0};
+    case exercises::Areas::None: break;
+    }
     return {0, 0};
 }
 

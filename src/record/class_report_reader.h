@@ -6,9 +6,16 @@
 // read-only file that does not change (no lock, no -shm, no -wal); one with
 // a -wal or -journal is copied through the descriptors into a private folder
 // of the teacher and read there. SQLite reads with its defensive settings,
-// only real tables, within a time and memory budget. Nothing in the pupil's folder is created,
-// changed or locked. Only rows with the names and numbers the program writes
-// are passed on; the rest is counted and left out.
+// only real tables, within a time and memory budget. Nothing in the pupil's
+// folder is created, changed or locked. Only rows with the names and numbers
+// the program writes are passed on; the rest is counted and left out.
+//
+// What is read is what the figures need, not the whole file: a record of
+// schema version 2 gives its tallies per area (or per day, for answers from
+// a day on), its forms due per area and day, and its most often wrong forms
+// from the head of an index; only the persons of the verbs (and the forms
+// wrong from a day on) are counted from the answers themselves. A record of
+// version 1 is read from its daily tallies, its review boxes and its answers.
 
 #include <QByteArray>
 #include <QDate>
@@ -18,41 +25,42 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 namespace record {
 
-// What reading one folder may cost.
+// What reading one folder may cost. Each folder has a budget of its own,
+// also while several are read at once.
 struct ReadLimits {
     qint64 maxFileBytes = qint64(1) << 30; // the record and its journals together
-    qint64 heapBytes = qint64(512) << 20;  // SQLite's memory while it reads
+    qint64 heapBytes = qint64(512) << 20;  // SQLite's pages and values and the rows kept, while it reads
     int millisecondsPerFolder = 60000;     // copying and reading together
 };
 
-// A row of the table `daily`, checked.
-struct DailyRow {
+// Answers of an exercise's area (and part), checked: over all days (the
+// record's tallies per area) or of one day (its daily tallies).
+struct TallyRow {
     QString exercise; // one of the exercises' names (record::Conjugation ...)
     int area = 0;
     int part = 0;
-    QDate day;
+    QDate day; // invalid: all days
     qint64 answers = 0;
     qint64 questions = 0;
     qint64 rightFirst = 0;
-    QDateTime lastAt; // invalid when there was none that day
+    QDateTime lastAt; // invalid when there was none
 };
 
-// A form of the review boxes, checked.
-struct BoxRow {
+// Forms of the review boxes 1..5 due on a day (ReadRequest::today), per
+// area of the exercise they were missed in, checked.
+struct DueRow {
     QString origin;
-    int first = 0;  // class or group
-    int second = 0; // entry (0 for pronouns)
-    int form = 0;
-    int box = 0;  // 1..6
-    QDate due;    // invalid in box 6
+    int area = 0;
+    qint64 forms = 0;
 };
 
-// The answers to the verbs of one person (1..6) of an exercise (Conjugation,
-// Quiz), counted from the rows of `answers`.
+// The answers to the verbs of one person (1..6) of an exercise of tenses
+// (Conjugation, Quiz), counted from the rows of `answers`.
 struct PersonTally {
     QString exercise;
     int person = 0;
@@ -72,18 +80,23 @@ struct MissedForm {
     QDateTime last;
 };
 
-// What is read from `answers` besides the tallies.
+// What is read besides the tallies of the areas and the due forms.
 struct ReadRequest {
+    QDate today = QDate::currentDate(); // the forms due on this day
     QDate since;          // only answers from this local day on (invalid: all)
     bool persons = false; // PersonTally
-    bool missed = false;  // MissedForm
+    int missed = 0;       // at least the this many forms most often wrong (MissedForm)
+    // Whether a missed form is one the report can name; the forms it cannot
+    // do not count towards `missed`. Called on the reading thread.
+    std::function<bool(const MissedForm &)> known;
 };
 
 struct PupilRecord {
-    QList<DailyRow> daily;
-    QList<BoxRow> boxes;
+    int version = 0; // the record's schema version
+    QList<TallyRow> tallies;
+    QList<DueRow> due;
     QList<PersonTally> persons;
-    QList<MissedForm> missed;
+    QList<MissedForm> missed; // every form wrong since `since`, or at least the `missed` most often wrong
     qint64 leftOut = 0; // rows with names or numbers the program never writes
     QStringList notes;  // what may be missing from the figures, one line each
 };
@@ -99,8 +112,23 @@ struct ReadResult {
 // own bytes) within `limits`.
 ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request, const ReadLimits &limits);
 
-// The area and part of a form as the record's tallies count it (verbs and
-// quiz: its tense; nouns: its class and case; pronouns: its group).
+// SQLite's memory in the whole process, bounded for the lifetime of the
+// object (unless a lower bound is set already): a last bound behind the
+// budgets of the folders read at once, which keep each of them far below.
+class HeapBackstop {
+public:
+    explicit HeapBackstop(qint64 bytes);
+    ~HeapBackstop();
+    HeapBackstop(const HeapBackstop &) = delete;
+    HeapBackstop &operator=(const HeapBackstop &) = delete;
+
+private:
+    qint64 previous_;
+};
+
+// The area and part of a form as the record's tallies count it (by the
+// exercise's kind of areas: its tense, its noun class and case, its pronoun
+// group, its degree).
 std::pair<int, int> areaOfForm(const QString &exercise, int first, int form);
 
 // `text` (UTF-8, possibly not valid) as one field of a line: tabs, line

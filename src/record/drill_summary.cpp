@@ -18,7 +18,7 @@ DrillSummary::DrillSummary(AppContext &context)
 
 void DrillSummary::present(const QString &drilled, int right, int asked, const std::optional<Due> &due)
 {
-    const progresstexts::SummaryTexts texts = progresstexts::summaryTexts(state.uiLanguage);
+    const progresstexts::SummaryTexts texts = progresstexts::summaryTexts(state.language());
     setWindowTitle(texts.title);
     const auto label = [this](const char *name, const QString &text) {
         auto *l = control<DesignedLabel>(QString::fromLatin1(name));

@@ -256,7 +256,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     connect(&record_, &record::ProgressRecord::exportProgress, this, [this](qint64 done, qint64 total) {
         if (!record_.exporting())
             return;
-        const QString text = progresstexts::progressTexts(state.uiLanguage).exporting.arg(done).arg(total);
+        const QString text = progresstexts::progressTexts(state.language()).exporting.arg(done).arg(total);
         showStatus(QString(), [text](const QString &) { return text; });
     });
     connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
@@ -265,7 +265,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
 
 void Progress::applyTexts()
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.language());
     setWindowTitle(t.title);
     const auto caption = [this](const char *name, const QString &text) {
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(text);
@@ -318,7 +318,7 @@ void Progress::resizeEvent(QResizeEvent *event)
 void Progress::refresh()
 {
     applyTexts();
-    const QString language = state.uiLanguage;
+    const uilanguage::Language language = state.language();
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
     const bool macrons = state.showsMacrons();
     figures_->removeRows(0, figures_->rowCount());
@@ -436,7 +436,7 @@ void Progress::practiseFigure(const QModelIndex &index)
     }
     const exercises::Entry *entry = exercises::find(exercise);
     if (!entry || !entry->reviewed) {
-        const QString text = progresstexts::progressTexts(state.uiLanguage).notPractised.arg(row.data().toString());
+        const QString text = progresstexts::progressTexts(state.language()).notPractised.arg(row.data().toString());
         showStatus(QString(), [text](const QString &) { return text; });
         return;
     }
@@ -470,9 +470,9 @@ void Progress::practise(const record::Practice &practice)
     if (nothing) {
         const QString text =
             practice.everyDueForm()
-                ? progresstexts::reviewTexts(state.uiLanguage).nothingDue
-                : progresstexts::progressTexts(state.uiLanguage)
-                      .nothingToPractise.arg(progresstexts::practiceName(practice, state.uiLanguage, state.showsMacrons()));
+                ? progresstexts::reviewTexts(state.language()).nothingDue
+                : progresstexts::progressTexts(state.language())
+                      .nothingToPractise.arg(progresstexts::practiceName(practice, state.language(), state.showsMacrons()));
         showStatus(QString(), [text](const QString &) { return text; });
         return;
     }
@@ -509,7 +509,7 @@ void Progress::exportAnswers()
 
 void Progress::exportEnded(bool saved, const QString &error)
 {
-    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.uiLanguage);
+    const progresstexts::ProgressTexts t = progresstexts::progressTexts(state.language());
     const QString path = exportingTo_;
     applyTexts();
     if (!saved && error.isEmpty())

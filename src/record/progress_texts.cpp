@@ -1,8 +1,8 @@
 #include "record/progress_texts.h"
 
-#include "adjectives/adjective_texts.h"
 #include "base/answer_comparison.h"
 #include "base/exercise_table.h"
+#include "exercises/all_exercises.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declension_texts.h"
 #include "pronouns/pronoun_texts.h"
@@ -14,36 +14,16 @@
 namespace progresstexts {
 namespace {
 
-enum Column {
-    English,
-    German,
-    Latin
-};
-
-Column columnOf(const QString &language)
-{
-    if (language == QLatin1String("German"))
-        return German;
-    if (language == QLatin1String("Latin"))
-        return Latin;
-    return English;
-}
-
 // The language whose tables of the drills give the names: theirs for German
 // and Latin, the English ones for every other language.
-QString namesLanguage(const QString &language)
+uilanguage::Language namesLanguage(uilanguage::Language language)
 {
-    switch (columnOf(language)) {
-    case German: return QStringLiteral("German");
-    case Latin: return QStringLiteral("Latin");
-    case English: break;
-    }
-    return QStringLiteral("English");
+    return uilanguage::languageOf(uilanguage::columnOrEnglish(language));
 }
 
 struct Text {
-    const char *in[3];
-    QString of(const QString &language) const { return QString::fromUtf8(in[columnOf(language)]); }
+    uilanguage::Columns<const char *> in;
+    QString of(uilanguage::Language language) const { return in.text(uilanguage::columnOrEnglish(language)); }
 };
 
 // clang-format off
@@ -139,7 +119,7 @@ const Text PracticeDone  = {{"That was every form of %1 to practise.", "Das ware
 
 } // namespace
 
-ProgressTexts progressTexts(const QString &l)
+ProgressTexts progressTexts(uilanguage::Language l)
 {
     // clang-format off
     return {Title.of(l),     AreaHead.of(l),      AnswersHead.of(l), ShareHead.of(l),    DaysHead.of(l),
@@ -151,7 +131,7 @@ ProgressTexts progressTexts(const QString &l)
     // clang-format on
 }
 
-QString problemText(record::Problem problem, const QString &detail, const QString &l)
+QString problemText(record::Problem problem, const QString &detail, uilanguage::Language l)
 {
     const int i = static_cast<int>(problem);
     if (problem == record::Problem::None || i < 0 || i >= int(std::size(Problems)))
@@ -162,19 +142,21 @@ QString problemText(record::Problem problem, const QString &detail, const QStrin
     return text;
 }
 
-QString areaName(const QString &exercise, int area, int part, const QString &l)
+QString areaName(const QString &exercise, int area, int part, uilanguage::Language l)
 {
     const int e = exercises::indexOf(exercise);
     if (e < 0)
         return exercise;
     if (area == 0)
         return Exercises[size_t(e)].of(l);
-    const QString names = namesLanguage(l);
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
+        return hooks->areaName(area, l);
+    const uilanguage::Language names = namesLanguage(l);
     switch (exercises::all()[size_t(e)].areas) {
     case exercises::Areas::Tenses: return tenseTitle(names, area);
     case exercises::Areas::NounClasses: {
         if (part >= 1 && part <= 5)
-            return wrongnote::caseName(wrongnote::language(l), part);
+            return wrongnote::caseName(uilanguage::columnOrEnglish(l), part);
         const nouns::ChooserTexts texts = nouns::chooserTexts(names);
         for (int position = 0; position < nouns::ChooserEntryCount; ++position)
             if (nouns::classAtPosition(position) == area)
@@ -182,9 +164,7 @@ QString areaName(const QString &exercise, int area, int part, const QString &l)
         return {};
     }
     case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
-    case exercises::Areas::Degrees:
-        return area <= adjectives::DegreeCount ? adjectives::degreeTitle(adjectives::Degree(area - 1), l) : QString();
-    case exercises::Areas::None: break;
+    default: break;
     }
     return {};
 }
@@ -213,7 +193,7 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas)
     return areas;
 }
 
-QString notInListNote(qint64 forms, const QString &uiLanguage)
+QString notInListNote(qint64 forms, uilanguage::Language uiLanguage)
 {
     return forms == 1 ? NotInListOne.of(uiLanguage) : NotInList.of(uiLanguage).arg(forms);
 }
@@ -225,7 +205,7 @@ QString shareText(double share)
     return QString::number(qRound(share * 100)) + QStringLiteral(" %");
 }
 
-QString rowDescription(const QString &name, qint64 answers, double share, const QString &l)
+QString rowDescription(const QString &name, qint64 answers, double share, uilanguage::Language l)
 {
     if (answers == 0)
         return QStringLiteral("%1: %2").arg(name, NoFigure);
@@ -233,7 +213,7 @@ QString rowDescription(const QString &name, qint64 answers, double share, const 
         .arg(name, QString::number(answers), AnswersHead.of(l), shareText(share), ShareHead.of(l));
 }
 
-QString daysText(const QList<qint64> &days, const QString &l)
+QString daysText(const QList<qint64> &days, uilanguage::Language l)
 {
     QStringList counts;
     for (const qint64 count : days)
@@ -246,7 +226,7 @@ QString wrongFormLemma(const QString &origin, const QString &lemma, bool macrons
     return origin == record::Pronouns ? lemma : answers::shown(lemma, macrons);
 }
 
-QString practiceName(const record::Practice &practice, const QString &l, bool macrons)
+QString practiceName(const record::Practice &practice, uilanguage::Language l, bool macrons)
 {
     if (practice.everyDueForm())
         return {};
@@ -261,7 +241,7 @@ QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formNam
     return QStringLiteral("%1 × %2 – %3").arg(QString::number(wrong), lemma, formName);
 }
 
-ReviewTexts reviewTexts(const QString &l)
+ReviewTexts reviewTexts(uilanguage::Language l)
 {
     // clang-format off
     return {ReviewTitle.of(l), ReviewOK.of(l),   ReviewQuit.of(l),    ReviewBack.of(l),     ReviewHelp.of(l),
@@ -270,7 +250,7 @@ ReviewTexts reviewTexts(const QString &l)
     // clang-format on
 }
 
-SummaryTexts summaryTexts(const QString &l)
+SummaryTexts summaryTexts(uilanguage::Language l)
 {
     return {SummaryTitle.of(l), SummaryRight.of(l), SummaryDue.of(l), SummaryOK.of(l)};
 }

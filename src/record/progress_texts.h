@@ -1,8 +1,9 @@
 #pragma once
 // Texts of the progress window and the review drill by interface language:
-// "German" and "Latin" have their own, every other language reads the
+// German and Latin have their own, every other language reads the
 // English ones.
 
+#include "base/interface_language.h"
 #include "record/record_types.h"
 
 #include <QString>
@@ -37,15 +38,15 @@ struct ProgressTexts {
     QString nothingToPractise; // %1 the row: none of its forms is due or missed
     QString notPractised;      // %1 the row of an exercise the review does not ask
 };
-ProgressTexts progressTexts(const QString &uiLanguage);
+ProgressTexts progressTexts(uilanguage::Language language);
 
 // Why there is no record, as one sentence; `detail` (the path and the
 // system's words) is added where it helps.
-QString problemText(record::Problem problem, const QString &detail, const QString &uiLanguage);
+QString problemText(record::Problem problem, const QString &detail, uilanguage::Language language);
 
 // The name of a row of the figures: the exercise (area 0), a tense, a noun
 // class, a case, a pronoun group.
-QString areaName(const QString &exercise, int area, int part, const QString &uiLanguage);
+QString areaName(const QString &exercise, int area, int part, uilanguage::Language language);
 
 // The rows of the figures in the order the pupil knows them from the
 // choosers: the declensions as the declension chooser lists them (the third
@@ -55,9 +56,9 @@ QList<record::AreaTally> inChooserOrder(QList<record::AreaTally> areas);
 // A row read out by a screen reader: "Present Indicative: 12 answers, 75 %
 // right at the first try".
 // An area's figures for a screen reader; an area without answers has none ("—").
-QString rowDescription(const QString &name, qint64 answers, double share, const QString &uiLanguage);
+QString rowDescription(const QString &name, qint64 answers, double share, uilanguage::Language language);
 // What an area's fourteen bars show, oldest day first, for the tool tip and a screen reader.
-QString daysText(const QList<qint64> &days, const QString &uiLanguage);
+QString daysText(const QList<qint64> &days, uilanguage::Language language);
 // What stands for the figures of an area without answers.
 inline const QString NoFigure = QStringLiteral("\u2014");
 
@@ -65,7 +66,7 @@ inline const QString NoFigure = QStringLiteral("\u2014");
 // and the progress window's messages: the row's name (areaName), or the
 // word of the one form (with macron letters when `macrons`); empty for the
 // plain review.
-QString practiceName(const record::Practice &practice, const QString &UiLanguage, bool macrons);
+QString practiceName(const record::Practice &practice, uilanguage::Language language, bool macrons);
 
 // The lemma of a form most often wrong as the window lists it: with macron
 // letters when `macrons`, a pronoun group's title as it is (its colon is
@@ -78,7 +79,7 @@ QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formNam
 // The status line when due forms belong to words no longer in the
 // teacher's word list: "3 forms of words no longer in the word list are
 // not asked."
-QString notInListNote(qint64 forms, const QString &uiLanguage);
+QString notInListNote(qint64 forms, uilanguage::Language language);
 
 // The share right at the first try as the window shows it ("75 %"); "–"
 // when there was no question.
@@ -97,7 +98,7 @@ struct ReviewTexts {
     QString answerBox;  // accessible name of the answer box
     QString practiceDone; // %1 what was practised: every form of it has been asked
 };
-ReviewTexts reviewTexts(const QString &uiLanguage);
+ReviewTexts reviewTexts(uilanguage::Language language);
 
 struct SummaryTexts {
     QString title;         // window title and SummaryTitle
@@ -105,6 +106,6 @@ struct SummaryTexts {
     QString due;           // %1 forms due today, %2 tomorrow
     QString ok;            // SummaryOK
 };
-SummaryTexts summaryTexts(const QString &uiLanguage);
+SummaryTexts summaryTexts(uilanguage::Language language);
 
 } // namespace progresstexts

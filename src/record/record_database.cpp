@@ -1192,7 +1192,8 @@ RecordDatabase::Step RecordDatabase::exportStep(CsvExport &job, int rows, QStrin
         // answer, and the time on this computer's clock.
         const QString formName = reviewforms::formName(query.value(3).toString(),
                                                        itemNumbers(query.value(5).toString()).first,
-                                                       query.value(6).toInt(), query.value(12).toString());
+                                                       query.value(6).toInt(),
+                                                       uilanguage::fromSetting(query.value(12).toString()));
         line += QLatin1Char(',') + csvField(formName, true);
         line += QLatin1Char(',') + localTime(query.value(1).toString());
         line += QLatin1String("\r\n");

@@ -38,7 +38,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
     setAnswerBoxes({box_});
     layOut();
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
-        ->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+        ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
     scoreLabel()->setText(score::text(state.scorePercent));
     applyTexts();
@@ -164,14 +164,14 @@ void ReviewDrill::addTheRest(const QList<record::ReviewForm> &all)
         ask();
     } else if (asking()) {
         control<DesignedLabel>(QStringLiteral("ReviewCounter"))
-            ->setCaption(progresstexts::reviewTexts(state.uiLanguage).counter.arg(position_ + 1).arg(due_.size()));
+            ->setCaption(progresstexts::reviewTexts(state.language()).counter.arg(position_ + 1).arg(due_.size()));
     }
 }
 
 void ReviewDrill::applyTexts()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
-    const QString practised = progresstexts::practiceName(practice_, state.uiLanguage, state.showsMacrons());
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.language());
+    const QString practised = progresstexts::practiceName(practice_, state.language(), state.showsMacrons());
     const QString title = practised.isEmpty() ? texts.title : texts.title + QStringLiteral(": ") + practised;
     setWindowTitle(title);
     auto *titleLabel = control<DesignedLabel>(QStringLiteral("ReviewTitle"));
@@ -194,14 +194,14 @@ void ReviewDrill::applyTexts()
 // way back.
 void ReviewDrill::ask()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.language());
     while (asking()) {
         const record::ReviewForm &form = due_.at(position_);
         const auto [first, second] = record::itemNumbers(form.item);
         const bool listed = wordlist::isRecordKey(form.item);
         asked_ = listed ? reviewforms::askedListForm(form.origin, form.item, state.wordList, form.form,
-                                                     state.uiLanguage, mark_)
-                        : reviewforms::askedForm(form.origin, first, second, form.form, state.uiLanguage, mark_);
+                                                     state.language(), mark_)
+                        : reviewforms::askedForm(form.origin, first, second, form.form, state.language(), mark_);
         if (asked_.known)
             break;
         // A word that left the teacher's list is passed over, and said so at the end.
@@ -213,15 +213,15 @@ void ReviewDrill::ask()
         const bool none = position_ == 0;
         const record::ProgressRecord::State recordState = record_.state();
         QString message = recordState == record::ProgressRecord::State::Opening
-                              ? progresstexts::progressTexts(state.uiLanguage).opening
+                              ? progresstexts::progressTexts(state.language()).opening
                           : recordState != record::ProgressRecord::State::Open ? texts.noRecord
                           : !practice_.everyDueForm()
-                              ? texts.practiceDone.arg(progresstexts::practiceName(practice_, state.uiLanguage,
+                              ? texts.practiceDone.arg(progresstexts::practiceName(practice_, state.language(),
                                                                                    state.showsMacrons()))
                           : none ? texts.nothingDue
                                  : texts.allDone;
         if (skippedListForms_ > 0)
-            message += u'\n' + wordlisttexts::passedOver(state.uiLanguage, skippedListForms_);
+            message += u'\n' + wordlisttexts::passedOver(state.language(), skippedListForms_);
         showMessage(message);
         return;
     }
@@ -237,7 +237,7 @@ void ReviewDrill::ask()
 
 void ReviewDrill::showMessage(const QString &message)
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.language());
     for (const char *name : {"ReviewCounter", "ReviewLemma"})
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(QString());
     control<DesignedLabel>(QStringLiteral("ReviewLemma"))->hide();
@@ -258,7 +258,7 @@ void ReviewDrill::showMessage(const QString &message)
 // The controls of a question again, after a message had taken their place.
 void ReviewDrill::showQuestion()
 {
-    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.uiLanguage);
+    const progresstexts::ReviewTexts texts = progresstexts::reviewTexts(state.language());
     for (QWidget *w : {static_cast<QWidget *>(box_), static_cast<QWidget *>(control<QPushButton>(QStringLiteral("ReviewOK"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewQuestion"))),
                        static_cast<QWidget *>(control<DesignedLabel>(QStringLiteral("ReviewLemma")))})
@@ -313,7 +313,7 @@ bool ReviewDrill::marksOn() const
 
 QString ReviewDrill::wrongAnswerNote(const QString &typed) const
 {
-    return reviewforms::wrongAnswerNote(asked_, state.uiLanguage, mark_, typed);
+    return reviewforms::wrongAnswerNote(asked_, state.language(), mark_, typed);
 }
 
 // The box is emptied for the next form, whose answer is typed in black.

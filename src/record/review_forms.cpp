@@ -1,9 +1,8 @@
 #include "record/review_forms.h"
 
 #include "base/exercise_table.h"
-#include "adjectives/adjective_drill.h"
-#include "adjectives/adjective_texts.h"
 #include "base/colon_notation.h"
+#include "exercises/all_exercises.h"
 
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
@@ -30,18 +29,18 @@ QString capitalised(QString text)
     return text;
 }
 
-QString verbGloss(const QString &uiLanguage, int conjugation, const VerbGloss &gloss)
+QString verbGloss(uilanguage::Language uiLanguage, int conjugation, const VerbGloss &gloss)
 {
     if (gloss.base.isEmpty())
         return {};
-    if (uiLanguage == QLatin1String("German")) {
+    if (uiLanguage == uilanguage::Language::German) {
         if (conjugation == 6)
             return QStringLiteral("sein");
         // A stem in -er or -el takes -n (erober -> erobern), every other -en.
         const bool shortEnding = gloss.base.endsWith(QLatin1String("er")) || gloss.base.endsWith(QLatin1String("el"));
         return gloss.base + (shortEnding ? QStringLiteral("n") : QStringLiteral("en"));
     }
-    if (uiLanguage == QLatin1String("Latin"))
+    if (uiLanguage == uilanguage::Language::Latin)
         return {}; // the glosses are English and German only
     return QStringLiteral("to ") + gloss.base;
 }
@@ -53,7 +52,7 @@ void index(AskedForm &asked)
         asked.index.add(asked.cells.at(cell), cell);
 }
 
-bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QString &uiLanguage,
+bool verbForm(AskedForm &asked, int conjugation, int entry, int form, uilanguage::Language uiLanguage,
               const QString &lengthMark, const ListVerb *listed = nullptr)
 {
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations || form < 1 || form > VerbParadigm::Forms)
@@ -62,7 +61,7 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
         return false;
     // A paradigm of its own, so that nothing of a running drill is touched.
     auto scratch = std::make_unique<ProgramState>();
-    scratch->uiLanguage = uiLanguage;
+    scratch->uiLanguage = uilanguage::settingValue(uiLanguage);
     scratch->lengthMark = lengthMark;
     verbs::VerbChoice choice;
     if (listed) {
@@ -81,21 +80,21 @@ bool verbForm(AskedForm &asked, int conjugation, int entry, int form, const QStr
     asked.lemmaLine = gloss.isEmpty() ? verb.infinitive : verb.infinitive + QStringLiteral(" = ") + gloss;
     for (int f = 0; f <= VerbParadigm::Forms; ++f)
         asked.cells << scratch->paradigm(conjugation, f);
-    asked.names = [conjugation](const QList<int> &forms, wrongnote::Language language) {
+    asked.names = [conjugation](const QList<int> &forms, uilanguage::Column language) {
         return verbs::formNames(forms, language, conjugation);
     };
     return true;
 }
 
-bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QString &uiLanguage,
+bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, uilanguage::Language uiLanguage,
               const QString &lengthMark, const ListNoun *listed = nullptr)
 {
     if (nounClass < 1 || nounClass > nouns::ClassCount || (!listed && (entry < 1 || entry > nouns::nounCount(nounClass)))
         || slot < 1 || slot > nouns::SlotCount)
         return false;
     // Other languages have no gloss line of their own: the English one.
-    const bool ownTexts = uiLanguage == QLatin1String("German") || uiLanguage == QLatin1String("Latin");
-    const QString textLanguage = ownTexts ? uiLanguage : QStringLiteral("English");
+    const uilanguage::Language textLanguage =
+        uilanguage::languageOf(uilanguage::columnOrEnglish(uiLanguage));
     const nouns::ComposedNoun noun = listed ? nouns::composeListNoun(*listed, textLanguage, lengthMark)
                                             : nouns::composeNoun(nounClass, entry, textLanguage, lengthMark);
     asked.expected = noun.forms[size_t(slot - 1)];
@@ -103,13 +102,13 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, const QStrin
     asked.lemmaLine = noun.glossLine.isEmpty() ? asked.lemma : noun.glossLine;
     for (const QString &f : noun.forms)
         asked.cells << f;
-    asked.names = [](const QList<int> &boxes, wrongnote::Language language) {
+    asked.names = [](const QList<int> &boxes, uilanguage::Column language) {
         return nouns::boxNames(boxes, language);
     };
     return !asked.expected.isEmpty();
 }
 
-bool pronounForm(AskedForm &asked, int group, int form, const QString &uiLanguage, const QString &lengthMark)
+bool pronounForm(AskedForm &asked, int group, int form, uilanguage::Language uiLanguage, const QString &lengthMark)
 {
     constexpr int Forms = PronounCells<QString>::Forms;
     if (group < 1 || group > PronounGroupCount || form < 1 || form > PronounCells<QString>::Rows * Forms)
@@ -126,29 +125,13 @@ bool pronounForm(AskedForm &asked, int group, int form, const QString &uiLanguag
     asked.lemmaLine = asked.lemma;
     for (int cell = 0; cell < 3 * Forms; ++cell)
         asked.cells << table.pronounTable(firstRow + cell % 3, cell / 3 + 1);
-    asked.names = [firstRow](const QList<int> &cells, wrongnote::Language language) {
+    asked.names = [firstRow](const QList<int> &cells, uilanguage::Column language) {
         return pronounCellNames(cells, firstRow, language);
     };
     return !asked.expected.isEmpty();
 }
 
 // The cell of a form in its table (as AskedForm::cells holds them).
-bool adjectiveForm(AskedForm &asked, int item, int form, const QString &uiLanguage, const QString &lengthMark)
-{
-    if (item < 1 || item > adjectives::adjectiveCount() || form < 1
-        || form > adjectives::BoxCount * adjectives::DegreeCount)
-        return false;
-    int box = 0;
-    const adjectives::Question question = adjectives::questionOf(item, form, &box);
-    const QList<QString> cells = adjectives::table(question, lengthMark);
-    asked.expected = cells.value(box);
-    asked.lemma = colon::marked(adjectives::adjective(question.adjective).lemma, lengthMark);
-    asked.lemmaLine = colon::marked(QStringView(adjectives::headline(question, uiLanguage)), lengthMark);
-    asked.cells = cells;
-    asked.names = &adjectives::boxNames;
-    return !asked.expected.isEmpty();
-}
-
 int cellOf(exercises::Forms forms, int first, int form)
 {
     switch (forms) {
@@ -158,9 +141,7 @@ int cellOf(exercises::Forms forms, int first, int form)
         const int number = (form - 1) % 10 + 1;
         return 3 * (number - 1) + (row - pronounGroupFirstRow(first - 1));
     }
-    case exercises::Forms::AdjectiveForms: return (form - 1) % adjectives::BoxCount;
-    case exercises::Forms::VerbForms:
-    case exercises::Forms::None: break;
+    default: break;
     }
     return form;
 }
@@ -175,29 +156,21 @@ exercises::Forms formsOf(const QString &origin)
 
 } // namespace
 
-AskedForm askedForm(const QString &origin, int first, int second, int form, const QString &uiLanguage,
+AskedForm askedForm(const QString &origin, int first, int second, int form, uilanguage::Language uiLanguage,
                     const QString &lengthMark)
 {
     AskedForm asked;
     const exercises::Entry *e = exercises::find(origin);
     if (!e || !e->reviewed)
         return AskedForm{};
-    switch (e->forms) {
-    case exercises::Forms::VerbForms:
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin))
+        asked.known = hooks->reviewForm(asked, first, form, uiLanguage, lengthMark);
+    else if (e->forms == exercises::Forms::VerbForms)
         asked.known = verbForm(asked, first, second, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::NounForms:
+    else if (e->forms == exercises::Forms::NounForms)
         asked.known = nounForm(asked, first, second, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::PronounCells:
+    else if (e->forms == exercises::Forms::PronounCells)
         asked.known = pronounForm(asked, first, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::AdjectiveForms:
-        asked.known = adjectiveForm(asked, first, form, uiLanguage, lengthMark);
-        break;
-    case exercises::Forms::None:
-        break;
-    }
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, uiLanguage));
@@ -206,7 +179,7 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, cons
 }
 
 AskedForm askedListForm(const QString &origin, const QString &item, const WordListState &list, int form,
-                        const QString &uiLanguage, const QString &lengthMark)
+                        uilanguage::Language uiLanguage, const QString &lengthMark)
 {
     AskedForm asked;
     if (origin == record::Conjugation) {
@@ -220,7 +193,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, wrongnote::language(uiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -239,7 +212,7 @@ qint64 formsNotInList(const QList<record::ReviewForm> &due, const WordListState 
     });
 }
 
-QString wrongAnswerNote(const AskedForm &asked, const QString &uiLanguage, const QString &lengthMark,
+QString wrongAnswerNote(const AskedForm &asked, uilanguage::Language uiLanguage, const QString &lengthMark,
                         const QString &typed)
 {
     if (!asked.known)
@@ -249,10 +222,12 @@ QString wrongAnswerNote(const AskedForm &asked, const QString &uiLanguage, const
     return wrongnote::note(uiLanguage, typed, asked.expected, lengthMark, asked.index, cell, asked.names);
 }
 
-QString formName(const QString &origin, int first, int form, const QString &uiLanguage)
+QString formName(const QString &origin, int first, int form, uilanguage::Language uiLanguage)
 {
-    const wrongnote::Language language = wrongnote::language(uiLanguage);
+    const uilanguage::Column language = uilanguage::columnOrEnglish(uiLanguage);
     constexpr wrongnote::Article Bare = wrongnote::Article::Without;
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin))
+        return hooks->formName(first, form, uiLanguage);
     const exercises::Forms forms = formsOf(origin);
     switch (forms) {
     case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
@@ -264,8 +239,7 @@ QString formName(const QString &origin, int first, int form, const QString &uiLa
             return {};
         return pronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
     }
-    case exercises::Forms::AdjectiveForms: return adjectives::boxDescription(cellOf(forms, first, form), uiLanguage);
-    case exercises::Forms::None: break;
+    default: break;
     }
     return {};
 }

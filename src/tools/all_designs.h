@@ -2,7 +2,6 @@
 // Every designed window of the program, in the designer's order: for the
 // screenshot tool and the layout tests.
 
-#include "adjectives/adjective_drill_design.h"
 #include "feedback/bravo_design.h"
 #include "options/delay_interval_design.h"
 #include "options/dummy_design.h"
@@ -20,19 +19,27 @@
 #include "verbs/conjugation_choose_design.h"
 #include "verbs/conjugation_design.h"
 #include "verbs/tense_mood_chooser_design.h"
+#include "exercises/all_exercises.h"
 
 #include <vector>
 
 inline const std::vector<const layout::Window *> &allDesigns()
 {
     // clang-format off
-    static const std::vector<const layout::Window *> all = {
-        &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
-        &conjugationDesign(),    &declensionChooseDesign(), &declensionDesign(), &pronounChooserDesign(),
-        &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
-        &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
-        &adjectiveChooserDesign(), &adjectiveDrillDesign(), &drillSummaryDesign(),
-    };
+    static const std::vector<const layout::Window *> all = [] {
+        std::vector<const layout::Window *> designs = {
+            &mainMenuDesign(),       &aboutDesign(),       &conjugationChooseDesign(), &tenseMoodChooserDesign(),
+            &conjugationDesign(),    &declensionChooseDesign(), &declensionDesign(), &pronounChooserDesign(),
+            &pronounSingularDesign(), &probatioDesign(),   &bravoDesign(),             &wrongDesign(),
+            &delayIntervalDesign(),  &dummyDesign(),       &progressDesign(),          &reviewDrillDesign(),
+        };
+        // The designs of the exercises that offer their own, then the drill summary.
+        for (const exercisehooks::Hooks &h : exercisehooks::all())
+            for (const layout::Window *w : h.designs())
+                designs.push_back(w);
+        designs.push_back(&drillSummaryDesign());
+        return designs;
+    }();
     // clang-format on
     return all;
 }

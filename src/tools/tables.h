@@ -7,6 +7,7 @@
 
 #include "base/answer_comparison.h"
 #include "base/command_line.h"
+#include "base/interface_language.h"
 
 #include <QString>
 #include <QTextStream>
@@ -23,7 +24,6 @@ int translations(const Options &options, QTextStream &out);
 int labels(const Options &options, QTextStream &out);
 int nouns(const Options &options, QTextStream &out);
 int pronouns(const Options &options, QTextStream &out);
-int adjectives(const Options &options, QTextStream &out);
 
 // quintaro-tables worksheet ...: reads its own command line (a kind and its
 // numbers before the options) and writes the PDF file; returns the status.
@@ -45,6 +45,10 @@ int fail(std::string_view problem);
 
 // The value of an option as text.
 QString text(const Options &options, std::string_view name);
+
+// The interface language --language names, as the settings would name it;
+// English without the option.
+uilanguage::Language interfaceLanguage(const Options &options);
 
 // The length mark the forms are written with: ":" with --marks, else none.
 QString lengthMark(const Options &options);

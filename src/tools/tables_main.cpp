@@ -1,5 +1,8 @@
 #include "tools/tables.h"
 
+#include "base/exercise_table.h"
+#include "exercises/all_exercises.h"
+
 
 #include <QCoreApplication>
 
@@ -7,8 +10,9 @@ namespace tables {
 
 namespace {
 
-const commandline::Program Program{
-    "quintaro-tables",
+// The usage text; the commands of the exercises that offer their own
+// (exercisehooks::all()) stand after the pronouns.
+const char *const UsageHead =
     "Usage: quintaro-tables COMMAND [OPTION...]\n"
     "\n"
     "Prints every form Quintaro can ask, as tab-separated UTF-8 text with one\n"
@@ -26,10 +30,8 @@ const commandline::Program Program{
     "  nouns [--marks [--macrons]] [--language L] [--words FILE]\n"
     "                                  the forms, gloss line and heading of every noun\n"
     "                                  (with --words: of the word list FILE)\n"
-    "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n"
-    "  adjectives [--marks [--macrons]]\n"
-    "                                  every form of every adjective in the three\n"
-    "                                  degrees and genders\n"
+    "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n";
+const char *const UsageTail =
     "  words FILE                      check a teacher's word list: one row per good\n"
     "                                  line (line, kind, class, parts, meaning), each\n"
     "                                  bad line as FILE:LINE: message on standard\n"
@@ -74,7 +76,19 @@ const commandline::Program Program{
     "  --help        show this text and end\n"
     "  --version     show the version and end\n"
     "\n"
-    "quintaro-tables reads no settings file (quintaro.ini is Quintaro's own).\n"};
+    "quintaro-tables reads no settings file (quintaro.ini is Quintaro's own).\n";
+
+const commandline::Program &program()
+{
+    static const std::string usage = [] {
+        std::string text = UsageHead;
+        for (const exercisehooks::Hooks &h : exercisehooks::all())
+            text += h.tablesUsage;
+        return text + UsageTail;
+    }();
+    static const commandline::Program p{"quintaro-tables", usage};
+    return p;
+}
 
 const commandline::Option Marks{"--marks", {}};
 const commandline::Option Macrons{"--macrons", {}};
@@ -97,19 +111,34 @@ const Command Commands[] = {
     {"labels", {Language}, labels},
     {"nouns", {Marks, Macrons, Language, Words}, nouns},
     {"pronouns", {Marks, Macrons}, pronouns},
-    {"adjectives", {Marks, Macrons}, adjectives},
 };
+
+// The tool's own commands, then those of the exercises that offer theirs.
+std::vector<Command> commands()
+{
+    std::vector<Command> all(std::begin(Commands), std::end(Commands));
+    for (const exercisehooks::Hooks &h : exercisehooks::all())
+        if (const exercises::Entry *e = exercises::find(h.exercise); e && *e->tablesCommand)
+            all.push_back({e->tablesCommand, h.tablesOptions, h.printTables});
+    return all;
+}
 
 } // namespace
 
 int fail(std::string_view problem)
 {
-    return commandline::fail(Program, problem);
+    return commandline::fail(program(), problem);
 }
 
 QString text(const Options &options, std::string_view name)
 {
     return QString::fromStdString(options.value(name));
+}
+
+uilanguage::Language interfaceLanguage(const Options &options)
+{
+    return options.has("--language") ? uilanguage::fromSetting(text(options, "--language"))
+                                     : uilanguage::Language::English;
 }
 
 QString lengthMark(const Options &options)
@@ -125,14 +154,14 @@ int main(int argc, char *argv[])
         return tables::fail("no command given");
     const std::string_view command = argv[1];
     if (command == "worksheet")
-        return tables::worksheet(tables::Program, argc, argv);
+        return tables::worksheet(tables::program(), argc, argv);
     if (command == "words") {
         // Takes one file rather than options; --help and --version as everywhere.
         int files = 0;
         for (int i = 2; i < argc; ++i) {
             if (argv[i][0] == '-' && argv[i][1] != '\0') {
                 tables::Options none;
-                if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, i, {}, none))
+                if (const std::optional<int> status = commandline::read(tables::program(), argc, argv, i, {}, none))
                     return *status;
             }
             ++files;
@@ -150,12 +179,12 @@ int main(int argc, char *argv[])
         return status;
     }
     if (command == "progress")
-        return tables::progress(tables::Program, argc, argv);
-    for (const tables::Command &c : tables::Commands) {
+        return tables::progress(tables::program(), argc, argv);
+    for (const tables::Command &c : tables::commands()) {
         if (command != c.name)
             continue;
         tables::Options options;
-        if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, 2, c.options, options))
+        if (const std::optional<int> status = commandline::read(tables::program(), argc, argv, 2, c.options, options))
             return *status;
         if (options.has("--macrons") && !options.has("--marks"))
             return tables::fail("--macrons needs --marks");
@@ -175,7 +204,7 @@ int main(int argc, char *argv[])
     }
     if (command.substr(0, 1) == "-") {
         tables::Options none; // --help, --version, or an unknown option
-        if (const std::optional<int> status = commandline::read(tables::Program, argc, argv, 1, {}, none))
+        if (const std::optional<int> status = commandline::read(tables::program(), argc, argv, 1, {}, none))
             return *status;
     }
     return tables::fail("unknown command '" + std::string(command) + "'");

@@ -9,7 +9,7 @@ namespace tables {
 
 int nouns(const Options &options, QTextStream &out)
 {
-    const QString language = options.has("--language") ? text(options, "--language") : QStringLiteral("English");
+    const uilanguage::Language language = interfaceLanguage(options);
     const QString mark = lengthMark(options);
 
     out << "class\tentry\tkind\tslot\ttext\n";

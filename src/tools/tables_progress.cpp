@@ -5,6 +5,7 @@
 
 #include "tools/tables.h"
 
+#include "base/exercise_table.h"
 #include "base/safe_file.h"
 #include "record/class_report.h"
 #include "record/progress_texts.h"
@@ -42,13 +43,10 @@ const Words Latin   = {"Relatio classis", "Discipulus", "Discipuli", "die %1", "
                        "Nulla forma errata est."};
 // clang-format on
 
-const Words &words(const QString &language)
+const Words &words(uilanguage::Language language)
 {
-    if (language == QLatin1String("German"))
-        return German;
-    if (language == QLatin1String("Latin"))
-        return Latin;
-    return English;
+    static const uilanguage::Columns<const Words *> Table{&English, &German, &Latin};
+    return *Table.orEnglish(language);
 }
 
 QString tr(const char *text)
@@ -91,8 +89,8 @@ QString documentHtml(const QList<record::PupilReport> &pupils, const record::Rep
 
     // One matrix per exercise with answers: its total, then its areas as the
     // chooser lists them.
-    for (const QString &exercise : {record::Conjugation, record::Declension, record::Pronouns, record::Quiz,
-                                    record::Review}) {
+    for (const exercises::Entry &entry : exercises::all()) {
+        const QString &exercise = entry.name;
         QList<int> areas;
         bool any = false;
         for (const record::PupilReport &pupil : pupils)
@@ -234,8 +232,8 @@ int progress(const commandline::Program &program, int argc, char *argv[])
     if (report.folders.isEmpty())
         return fail("progress needs at least one pupil folder");
     if (given.has("--language")) {
-        report.language = text(given, "--language");
-        if (!QStringList{"English", "German", "Latin"}.contains(report.language))
+        report.language = interfaceLanguage(given);
+        if (!uilanguage::ownColumn(report.language))
             return fail("--language takes English, German or Latin");
     }
     report.cases = given.has("--cases");

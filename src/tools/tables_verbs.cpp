@@ -59,13 +59,13 @@ int infinitives(const Options &options, QTextStream &out)
 
 int translations(const Options &options, QTextStream &out)
 {
-    const QString language = text(options, "--language");
     if (!options.has("--language"))
         return fail("translations needs --language English|German");
-    if (language != QLatin1String("English") && language != QLatin1String("German"))
+    const uilanguage::Language language = interfaceLanguage(options);
+    if (language != uilanguage::Language::English && language != uilanguage::Language::German)
         return fail("translations exist in English and German only, not in '" + options.value("--language") + "'");
     ProgramState state;
-    state.uiLanguage = language;
+    state.uiLanguage = text(options, "--language");
     out << "conjugation\tentry\ttense\tperson\ttext\n";
     forEachVerb(state, [&](int conjugation, int entry) {
         state.chosenConjugation = qint16(conjugation);
@@ -85,7 +85,7 @@ int labels(const Options &options, QTextStream &out)
 {
     if (!options.has("--language"))
         return fail("labels needs --language L");
-    const QString language = text(options, "--language");
+    const uilanguage::Language language = interfaceLanguage(options);
     out << "kind\tnumber\ttext\n";
     for (int conjugation = 1; conjugation <= 5; ++conjugation)
         out << "conjugation\t" << conjugation << '\t' << conjugationTitle(language, conjugation) << '\n';

@@ -75,7 +75,7 @@ int listNouns(const Options &options, QTextStream &out, QTextStream &err)
     const std::optional<wordlist::ParsedList> list = readWords(text(options, "--words"), err);
     if (!list)
         return 2;
-    const QString language = options.has("--language") ? text(options, "--language") : QStringLiteral("English");
+    const uilanguage::Language language = interfaceLanguage(options);
     const QString mark = lengthMark(options);
     out << "class\tentry\tkind\tslot\ttext\n";
     for (const ListNoun &n : list->nouns) {

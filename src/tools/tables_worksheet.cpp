@@ -162,8 +162,7 @@ int worksheet(const commandline::Program &program, int argc, char *argv[])
     }
     request.lengthMark = lengthMark(given);
     request.macrons = given.has("--macrons");
-    if (given.has("--language"))
-        request.language = text(given, "--language");
+    request.language = interfaceLanguage(given);
     if (given.has("--count")) {
         const std::optional<qulonglong> count = number(given.value("--count"), 100000);
         if (!count)

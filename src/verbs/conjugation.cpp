@@ -31,7 +31,7 @@ Conjugation::Conjugation(AppContext &context)
     for (int i = 0; i < VerbState::Persons; ++i)
         boxes << control<QLineEdit>(QStringLiteral("ConjText_%1").arg(i));
     setAnswerBoxes(boxes);
-    answerbox::makeParkingBox(parkingBox(), verbs::parkingBoxName(state.uiLanguage));
+    answerbox::makeParkingBox(parkingBox(), verbs::parkingBoxName(state.language()));
     nameControls();
     // The person captions are captions, not places to type. They are read
     // out as they show, also in a language that keeps the designed ones.
@@ -77,9 +77,9 @@ void Conjugation::applyLabels(const GrammarLabels &labels)
 void Conjugation::nameControls()
 {
     for (int i = 0; i < int(answerBoxes().size()); ++i)
-        answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.uiLanguage));
-    parkingBox()->setAccessibleName(verbs::parkingBoxName(state.uiLanguage));
-    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.uiLanguage));
+        answerBox(i)->setAccessibleName(verbs::answerBoxDescription(i, state.language()));
+    parkingBox()->setAccessibleName(verbs::parkingBoxName(state.language()));
+    control<DesignedLabel>(QStringLiteral("ConjQuestion"))->setAccessibleName(answerbox::questionMarkName(state.language()));
 }
 
 void Conjugation::applyCaptions()
@@ -90,7 +90,7 @@ void Conjugation::applyCaptions()
         b->setText(caption);
         b->setAccessibleName(layout::plainText(caption));
     };
-    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.uiLanguage);
+    const std::optional<verbs::DrillCaptions> captions = verbs::drillCaptions(state.language());
     if (!captions) {
         // A language without texts keeps what the window shows; its buttons
         // are read out by their designed captions.

@@ -40,15 +40,15 @@ void ConjugationChoose::fillConjugationList()
     verbs::resetConjugationChoice(state);
     list_->clear();
     ok_->setEnabled(false);
-    const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.uiLanguage);
+    const verbs::ChooserTexts texts = verbs::conjugationChooserTexts(state.language());
     setWindowTitle(texts.title);
     chooserlist::setButtonText(ok_, texts.okButton);
     chooserlist::setButtonText(cancel_, texts.cancelButton);
-    chooserlist::fillList(list_, texts.rows, verbs::conjugationListName(state.uiLanguage));
+    chooserlist::fillList(list_, texts.rows, verbs::conjugationListName(state.language()));
     // With the teacher's word list in use, a class it has no verb of says so
     // (row r is class r + 1; the last row leads to the tense/mood chooser).
     if (state.wordList.inUse)
-        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.uiLanguage), [this](int r) {
+        chooserlist::noteRowsWithoutListWords(list_, noListWordsNote(state.language()), [this](int r) {
             return r < VerbParadigm::Conjugations && !state.wordList.drawsVerbs(r + 1);
         });
     chooserlist::selectRow(list_, row); // enables OK, as a click does

@@ -20,7 +20,7 @@ GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill)
     return applyGrammarLabels(state);
 }
 
-QStringList formNames(const QList<int> &forms, wrongnote::Language language, int conjugation,
+QStringList formNames(const QList<int> &forms, uilanguage::Column language, int conjugation,
                       wrongnote::Article article)
 {
     static const char *const English[] = {"1st", "2nd", "3rd"};
@@ -38,17 +38,17 @@ QStringList formNames(const QList<int> &forms, wrongnote::Language language, int
         const int tense = (form - 1) / VerbState::Persons + 1;
         const QString tenseName = tenseOfFormName(language, tense, hasVoice);
         switch (language) {
-        case wrongnote::Language::English:
+        case uilanguage::Column::English:
             names << QStringLiteral("%1%2 person %3, %4")
                          .arg(with ? QStringLiteral("the ") : QString(), QLatin1String(English[person]),
                               plural ? QLatin1String("plural") : QLatin1String("singular"), tenseName);
             break;
-        case wrongnote::Language::German:
+        case uilanguage::Column::German:
             names << QStringLiteral("%1%2. Person %3, %4")
                          .arg(with ? QStringLiteral("die ") : QString(), QString::number(person + 1),
                               plural ? QLatin1String("Plural") : QLatin1String("Singular"), tenseName);
             break;
-        case wrongnote::Language::Latin:
+        case uilanguage::Column::Latin:
             names << QStringLiteral("%1 persona %2 %3")
                          .arg(QLatin1String(Latin[person]),
                               plural ? QLatin1String("pluralis") : QLatin1String("singularis"), tenseName);
@@ -66,9 +66,9 @@ QString wrongAnswerNote(const ProgramState &state, const ConjugationDrill &drill
     if (conjugation < 1 || conjugation > VerbParadigm::Conjugations)
         return {};
     return wrongnote::note(
-        state.uiLanguage, typed, drill.expectedAnswer, state.lengthMark, state.verbs.namedForms[conjugation],
+        state.language(), typed, drill.expectedAnswer, state.lengthMark, state.verbs.namedForms[conjugation],
         [&state, conjugation](int form) { return state.paradigm(conjugation, form); },
-        [conjugation](const QList<int> &forms, wrongnote::Language language) {
+        [conjugation](const QList<int> &forms, uilanguage::Column language) {
             return formNames(forms, language, conjugation);
         });
 }

@@ -39,7 +39,7 @@ GrammarLabels setUpQuestion(ProgramState &state, ConjugationDrill &drill);
 // 2nd person singular, Present Indicative", "die 2. Person Singular, Futur I
 // Passiv", "secunda persona singularis praesentis indicativi activi"; without
 // the article for a heading or a list.
-QStringList formNames(const QList<int> &forms, wrongnote::Language language, int conjugation,
+QStringList formNames(const QList<int> &forms, uilanguage::Column language, int conjugation,
                       wrongnote::Article article = wrongnote::Article::With);
 
 // What the wrong-answer window adds for `typed`: the forms of the drawn verb

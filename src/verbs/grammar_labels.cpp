@@ -5,11 +5,13 @@
 namespace verbs {
 namespace {
 
-struct TitleRow {
-    const char16_t *english; // also Spanish, French and Italian
-    const char16_t *german;
-    const char16_t *latin;
-};
+using TitleRow = uilanguage::Columns<const char16_t *>;
+
+// The titles' column: French, Spanish and Italian read the English ones.
+std::optional<uilanguage::Column> titleColumn(uilanguage::Language language)
+{
+    return uilanguage::column(language, uilanguage::Fallback::RomanceToEnglish);
+}
 
 // clang-format off
 constexpr TitleRow ConjugationTitles[] = {
@@ -85,59 +87,42 @@ constexpr FormNameRow FormNameTenses[] = {
 };
 // clang-format on
 
-QString titleText(const TitleRow &row, LabelGroup group)
+QString titleText(const TitleRow &row, uilanguage::Language language)
 {
-    switch (group) {
-    case LabelGroup::English: return QString::fromUtf16(row.english);
-    case LabelGroup::German: return QString::fromUtf16(row.german);
-    case LabelGroup::Latin: return QString::fromUtf16(row.latin);
-    case LabelGroup::None: break;
-    }
-    return {};
+    const std::optional<uilanguage::Column> c = titleColumn(language);
+    return c ? row.text(*c) : QString();
 }
 
 } // namespace
 
-LabelGroup labelGroup(const QString &uiLanguage)
-{
-    if (uiLanguage == QLatin1String("English") || uiLanguage == QLatin1String("Spanish")
-        || uiLanguage == QLatin1String("French") || uiLanguage == QLatin1String("Italian"))
-        return LabelGroup::English;
-    if (uiLanguage == QLatin1String("German"))
-        return LabelGroup::German;
-    if (uiLanguage == QLatin1String("Latin"))
-        return LabelGroup::Latin;
-    return LabelGroup::None;
-}
-
 } // namespace verbs
 
-QString conjugationTitle(const QString &uiLanguage, int conjugation)
+QString conjugationTitle(uilanguage::Language language, int conjugation)
 {
     if (conjugation < 1 || conjugation > 5)
         return {};
-    return verbs::titleText(verbs::ConjugationTitles[conjugation - 1], verbs::labelGroup(uiLanguage));
+    return verbs::titleText(verbs::ConjugationTitles[conjugation - 1], language);
 }
 
-QString tenseTitle(const QString &uiLanguage, int tense)
+QString tenseTitle(uilanguage::Language language, int tense)
 {
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
-    return verbs::titleText(verbs::TenseTitles[tense - 1], verbs::labelGroup(uiLanguage));
+    return verbs::titleText(verbs::TenseTitles[tense - 1], language);
 }
 
-QString tenseOfFormName(wrongnote::Language language, int tense, bool hasVoice)
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice)
 {
     if (tense < 1 || tense > VerbState::Tenses)
         return {};
     const verbs::FormNameRow &row = verbs::FormNameTenses[tense - 1];
     switch (language) {
-    case wrongnote::Language::German: return QString::fromUtf16(row.german);
-    case wrongnote::Language::Latin:
+    case uilanguage::Column::German: return QString::fromUtf16(row.german);
+    case uilanguage::Column::Latin:
         return QString::fromUtf16(row.latin) + (hasVoice ? QString::fromUtf16(row.latinVoice) : QString());
-    case wrongnote::Language::English: break;
+    case uilanguage::Column::English: break;
     }
-    return tenseTitle(QStringLiteral("English"), tense);
+    return tenseTitle(uilanguage::Language::English, tense);
 }
 
 GrammarLabels applyGrammarLabels(ProgramState &state)
@@ -147,11 +132,12 @@ GrammarLabels applyGrammarLabels(ProgramState &state)
     const int tense = state.chosenTense;
     const bool regular = conjugation >= 1 && conjugation <= 5;
 
-    if (verbs::labelGroup(state.uiLanguage) != verbs::LabelGroup::None) {
+    const uilanguage::Language language = state.language();
+    if (verbs::titleColumn(language)) {
         if (regular)
-            v.conjugationTitle[conjugation] = conjugationTitle(state.uiLanguage, conjugation);
+            v.conjugationTitle[conjugation] = conjugationTitle(language, conjugation);
         for (int t = 1; t <= VerbState::Tenses; ++t)
-            v.tenseTitle[t] = tenseTitle(state.uiLanguage, t);
+            v.tenseTitle[t] = tenseTitle(language, t);
     }
 
     GrammarLabels labels;

@@ -9,27 +9,15 @@
 
 struct ProgramState;
 
-namespace verbs {
-
-// "English", "Spanish", "French" and "Italian" share the English texts;
-// every other language but "German" and "Latin" has no texts of its own.
-enum class LabelGroup {
-    None,
-    English,
-    German,
-    Latin
-};
-LabelGroup labelGroup(const QString &uiLanguage);
-
-} // namespace verbs
-
-// Title of conjugation 1..5 in the group of `uiLanguage`; empty for esse,
+// English, Spanish, French and Italian share the English titles; every
+// other language but German and Latin has no titles of its own.
+// Title of conjugation 1..5 in `language`; empty for esse,
 // velle, any other number and a language without texts.
-QString conjugationTitle(const QString &uiLanguage, int conjugation);
+QString conjugationTitle(uilanguage::Language language, int conjugation);
 
-// Title of tense 1..21 in the group of `uiLanguage`; numbers outside 1..21
+// Title of tense 1..21 in `language`; numbers outside 1..21
 // and a language without texts read as empty.
-QString tenseTitle(const QString &uiLanguage, int tense);
+QString tenseTitle(uilanguage::Language language, int tense);
 
 // Tense, mood and voice as they follow the person in a form's name (the
 // wrong-answer line, the review, the record's lists): English the drill's
@@ -37,7 +25,7 @@ QString tenseTitle(const QString &uiLanguage, int tense);
 // "Futur II"), Latin in the genitive ("praesentis indicativi activi",
 // "imperativi"; without the voice when `hasVoice` is false, for esse and
 // velle). Empty outside 1..21.
-QString tenseOfFormName(wrongnote::Language language, int tense, bool hasVoice = true);
+QString tenseOfFormName(uilanguage::Column language, int tense, bool hasVoice = true);
 
 // What the drill window shows: its window title, the TenseName label and the
 // BaseForm label.

@@ -23,7 +23,7 @@ TenseMoodChooser::TenseMoodChooser(AppContext &context)
       heading_(control<DesignedLabel>(QStringLiteral("TenseMoodLabel"))),
       origin_(new ActivationOrigin(this))
 {
-    list_->setAccessibleName(verbs::tenseMoodListName(state.uiLanguage));
+    list_->setAccessibleName(verbs::tenseMoodListName(state.language()));
     setHelpTopic(7);
     place();
     list_->installEventFilter(this);
@@ -55,8 +55,8 @@ void TenseMoodChooser::fillTenseMoodList()
     state.tenseMode = 1;
     const int row = selectedRow();
     list_->clear();
-    list_->setAccessibleName(verbs::tenseMoodListName(state.uiLanguage));
-    if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.uiLanguage)) {
+    list_->setAccessibleName(verbs::tenseMoodListName(state.language()));
+    if (const std::optional<verbs::ChooserTexts> texts = verbs::tenseMoodChooserTexts(state.language())) {
         list_->addItems(texts->rows);
         heading_->setCaption(texts->heading);
         heading_->setAccessibleName(texts->heading);

@@ -322,17 +322,17 @@ QString german(const Inputs &in)
 
 } // namespace
 
-QString personPronoun(const QString &uiLanguage, int person)
+QString personPronoun(uilanguage::Language language, int person)
 {
     if (person < 1 || person > VerbState::Persons)
         return {};
-    return text(uiLanguage == QLatin1String("German") ? GermanPronouns : EnglishPronouns, person).toString();
+    return text(language == uilanguage::Language::German ? GermanPronouns : EnglishPronouns, person).toString();
 }
 
 void loadPersonPronouns(ProgramState &state)
 {
     for (int person = 1; person <= VerbState::Persons; ++person)
-        state.verbs.personPronoun[person] = personPronoun(state.uiLanguage, person);
+        state.verbs.personPronoun[person] = personPronoun(state.language(), person);
 }
 
 std::optional<QString> buildTranslation(const ProgramState &state)
@@ -344,8 +344,8 @@ std::optional<QString> buildTranslation(const ProgramState &state)
         if (!listed.listKey.isEmpty())
             return answers::shown(listed.infinitive, state.showsMacrons()) + QStringLiteral(": ") + listed.listMeaning;
     }
-    const bool isEnglish = state.uiLanguage == QLatin1String("English");
-    const bool isGerman = state.uiLanguage == QLatin1String("German");
+    const bool isEnglish = state.language() == uilanguage::Language::English;
+    const bool isGerman = state.language() == uilanguage::Language::German;
     if (!isEnglish && !isGerman)
         return std::nullopt;
 

@@ -157,7 +157,7 @@ VerbChoice drawVerbChoice(RandomSource &random, const WordListState *list)
 
 void setCurrentVerbs(ProgramState &state, const VerbChoice &choice)
 {
-    const bool german = state.uiLanguage == QLatin1String("German");
+    const bool german = state.language() == uilanguage::Language::German;
     const QStringView mark = state.lengthMark;
 
     for (int conjugation = 1; conjugation <= 5; ++conjugation) {

@@ -73,8 +73,8 @@ struct VerbChoice {
 VerbChoice drawVerbChoice(RandomSource &random, const WordListState *list = nullptr);
 
 // Fills currentVerb 1..7: stems and infinitive composed with the current
-// lengthMark, and every gloss slot from the German glosses when uiLanguage is
-// "German", from the English ones otherwise. An entry outside its class's
+// lengthMark, and every gloss slot from the German glosses when the interface
+// language is German, from the English ones otherwise. An entry outside its class's
 // range is taken as the nearest one. A list verb has no gloss slots: its
 // meaning is shown instead (CurrentVerbSlot::listMeaning).
 void setCurrentVerbs(ProgramState &state, const VerbChoice &choice);

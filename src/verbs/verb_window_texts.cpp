@@ -5,38 +5,9 @@
 namespace verbs {
 namespace {
 
-enum class Column {
-    English,
-    German,
-    Latin
-};
-
-struct TextRow {
-    const char16_t *english;
-    const char16_t *german;
-    const char16_t *latin;
-
-    QString in(Column column) const
-    {
-        switch (column) {
-        case Column::German: return QString::fromUtf16(german);
-        case Column::Latin: return QString::fromUtf16(latin);
-        case Column::English: break;
-        }
-        return QString::fromUtf16(english);
-    }
-};
-
-std::optional<Column> ownColumn(const QString &uiLanguage)
-{
-    if (uiLanguage == QLatin1String("English"))
-        return Column::English;
-    if (uiLanguage == QLatin1String("German"))
-        return Column::German;
-    if (uiLanguage == QLatin1String("Latin"))
-        return Column::Latin;
-    return std::nullopt;
-}
+using uilanguage::Column;
+using uilanguage::Fallback;
+using TextRow = uilanguage::Columns<const char16_t *>;
 
 // ---- the drill window ------------------------------------------------------
 
@@ -71,11 +42,6 @@ constexpr TextRow ParkingBoxName      = {u"answer shown",     u"gezeigte Antwort
 constexpr TextRow ConjugationListName = {u"conjugations",     u"Konjugationen",       u"conjugationes"};
 constexpr TextRow TenseMoodListName   = {u"tenses and moods", u"Zeitformen und Modi", u"tempora et modi"};
 // clang-format on
-
-Column nameColumn(const QString &uiLanguage)
-{
-    return ownColumn(uiLanguage).value_or(Column::English);
-}
 
 // ---- the conjugation chooser -----------------------------------------------
 
@@ -147,61 +113,58 @@ QStringList column(const TextRow (&rows)[N], Column c)
     QStringList out;
     out.reserve(N);
     for (const TextRow &row : rows)
-        out << row.in(c);
+        out << row.text(c);
     return out;
 }
 
 } // namespace
 
-std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage)
+std::optional<DrillCaptions> drillCaptions(uilanguage::Language language)
 {
-    const std::optional<Column> c = ownColumn(uiLanguage);
+    const std::optional<Column> c = uilanguage::column(language, Fallback::None);
     if (!c)
         return std::nullopt;
     const TextRow *r = DrillCaptionRows;
-    return DrillCaptions{r[0].in(*c), r[1].in(*c), r[2].in(*c), r[3].in(*c),
-                         r[4].in(*c), r[5].in(*c), r[6].in(*c), r[7].in(*c)};
+    return DrillCaptions{r[0].text(*c), r[1].text(*c), r[2].text(*c), r[3].text(*c),
+                         r[4].text(*c), r[5].text(*c), r[6].text(*c), r[7].text(*c)};
 }
 
-QString answerBoxDescription(int box, const QString &uiLanguage)
+QString answerBoxDescription(int box, uilanguage::Language language)
 {
     if (box < 0 || box >= int(std::size(AnswerBoxNames)))
         return {};
-    return AnswerBoxNames[box].in(nameColumn(uiLanguage));
+    return AnswerBoxNames[box].text(uilanguage::columnOrEnglish(language));
 }
 
-QString parkingBoxName(const QString &uiLanguage)
+QString parkingBoxName(uilanguage::Language language)
 {
-    return ParkingBoxName.in(nameColumn(uiLanguage));
+    return ParkingBoxName.text(uilanguage::columnOrEnglish(language));
 }
 
-QString conjugationListName(const QString &uiLanguage)
+QString conjugationListName(uilanguage::Language language)
 {
-    return ConjugationListName.in(nameColumn(uiLanguage));
+    return ConjugationListName.text(uilanguage::columnOrEnglish(language));
 }
 
-QString tenseMoodListName(const QString &uiLanguage)
+QString tenseMoodListName(uilanguage::Language language)
 {
-    return TenseMoodListName.in(nameColumn(uiLanguage));
+    return TenseMoodListName.text(uilanguage::columnOrEnglish(language));
 }
 
-ChooserTexts conjugationChooserTexts(const QString &uiLanguage)
+ChooserTexts conjugationChooserTexts(uilanguage::Language language)
 {
-    const Column c = ownColumn(uiLanguage).value_or(Column::English);
+    const Column c = uilanguage::columnOrEnglish(language);
     const TextRow *r = ConjugationChooserCaptions;
-    return ChooserTexts{r[0].in(c), QString(), r[1].in(c), r[2].in(c), column(ConjugationChooserRows, c)};
+    return ChooserTexts{r[0].text(c), QString(), r[1].text(c), r[2].text(c), column(ConjugationChooserRows, c)};
 }
 
-std::optional<ChooserTexts> tenseMoodChooserTexts(const QString &uiLanguage)
+std::optional<ChooserTexts> tenseMoodChooserTexts(uilanguage::Language language)
 {
-    std::optional<Column> c = ownColumn(uiLanguage);
-    if (uiLanguage == QLatin1String("French") || uiLanguage == QLatin1String("Spanish")
-        || uiLanguage == QLatin1String("Italian"))
-        c = Column::English;
+    const std::optional<Column> c = uilanguage::column(language, Fallback::RomanceToEnglish);
     if (!c)
         return std::nullopt;
     const TextRow *r = TenseMoodChooserCaptions;
-    return ChooserTexts{QString(), r[0].in(*c), r[1].in(*c), r[2].in(*c), column(TenseMoodChooserRows, *c)};
+    return ChooserTexts{QString(), r[0].text(*c), r[1].text(*c), r[2].text(*c), column(TenseMoodChooserRows, *c)};
 }
 
 } // namespace verbs

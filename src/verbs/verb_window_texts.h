@@ -4,6 +4,8 @@
 // drill and the tense/mood chooser keep their previous texts, the
 // conjugation chooser uses the English column.
 
+#include "base/interface_language.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -22,20 +24,20 @@ struct DrillCaptions {
     QString helpLabel;    // HelpLabel
 };
 
-// "English", "German" and "Latin"; nothing for any other language, so the
+// English, German and Latin; nothing for any other language, so the
 // window keeps what it shows.
-std::optional<DrillCaptions> drillCaptions(const QString &uiLanguage);
+std::optional<DrillCaptions> drillCaptions(uilanguage::Language language);
 
 // What a screen reader says for the controls that show no caption of their
-// own: "German" and "Latin" have their own words, every other language the
+// own: German and Latin have their own words, every other language the
 // English ones.
 // Answer box 0..5 ("1st person singular" ...); empty outside 0..5.
-QString answerBoxDescription(int box, const QString &uiLanguage);
+QString answerBoxDescription(int box, uilanguage::Language language);
 // The drill's parking box, which holds the focus while an answer is shown.
-QString parkingBoxName(const QString &uiLanguage);
+QString parkingBoxName(uilanguage::Language language);
 // The lists of the conjugation chooser and the tense/mood chooser.
-QString conjugationListName(const QString &uiLanguage);
-QString tenseMoodListName(const QString &uiLanguage);
+QString conjugationListName(uilanguage::Language language);
+QString tenseMoodListName(uilanguage::Language language);
 
 struct ChooserTexts {
     QString title;   // window title (empty for the tense/mood chooser)
@@ -46,19 +48,19 @@ struct ChooserTexts {
 };
 
 // The conjugation chooser: the seven verb classes and the way to a single
-// tense or mood. "German" and "Latin" have their own column; every other
+// tense or mood. German and Latin have their own column; every other
 // language, which has no texts of its own, reads the English one so the
 // chooser stays usable.
-ChooserTexts conjugationChooserTexts(const QString &uiLanguage);
+ChooserTexts conjugationChooserTexts(uilanguage::Language language);
 
 // Rows of the conjugation chooser; the last one leads to the tense/mood chooser.
 constexpr int ConjugationRows = 8;
 constexpr int TenseMoodRow = 7;
 
-// The tense/mood chooser: "French", "Spanish" and "Italian" read the English
+// The tense/mood chooser: French, Spanish and Italian read the English
 // column; any other language without a column gets nothing (an empty list and
 // the captions as they were).
-std::optional<ChooserTexts> tenseMoodChooserTexts(const QString &uiLanguage);
+std::optional<ChooserTexts> tenseMoodChooserTexts(uilanguage::Language language);
 
 constexpr int TenseMoodRows = 21;
 

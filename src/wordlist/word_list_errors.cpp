@@ -38,9 +38,9 @@ WordListErrors::WordListErrors(QWidget *parent)
     connect(close_, &QPushButton::clicked, this, &QDialog::hide);
 }
 
-void WordListErrors::showRead(const QString &path, const wordlist::FileRead &read, const QString &uiLanguage)
+void WordListErrors::showRead(const QString &path, const wordlist::FileRead &read, uilanguage::Language language)
 {
-    const wordlisttexts::Texts t = wordlisttexts::texts(uiLanguage);
+    const wordlisttexts::Texts t = wordlisttexts::texts(language);
     setWindowTitle(t.title);
     copy_->setText(t.copy);
     close_->setText(t.close);
@@ -49,7 +49,7 @@ void WordListErrors::showRead(const QString &path, const wordlist::FileRead &rea
     if (!read.fileError.isEmpty()) {
         summary_->setText(read.fileError);
     } else {
-        summary_->setText(wordlisttexts::summary(uiLanguage, path, int(read.list.verbs.size()),
+        summary_->setText(wordlisttexts::summary(language, path, int(read.list.verbs.size()),
                                                  int(read.list.nouns.size()), int(read.list.errors.size())));
         for (const wordlist::LineError &e : read.list.errors)
             lines << t.line.arg(e.line).arg(e.message);

@@ -3,6 +3,8 @@
 // refused, one line each ("line 4: a noun without a gender ..."), in a text
 // box that can be selected and copied. It opens no other window.
 
+#include "base/interface_language.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -19,8 +21,8 @@ class WordListErrors : public QDialog {
 public:
     explicit WordListErrors(QWidget *parent = nullptr);
 
-    // Shows what reading `path` gave, in `uiLanguage`.
-    void showRead(const QString &path, const wordlist::FileRead &read, const QString &uiLanguage);
+    // Shows what reading `path` gave, in `language`.
+    void showRead(const QString &path, const wordlist::FileRead &read, uilanguage::Language language);
 
     QString text() const;
 

@@ -3,6 +3,8 @@
 // note, by interface language. Languages without texts of their own take
 // the English ones.
 
+#include "base/interface_language.h"
+
 #include <QString>
 
 namespace wordlisttexts {
@@ -22,15 +24,15 @@ struct Texts {
     QString line;        // a refused line: "Line %1: %2" (its number, why)
 };
 
-Texts texts(const QString &uiLanguage);
+Texts texts(uilanguage::Language language);
 
 // The window's first line: how many words were read from `path` and how
 // many lines were refused ("Read 10 verbs and 10 nouns from lesson.txt;
 // 2 lines were not read:").
-QString summary(const QString &uiLanguage, const QString &path, int verbs, int nouns, int refused);
+QString summary(uilanguage::Language language, const QString &path, int verbs, int nouns, int refused);
 
 // The review's note on the due forms it passed over because their word is
 // no longer in the word list.
-QString passedOver(const QString &uiLanguage, int forms);
+QString passedOver(uilanguage::Language language, int forms);
 
 } // namespace wordlisttexts

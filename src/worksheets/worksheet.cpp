@@ -41,10 +41,9 @@ struct Builder {
 };
 
 // What the drill shows of a language without texts of its own: the English.
-QString nounLanguage(const QString &language)
+uilanguage::Language nounLanguage(uilanguage::Language language)
 {
-    return language == QLatin1String("German") || language == QLatin1String("Latin") ? language
-                                                                                     : QStringLiteral("English");
+    return uilanguage::languageOf(uilanguage::columnOrEnglish(language));
 }
 
 QString withoutColon(QString heading)
@@ -54,7 +53,7 @@ QString withoutColon(QString heading)
     return heading;
 }
 
-QStringList personLabels(const QString &language)
+QStringList personLabels(uilanguage::Language language)
 {
     QStringList labels;
     for (int box = 0; box < VerbState::Persons; ++box)
@@ -62,9 +61,9 @@ QStringList personLabels(const QString &language)
     return labels;
 }
 
-QStringList slotLabels(const QString &language)
+QStringList slotLabels(uilanguage::Language language)
 {
-    const wrongnote::Language l = wrongnote::language(language);
+    const uilanguage::Column l = uilanguage::columnOrEnglish(language);
     QStringList labels;
     for (int slot = 1; slot <= nouns::SlotCount; ++slot)
         labels << wrongnote::bareCaseAndNumber(l, (slot - 1) % 5 + 1, slot > 5);
@@ -74,7 +73,7 @@ QStringList slotLabels(const QString &language)
 std::unique_ptr<ProgramState> verbsOf(const Request &request, const verbs::VerbChoice &choice)
 {
     auto state = std::make_unique<ProgramState>();
-    state->uiLanguage = request.language;
+    state->uiLanguage = uilanguage::settingValue(request.language);
     state->lengthMark = request.lengthMark;
     buildParadigm(*state, choice);
     return state;
@@ -119,7 +118,7 @@ void verbSheet(Builder &b, Sheet &sheet)
     if (b.request.words.inUse) {
         const ListVerb &verb = chosenListWord(b, b.request.words.verbs, &ListVerb::conjugation);
         state = std::make_unique<ProgramState>();
-        state->uiLanguage = b.request.language;
+        state->uiLanguage = uilanguage::settingValue(b.request.language);
         state->lengthMark = b.request.lengthMark;
         state->wordList.verbs = {verb};
         choice.setListEntry(conjugation, 1);

@@ -52,7 +52,7 @@ struct Request {
     Blanks blanks = Blanks::All;
     int share = 50; // percent, 0..100
     quint32 seed = 0;
-    QString language = QStringLiteral("English"); // the interface language of names and headings
+    uilanguage::Language language = uilanguage::Language::English; // of names and headings
     QString lengthMark;                          // ":" or "", as forms are composed
     bool macrons = false;                        // with the mark: long vowels as macron letters
     // Mixed: how many forms; the forms to take first (a pupil's due and
@@ -92,7 +92,7 @@ struct Sheet {
     QString subtitle; // the word and its meaning, where the sheet has one word
     QList<Band> bands;
     quint32 seed = 0;
-    QString language;
+    uilanguage::Language language = uilanguage::Language::English;
 
     int blankCount() const;
 };

@@ -134,7 +134,7 @@ WorksheetDialog::WorksheetDialog(AppContext &context, record::ProgressRecord *re
 
 void WorksheetDialog::applyTexts()
 {
-    const QString language = state.uiLanguage;
+    const uilanguage::Language language = state.language();
     const worksheets::DialogTexts t = worksheets::dialogTexts(language);
     setWindowTitle(t.title);
     const QString captions[] = {t.kind, t.word, t.blanks, t.share, t.key, t.count, t.seed};
@@ -171,7 +171,7 @@ void WorksheetDialog::applyTexts()
 
 void WorksheetDialog::fillWords()
 {
-    const QString language = state.uiLanguage;
+    const uilanguage::Language language = state.language();
     const QString mark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     const bool macrons = state.showsMacrons();
     const auto shown = [&](const QString &form) { return answers::shown(form, macrons); };
@@ -184,7 +184,7 @@ void WorksheetDialog::fillWords()
     switch (DialogKind(kind_->currentIndex())) {
     case DialogKind::Verb: {
         ProgramState scratch;
-        scratch.uiLanguage = language;
+        scratch.uiLanguage = state.uiLanguage;
         scratch.lengthMark = mark;
         for (int conjugation = 1; conjugation <= 7; ++conjugation) {
             const QString title = conjugationTitle(language, conjugation);
@@ -216,9 +216,9 @@ void WorksheetDialog::fillWords()
             word_->addItem(tenseTitle(language, tense), numbers(tense));
         break;
     case DialogKind::Noun: {
-        const QString nounLanguage = language == QLatin1String("German") || language == QLatin1String("Latin")
-                                         ? language
-                                         : QStringLiteral("English");
+        // A language without texts of its own names the nouns in English.
+        const uilanguage::Language nounLanguage =
+            uilanguage::languageOf(uilanguage::columnOrEnglish(language));
         for (int position = 0; position < nouns::ChooserEntryCount; ++position) {
             const int nounClass = nouns::classAtPosition(position);
             for (int entry = 1; entry <= nouns::nounCount(nounClass); ++entry) {
@@ -314,7 +314,7 @@ worksheets::Request WorksheetDialog::request() const
     r.share = share_->value();
     r.count = count_->value();
     r.seed = seed_->text().isEmpty() ? worksheets::freshSeed() : seed_->text().toUInt();
-    r.language = state.uiLanguage;
+    r.language = state.language();
     r.lengthMark = state.vowelLengthFlag == 1 ? QStringLiteral(":") : QString();
     r.macrons = state.showsMacrons();
     return r;
@@ -338,9 +338,9 @@ std::optional<worksheets::Sheet> WorksheetDialog::sheet()
     if (DialogKind(kind_->currentIndex()) == DialogKind::MixedFromRecord) {
         if (!record_ || record_->state() != record::ProgressRecord::State::Open) {
             if (report_)
-                report_(worksheets::dialogTexts(state.uiLanguage).noRecord);
+                report_(worksheets::dialogTexts(state.language()).noRecord);
             else
-                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.uiLanguage).noRecord);
+                QMessageBox::information(this, windowTitle(), worksheets::dialogTexts(state.language()).noRecord);
             return std::nullopt;
         }
         r.firstForms = worksheets::recordForms(*record_, QDate::currentDate());
@@ -359,7 +359,7 @@ QString WorksheetDialog::suggestedName() const
 
 bool WorksheetDialog::saveAsPdf()
 {
-    const worksheets::DialogTexts t = worksheets::dialogTexts(state.uiLanguage);
+    const worksheets::DialogTexts t = worksheets::dialogTexts(state.language());
     const QString file = chooseFile_ ? chooseFile_(suggestedName())
                                      : QFileDialog::getSaveFileName(this, t.title, suggestedName(),
                                                                     t.pdfFiles + QStringLiteral(" (*.pdf)"));
@@ -398,7 +398,7 @@ void WorksheetDialog::print()
     const std::optional<worksheets::Sheet> made = sheet();
     if (!made)
         return;
-    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.uiLanguage).keySuffix : QString(),
+    printSheet_(*made, keyPlacement(), keyAsSecondFile() ? worksheets::dialogTexts(state.language()).keySuffix : QString(),
                 this);
 }
 
@@ -410,7 +410,7 @@ void WorksheetDialog::leaveCommand()
 
 void WorksheetDialog::showEvent(QShowEvent *event)
 {
-    if (textsLanguage_ != state.uiLanguage)
+    if (textsLanguage_ != state.language())
         applyTexts();
     else
         fillWords(); // the marks may have changed

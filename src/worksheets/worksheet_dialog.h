@@ -76,7 +76,7 @@ private:
     QPushButton *save_ = nullptr;
     QPushButton *close_ = nullptr;
     QList<QLabel *> labels_;
-    QString textsLanguage_;
+    uilanguage::Language textsLanguage_ = uilanguage::Language::English;
 
     QLibrary module_;
     using PrintSheet = int (*)(const worksheets::Sheet &, worksheets::Key, const QString &, QWidget *);

@@ -30,18 +30,16 @@ const SheetTexts Latin{
 
 } // namespace
 
-SheetTexts sheetTexts(const QString &language)
+SheetTexts sheetTexts(uilanguage::Language language)
 {
-    if (language == QLatin1String("German"))
-        return German;
-    if (language == QLatin1String("Latin"))
-        return Latin;
-    return English;
+    static const uilanguage::Columns<const SheetTexts *> Table{&English, &German, &Latin};
+    return *Table.orEnglish(language);
 }
 
-DialogTexts dialogTexts(const QString &language)
+DialogTexts dialogTexts(uilanguage::Language language)
 {
-    if (language == QLatin1String("German")) {
+    switch (uilanguage::columnOrEnglish(language)) {
+    case uilanguage::Column::German:
         return {
             .title = QStringLiteral("Arbeitsblatt drucken"),
             .kind = QStringLiteral("&Art:"),
@@ -69,8 +67,7 @@ DialogTexts dialogTexts(const QString &language)
             .keySuffix = QStringLiteral("-loesungen"),
             .pdfFiles = QStringLiteral("PDF-Dateien"),
         };
-    }
-    if (language == QLatin1String("Latin")) {
+    case uilanguage::Column::Latin:
         return {
             .title = QStringLiteral("Schedam imprime"),
             .kind = QStringLiteral("&Genus:"),
@@ -98,6 +95,7 @@ DialogTexts dialogTexts(const QString &language)
             .keySuffix = QStringLiteral("-solutiones"),
             .pdfFiles = QStringLiteral("Documenta PDF"),
         };
+    case uilanguage::Column::English: break;
     }
     return {
         .title = QStringLiteral("Print Worksheet"),
@@ -128,13 +126,11 @@ DialogTexts dialogTexts(const QString &language)
     };
 }
 
-QString menuEntryText(const QString &language)
+QString menuEntryText(uilanguage::Language language)
 {
-    if (language == QLatin1String("German"))
-        return QStringLiteral("&Arbeitsblatt drucken…");
-    if (language == QLatin1String("Latin"))
-        return QStringLiteral("Schedam &imprime…");
-    return QStringLiteral("Print &Worksheet…");
+    static constexpr uilanguage::Columns<const char *> Entries{"Print &Worksheet…", "&Arbeitsblatt drucken…",
+                                                               "Schedam &imprime…"};
+    return Entries.text(uilanguage::columnOrEnglish(language));
 }
 
 } // namespace worksheets

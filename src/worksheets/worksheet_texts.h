@@ -1,6 +1,8 @@
 #pragma once
 // The words a worksheet prints around its tables, by interface language:
-// "German" and "Latin" have their own, every other language the English ones.
+// German and Latin have their own, every other language the English ones.
+
+#include "base/interface_language.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,7 +22,7 @@ struct SheetTexts {
     QString answer;
 };
 
-SheetTexts sheetTexts(const QString &language);
+SheetTexts sheetTexts(uilanguage::Language language);
 
 // The worksheet dialog: its captions with their accelerators (none shared
 // within the dialog), and the entries of its lists.
@@ -58,10 +60,10 @@ enum class DialogKind {
 };
 inline constexpr int DialogKindCount = 7;
 
-DialogTexts dialogTexts(const QString &language);
+DialogTexts dialogTexts(uilanguage::Language language);
 
 // The main window's File menu entry: German and Latin have their own
 // caption; every other language keeps the English one.
-QString menuEntryText(const QString &language);
+QString menuEntryText(uilanguage::Language language);
 
 } // namespace worksheets

@@ -155,16 +155,16 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, note);
         // The masculine genitive singular (box 3) of bonus is asked.
-        QCOMPARE(adjectives::wrongAnswerNote({0, Degree::Positive}, 3, language, QStringLiteral(":"), typed), note);
+        QCOMPARE(adjectives::wrongAnswerNote({0, Degree::Positive}, 3, uilanguage::fromSetting(language), QStringLiteral(":"), typed), note);
     }
 
     void texts()
     {
-        QCOMPARE(headline({0, Degree::Positive}, QStringLiteral("English")), QStringLiteral("bonus, bona, bonum = good"));
-        QCOMPARE(headline({18, Degree::Positive}, QStringLiteral("German")), QStringLiteral("fe:li:x = glücklich"));
-        QCOMPARE(headline({13, Degree::Positive}, QStringLiteral("Latin")), QStringLiteral("fortis, forte"));
-        QCOMPARE(boxDescription(13, QStringLiteral("English")), QStringLiteral("ablative singular feminine"));
-        QCOMPARE(degreeTitle(Degree::Comparative, QStringLiteral("French")), QStringLiteral("Comparative"));
+        QCOMPARE(headline({0, Degree::Positive}, uilanguage::Language::English), QStringLiteral("bonus, bona, bonum = good"));
+        QCOMPARE(headline({18, Degree::Positive}, uilanguage::Language::German), QStringLiteral("fe:li:x = glücklich"));
+        QCOMPARE(headline({13, Degree::Positive}, uilanguage::Language::Latin), QStringLiteral("fortis, forte"));
+        QCOMPARE(boxDescription(13, uilanguage::Language::English), QStringLiteral("ablative singular feminine"));
+        QCOMPARE(degreeTitle(Degree::Comparative, uilanguage::Language::French), QStringLiteral("Comparative"));
     }
 };
 

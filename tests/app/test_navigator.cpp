@@ -2,6 +2,7 @@
 // answer once, a shown one too, with what the pupil's record keeps of it.
 
 #include "app/main_menu.h"
+#include "base/exercise_table.h"
 #include "base/program_state.h"
 #include "nouns/declension.h"
 #include "nouns/declension_choose.h"
@@ -160,6 +161,35 @@ private slots:
         }
         // The right answer counted once into the running score, the shown one not at all.
         QCOMPARE(s.answersGiven, exercise == QLatin1String("Quiz") ? 1 : 2);
+    }
+
+    // Every exercise of the exercise table can be opened: the navigator makes
+    // the window its entry names, and the main window's entry of an
+    // exercise that makes its own windows opens that window.
+    void opensEveryExerciseOfTheTable_data()
+    {
+        QTest::addColumn<int>("entry");
+        for (int i = 0; i < exercises::Count; ++i)
+            QTest::newRow(qPrintable(exercises::all()[size_t(i)].name)) << i;
+    }
+    void opensEveryExerciseOfTheTable()
+    {
+        QFETCH(int, entry);
+        const exercises::Entry &e = exercises::all()[size_t(entry)];
+        TestApp app;
+        QVERIFY(!app.navigator.isCreated(e.firstWindow));
+        QWidget *first = app.navigator.window(e.firstWindow);
+        QVERIFY2(first, e.firstWindow);
+        QCOMPARE(first->objectName(), QString::fromLatin1(e.firstWindow));
+        QVERIFY(app.navigator.isCreated(e.firstWindow));
+        if (ExerciseWindows *windows = app.navigator.exerciseWindows(e.name)) {
+            first->hide();
+            MainMenu *main = app.navigator.mainMenu();
+            main->show();
+            emit main->exerciseRequested(e.name);
+            QVERIFY(windows->firstWindow()->isVisible());
+            QVERIFY(!main->isVisible());
+        }
     }
 };
 

@@ -34,7 +34,7 @@ QStringList everyForm(const QString &mark)
     }
     for (int nounClass = 1; nounClass <= nouns::ClassCount; ++nounClass)
         for (int number = 1; number <= nouns::nounCount(nounClass); ++number)
-            for (const QString &form : nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark).forms)
+            for (const QString &form : nouns::composeNoun(nounClass, number, uilanguage::Language::English, mark).forms)
                 forms << form;
     fillPronounTable(state->pronouns, mark);
     for (int row = 1; row <= PronounCells<QString>::Rows; ++row)

@@ -29,8 +29,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, right);
         QFETCH(QString, wrong);
-        QCOMPARE(feedbacktexts::rightCaption(language).value_or(QString()), right);
-        QCOMPARE(feedbacktexts::wrongCaption(language).value_or(QString()), wrong);
+        QCOMPARE(feedbacktexts::rightCaption(uilanguage::fromSetting(language)).value_or(QString()), right);
+        QCOMPARE(feedbacktexts::wrongCaption(uilanguage::fromSetting(language)).value_or(QString()), wrong);
     }
 
     void delayTexts_data()
@@ -53,7 +53,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, texts);
-        const auto got = delayfactor::textsFor(language);
+        const auto got = delayfactor::textsFor(uilanguage::fromSetting(language));
         QCOMPARE(got.has_value(), !texts.isEmpty());
         if (got)
             QCOMPARE((QStringList{got->title, got->test, got->ok, got->cancel, got->testWord}), texts);

@@ -39,7 +39,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, names);
         QFETCH(QString, line);
-        QCOMPARE(wrongnote::thatIs(wrongnote::language(language), names), line);
+        QCOMPARE(wrongnote::thatIs(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), names), line);
     }
 
     // The drawn verb is laud (first conjugation, first entry); form 1 is asked.
@@ -160,10 +160,10 @@ private slots:
         auto s = std::make_unique<NounState>();
         s->chosenDeclension = qint16(nounClass);
         ScriptedRandom random({0.0});
-        nouns::loadDrill(*s, language, mark, random);
+        nouns::loadDrill(*s, uilanguage::fromSetting(language), mark, random);
         s->caseIndex = qint16(asked);
         nouns::prepareBox(*s);
-        QCOMPARE(nouns::wrongAnswerNote(*s, language, mark, typed), line);
+        QCOMPARE(nouns::wrongAnswerNote(*s, uilanguage::fromSetting(language), mark, typed), line);
     }
 
     void pronouns_data()
@@ -208,7 +208,7 @@ private slots:
         pronounDrillStart(*s);
         pronounStartAt(*s, group);
         pronounPrepareField(*s);
-        QCOMPARE(pronounWrongAnswerNote(*s, language, mark, typed), line);
+        QCOMPARE(pronounWrongAnswerNote(*s, uilanguage::fromSetting(language), mark, typed), line);
     }
 };
 

@@ -94,14 +94,14 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("AdjectiveChooser")) {
         w.mainMenu()->openAdjectives();
-        return w.adjectiveChooser();
+        return qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"));
     }
     if (is("AdjectiveDrill")) {
         w.mainMenu()->openAdjectives();
         testing::settle();
-        w.adjectiveChooser()->acceptChoice();
+        qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"))->acceptChoice();
         testing::settle();
-        return w.adjectiveDrill();
+        return qobject_cast<AdjectiveDrill *>(w.created("AdjectiveDrill"));
     }
     if (is("PronounChooser")) {
         w.mainMenu()->openPronouns();

@@ -45,7 +45,7 @@ QString viewer()
 }
 QString document(const QString &uiLanguage = {})
 {
-    return datafiles::dataDirectory() + QLatin1Char('/') + helpDocumentName(uiLanguage);
+    return datafiles::dataDirectory() + QLatin1Char('/') + helpDocumentName(uilanguage::fromSetting(uiLanguage));
 }
 QString readDocument(const QString &uiLanguage = {})
 {
@@ -205,8 +205,8 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(QString, document);
-        QCOMPARE(ViewerLauncher::arguments(5, language), arguments);
-        QCOMPARE(helpDocumentName(language), document);
+        QCOMPARE(ViewerLauncher::arguments(5, uilanguage::fromSetting(language)), arguments);
+        QCOMPARE(helpDocumentName(uilanguage::fromSetting(language)), document);
     }
 
     void viewerShowsTheTopic_data()
@@ -226,7 +226,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, shown);
         QProcess process;
-        process.start(viewer(), ViewerLauncher::arguments(topic, language) << QStringLiteral("--print-topic"));
+        process.start(viewer(), ViewerLauncher::arguments(topic, uilanguage::fromSetting(language)) << QStringLiteral("--print-topic"));
         QVERIFY2(process.waitForFinished(20000), qPrintable(process.errorString()));
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(), shown);

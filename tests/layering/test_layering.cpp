@@ -27,12 +27,14 @@ const QHash<QString, int> &ranks()
         // The teacher's word list stands on the verbs' and nouns' rules.
         {QStringLiteral("wordlist"), 4},
         {QStringLiteral("quiz"), 4},
-        {QStringLiteral("record"), 5},
-        {QStringLiteral("worksheets"), 6},
-        {QStringLiteral("app"), 7},
+        // What the exercises' folders offer the record and the tools, listed.
+        {QStringLiteral("exercises"), 5},
+        {QStringLiteral("record"), 6},
+        {QStringLiteral("worksheets"), 7},
+        {QStringLiteral("app"), 8},
         // The separate programs stand on top.
-        {QStringLiteral("help"), 8},
-        {QStringLiteral("tools"), 8},
+        {QStringLiteral("help"), 9},
+        {QStringLiteral("tools"), 9},
     };
     return r;
 }

@@ -14,7 +14,7 @@ private slots:
         ScriptedRandom random({0.1, 0.5, 0.3, 0.7, 0.9});
         QBENCHMARK
         {
-            buildNounParadigms(tables, QStringLiteral("English"), QStringLiteral(":"), random);
+            buildNounParadigms(tables, uilanguage::Language::English, QStringLiteral(":"), random);
         }
         QCOMPARE(tables.nounForms[1][0].isEmpty(), false);
     }

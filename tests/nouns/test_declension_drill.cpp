@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QStringList, captions);
-        const nouns::DrillCaptions c = nouns::drillCaptions(language);
+        const nouns::DrillCaptions c = nouns::drillCaptions(uilanguage::fromSetting(language));
         QCOMPARE((QStringList{c.helpLabel, c.okButton, c.quitButton, c.windowTitle, c.singular, c.plural}), captions);
     }
 
@@ -82,7 +82,7 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, buttons);
         QFETCH(QStringList, entries);
-        const nouns::ChooserTexts t = nouns::chooserTexts(language);
+        const nouns::ChooserTexts t = nouns::chooserTexts(uilanguage::fromSetting(language));
         QCOMPARE((QStringList{t.windowTitle, t.okButton, t.cancelButton}), buttons);
         QCOMPARE((QStringList{t.entries[0], t.entries[3], t.entries[5], t.entries[8]}), entries);
         for (const QString &entry : t.entries)
@@ -142,7 +142,7 @@ private slots:
         s->declAnswer = QStringLiteral("left over from the last noun");
         s->answerJudged = 1;
         ScriptedRandom random({ScriptedRandom::forIndex(4, 5)}); // mare wherever a list has five
-        nouns::loadDrill(*s, QStringLiteral("English"), QStringLiteral(":"), random);
+        nouns::loadDrill(*s, uilanguage::Language::English, QStringLiteral(":"), random);
         QCOMPARE(s->declensionClass, qint16(9));
         QCOMPARE(random.reseeds, 1);
         QCOMPARE(s->declAnswer, QStringLiteral("mare")); // box 0 is prepared at once
@@ -173,11 +173,11 @@ private slots:
 
     void boxDescriptions()
     {
-        QCOMPARE(nouns::boxDescription(0, QStringLiteral("English")), QStringLiteral("nominative singular"));
-        QCOMPARE(nouns::boxDescription(4, QStringLiteral("English")), QStringLiteral("ablative singular"));
-        QCOMPARE(nouns::boxDescription(5, QStringLiteral("English")), QStringLiteral("nominative plural"));
-        QCOMPARE(nouns::boxDescription(9, QStringLiteral("English")), QStringLiteral("ablative plural"));
-        QCOMPARE(nouns::boxDescription(10, QStringLiteral("English")), QString());
+        QCOMPARE(nouns::boxDescription(0, uilanguage::Language::English), QStringLiteral("nominative singular"));
+        QCOMPARE(nouns::boxDescription(4, uilanguage::Language::English), QStringLiteral("ablative singular"));
+        QCOMPARE(nouns::boxDescription(5, uilanguage::Language::English), QStringLiteral("nominative plural"));
+        QCOMPARE(nouns::boxDescription(9, uilanguage::Language::English), QStringLiteral("ablative plural"));
+        QCOMPARE(nouns::boxDescription(10, uilanguage::Language::English), QString());
     }
 };
 

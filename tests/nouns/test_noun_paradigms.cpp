@@ -27,7 +27,7 @@ std::unique_ptr<NounParadigms> buildWith(int nounClass, int number, const QStrin
 {
     auto tables = std::make_unique<NounParadigms>();
     ScriptedRandom random(scriptDrawing(nounClass, number));
-    buildNounParadigms(*tables, language, mark, random);
+    buildNounParadigms(*tables, uilanguage::fromSetting(language), mark, random);
     return tables;
 }
 
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(tables->drawnEntry[nounClass], number);
         QCOMPARE(formsOf(*tables, nounClass), forms);
 
-        const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark);
+        const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, number, uilanguage::Language::English, mark);
         QCOMPARE(QStringList(noun.forms.begin(), noun.forms.end()), forms);
     }
 
@@ -113,7 +113,7 @@ private slots:
         tables = buildWith(9, 4, QStringLiteral("English"), Marks);
         QCOMPARE(tables->nounEndings[9][7], QStringLiteral("ium"));
         ScriptedRandom random(scriptDrawing(9, 1));
-        buildNounParadigms(*tables, QStringLiteral("English"), Marks, random);
+        buildNounParadigms(*tables, uilanguage::Language::English, Marks, random);
         QCOMPARE(tables->nounEndings[9][7], QStringLiteral("um"));
         QCOMPARE(tables->declensionTitle[9], QStringLiteral("Third Declension:"));
     }
@@ -138,13 +138,13 @@ private slots:
 
         NounParadigms tables;
         ScriptedRandom random(values);
-        buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+        buildNounParadigms(tables, uilanguage::Language::English, Marks, random);
         QCOMPARE(random.reseeds, 1);
         QCOMPARE(random.drawn, 9);
         for (qsizetype i = 0; i < numbers.size(); ++i) {
             const int nounClass = nouns::DrawOrder[i];
             QCOMPARE(tables.drawnEntry[nounClass], numbers[i]);
-            const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, numbers[i], QStringLiteral("English"), Marks);
+            const nouns::ComposedNoun noun = nouns::composeNoun(nounClass, numbers[i], uilanguage::Language::English, Marks);
             QCOMPARE(tables.nounForms[nounClass], noun.forms);
             QCOMPARE(tables.glossLine[nounClass], noun.glossLine);
         }
@@ -157,7 +157,7 @@ private slots:
         for (const double r : {0.999999, 1.0}) {
             NounParadigms tables;
             ScriptedRandom random({r});
-            buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+            buildNounParadigms(tables, uilanguage::Language::English, Marks, random);
             QCOMPARE(tables.drawnEntry[1], 10);
             QCOMPARE(tables.drawnEntry[6], 2);
             QCOMPARE(tables.nounForms[6][0], QStringLiteral("genu:"));
@@ -214,7 +214,7 @@ private slots:
         QCOMPARE(tables->declensionTitle[nounClass], heading);
         // The forms do not depend on the language.
         QCOMPARE(tables->nounForms[nounClass],
-                 nouns::composeNoun(nounClass, number, QStringLiteral("English"), mark).forms);
+                 nouns::composeNoun(nounClass, number, uilanguage::Language::English, mark).forms);
     }
 
     // With marks every colon is a length mark, without them there is none:
@@ -226,8 +226,8 @@ private slots:
         for (int nounClass = 1; nounClass <= nouns::ClassCount; ++nounClass) {
             QCOMPARE(nouns::nounCount(nounClass), counts[nounClass - 1]);
             for (int number = 1; number <= nouns::nounCount(nounClass); ++number) {
-                const auto with = nouns::composeNoun(nounClass, number, QStringLiteral("English"), Marks);
-                const auto without = nouns::composeNoun(nounClass, number, QStringLiteral("English"), NoMarks);
+                const auto with = nouns::composeNoun(nounClass, number, uilanguage::Language::English, Marks);
+                const auto without = nouns::composeNoun(nounClass, number, uilanguage::Language::English, NoMarks);
                 for (int box = 0; box < nouns::BoxCount; ++box) {
                     QVERIFY(!without.forms[box].contains(QLatin1Char(':')));
                     QCOMPARE(QString(with.forms[box]).remove(QLatin1Char(':')), without.forms[box]);
@@ -238,14 +238,14 @@ private slots:
         }
         QCOMPARE(nouns::nounCount(0), 0);
         QCOMPARE(nouns::nounCount(10), 0);
-        QVERIFY(nouns::composeNoun(1, 11, QStringLiteral("English"), Marks).forms[0].isEmpty());
+        QVERIFY(nouns::composeNoun(1, 11, uilanguage::Language::English, Marks).forms[0].isEmpty());
 
         // A rebuild with the other setting leaves no mark behind.
         NounParadigms tables;
         ScriptedRandom random({0.25}); // third noun of the first declension: fortu:na
-        buildNounParadigms(tables, QStringLiteral("English"), Marks, random);
+        buildNounParadigms(tables, uilanguage::Language::English, Marks, random);
         QCOMPARE(tables.nounForms[1][4], QStringLiteral("fortu:na:"));
-        buildNounParadigms(tables, QStringLiteral("English"), NoMarks, random);
+        buildNounParadigms(tables, uilanguage::Language::English, NoMarks, random);
         for (int nounClass = 1; nounClass <= nouns::ClassCount; ++nounClass) {
             for (const QString &form : tables.nounForms[nounClass])
                 QVERIFY2(!form.contains(QLatin1Char(':')), qPrintable(form));

@@ -219,7 +219,7 @@ private slots:
         QFETCH(int, firstRow);
         QFETCH(QString, language);
         QFETCH(QString, description);
-        QCOMPARE(pronounFieldDescription(field, pass, firstRow, language), description);
+        QCOMPARE(pronounFieldDescription(field, pass, firstRow, uilanguage::fromSetting(language)), description);
     }
 
     void texts_data()
@@ -254,27 +254,27 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, chooser);
         QFETCH(QStringList, drill);
-        const pronountexts::ChooserTexts c = pronountexts::chooser(language);
+        const pronountexts::ChooserTexts c = pronountexts::chooser(uilanguage::fromSetting(language));
         QCOMPARE(c.groups.size(), PronounGroupCount);
         QCOMPARE(QStringList({c.title, c.cancel, c.ok, c.groups.first(), c.groups.last()}), chooser);
-        const pronountexts::DrillTexts d = pronountexts::drill(language);
-        QCOMPARE(QStringList({d.title, d.ok, d.quit, pronountexts::groupTitle(0, language),
-                              pronountexts::groupTitle(4, language)}),
+        const pronountexts::DrillTexts d = pronountexts::drill(uilanguage::fromSetting(language));
+        QCOMPARE(QStringList({d.title, d.ok, d.quit, pronountexts::groupTitle(0, uilanguage::fromSetting(language)),
+                              pronountexts::groupTitle(4, uilanguage::fromSetting(language))}),
                  drill);
     }
 
     // The middle entries, where a shifted row would show.
     void middleGroups()
     {
-        const QStringList english = pronountexts::chooser(QStringLiteral("English")).groups;
+        const QStringList english = pronountexts::chooser(uilanguage::Language::English).groups;
         QCOMPARE(english.mid(1, 3), (QStringList{"is-ea-id (this/that [person/thing])",
                                                  "hic-haec-hoc (this [person/thing])",
                                                  "ille-illa-illud (that [person/thing])"}));
-        QCOMPARE(pronountexts::groupTitle(2, QStringLiteral("German")),
+        QCOMPARE(pronountexts::groupTitle(2, uilanguage::Language::German),
                  QStringLiteral("Demonstrative Pronomen: hic-haec-hoc (dieser)"));
-        QCOMPARE(pronountexts::groupTitle(3, QStringLiteral("Latin")),
+        QCOMPARE(pronountexts::groupTitle(3, uilanguage::Language::Latin),
                  QStringLiteral("Pronomina Demonstrativa: ille-illa-illud"));
-        QCOMPARE(pronountexts::groupTitle(1, QStringLiteral("English")),
+        QCOMPARE(pronountexts::groupTitle(1, uilanguage::Language::English),
                  QStringLiteral("Demonstratives: is-ea-id (this/that)"));
     }
 };

@@ -37,7 +37,7 @@ private slots:
         QFETCH(QString, second);
         QFETCH(QString, singular);
         QFETCH(QString, correctAnswer);
-        const quiz::WindowTexts texts = quiz::windowTexts(language);
+        const quiz::WindowTexts texts = quiz::windowTexts(uilanguage::fromSetting(language));
         QCOMPARE(texts.windowTitle, title);
         QCOMPARE(texts.cancel, cancel);
         QCOMPARE(texts.second, second);
@@ -72,8 +72,8 @@ private slots:
         QFETCH(QString, velle);
         QFETCH(QString, imperative);
         QFETCH(QString, lastTense);
-        const QStringList conjugations = quiz::conjugationEntries(language);
-        const QStringList tenses = quiz::tenseEntries(language);
+        const QStringList conjugations = quiz::conjugationEntries(uilanguage::fromSetting(language));
+        const QStringList tenses = quiz::tenseEntries(uilanguage::fromSetting(language));
         QCOMPARE(conjugations.size(), 7);
         QCOMPARE(tenses.size(), 21);
         QCOMPARE(conjugations.at(0), firstConjugation);
@@ -107,9 +107,9 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QuizSelection, selection);
         QFETCH(QString, expected);
-        const QString tense = quiz::tenseEntries(language).value(selection.tensePosition);
-        const QString conjugation = quiz::conjugationEntries(language).value(selection.conjPosition);
-        QCOMPARE(quizComposeAnswer(language, selection, tense, conjugation), expected);
+        const QString tense = quiz::tenseEntries(uilanguage::fromSetting(language)).value(selection.tensePosition);
+        const QString conjugation = quiz::conjugationEntries(uilanguage::fromSetting(language)).value(selection.conjPosition);
+        QCOMPARE(quizComposeAnswer(uilanguage::fromSetting(language), selection, tense, conjugation), expected);
     }
 
     void correctText_data()
@@ -140,7 +140,7 @@ private slots:
         quiz.quizConjugation = static_cast<qint16>(conjugation);
         quiz.quizFormNumber = static_cast<qint16>(form);
         quizAnalyseItem(quiz);
-        QCOMPARE(quizCorrectText(language, quiz, quiz::tenseEntries(language), quiz::conjugationEntries(language)),
+        QCOMPARE(quizCorrectText(uilanguage::fromSetting(language), quiz, quiz::tenseEntries(uilanguage::fromSetting(language)), quiz::conjugationEntries(uilanguage::fromSetting(language))),
                  expected);
     }
 
@@ -185,8 +185,8 @@ private slots:
         quiz.quizConjugation = static_cast<qint16>(conjugation);
         quiz.quizFormNumber = static_cast<qint16>(form);
         quizAnalyseItem(quiz);
-        const QString line = quizWrongParts(language, quiz, selection, quiz::tenseEntries(language),
-                                            quiz::conjugationEntries(language));
+        const QString line = quizWrongParts(uilanguage::fromSetting(language), quiz, selection, quiz::tenseEntries(uilanguage::fromSetting(language)),
+                                            quiz::conjugationEntries(uilanguage::fromSetting(language)));
         QCOMPARE(line, expected);
         QCOMPARE(line.isEmpty(), quizJudge(quiz, selection) == QuizVerdict::Right);
     }

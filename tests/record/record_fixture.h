@@ -148,6 +148,19 @@ inline bool doubleRows(const QString &folder, int doublings)
     return true;
 }
 
+// The record of `folder` as the program of schema version 1 left it: its
+// rows, without the version 2 tallies; what went wrong, empty when it went.
+inline QString toVersion1(const QString &folder)
+{
+    Peek peek(folder);
+    QSqlQuery strip(peek.db());
+    for (const char *sql : {"DROP TABLE areas", "DROP INDEX daily_day", "DROP TABLE forms", "DROP TABLE due_days",
+                            "DROP INDEX review_order", "PRAGMA user_version = 1", "VACUUM"})
+        if (!strip.exec(QString::fromLatin1(sql)))
+            return QString::fromLatin1(sql) + QStringLiteral(": ") + strip.lastError().text();
+    return {};
+}
+
 inline QByteArray bytes(const QString &path)
 {
     QFile file(path);

@@ -9,12 +9,15 @@
 #include "support/tables_run.h"
 
 #include <QBuffer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <grp.h>
+#include <memory>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -171,33 +174,50 @@ class TestClassReport : public QObject {
     static QStringList filesIn(const QString &folder) { return QDir(folder).entryList(QDir::Files); }
 
 private slots:
-    // Each pupil's rows are handed over before the next folder is read, so a
-    // teacher who stops a long report keeps what was read so far: a record
-    // that appears in a later folder once the first pupil's rows are out is
-    // read with its answers.
+    // Each pupil's rows are handed over in the order named as soon as they
+    // are read, so a teacher who stops a long report keeps what was read so
+    // far, and no more folders are read ahead than there are threads: a
+    // record that appears in the folder that many places on, once the first
+    // pupil's rows are out, is read with its answers.
+    void rowsAreHandedOverAsSoonAsRead_data()
+    {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one folder at a time") << 1;
+        QTest::newRow("three at once") << 3;
+    }
     void rowsAreHandedOverAsSoonAsRead()
     {
-        QTemporaryDir first;
-        QTemporaryDir second;
-        writeRecord(first.path());
+        QFETCH(int, threads);
+        std::vector<std::unique_ptr<QTemporaryDir>> folders;
         ReportOptions options;
-        options.folders = {QFile::encodeName(first.path()), QFile::encodeName(second.path())};
+        options.threads = threads;
         options.today = QDate(2000, 3, 1);
+        for (int i = 0; i <= threads + 1; ++i) {
+            folders.push_back(std::make_unique<QTemporaryDir>());
+            options.folders << QFile::encodeName(folders.back()->path());
+            if (i < threads)
+                writeRecord(folders.back()->path());
+        }
+        const QString late = folders[size_t(threads)]->path();
         QString errors;
         QTextStream err(&errors);
-        QStringList folders;
-        QList<bool> read;
+        QStringList named;
+        QStringList read;
         readClass(
             options,
             [&](const PupilReport &pupil) {
-                folders << pupil.folder;
-                read << (!pupil.rows.isEmpty() && pupil.rows.first().kind != ReportRow::Kind::NoRecord);
-                if (folders.size() == 1)
-                    writeRecord(second.path());
+                named << pupil.folder;
+                if (!pupil.rows.isEmpty() && pupil.rows.first().kind != ReportRow::Kind::NoRecord)
+                    read << pupil.folder;
+                if (named.size() == 1)
+                    writeRecord(late);
             },
             err);
-        QCOMPARE(folders, (QStringList{first.path(), second.path()}));
-        QCOMPARE(read, (QList<bool>{true, true}));
+        QStringList expected;
+        for (const QByteArray &folder : options.folders)
+            expected << QFile::decodeName(folder);
+        QCOMPARE(named, expected);
+        QCOMPARE(read, expected.mid(0, threads + 1));
     }
 
     void twoPupils()
@@ -425,33 +445,61 @@ private slots:
         QCOMPARE(run.errors.count(QLatin1Char('\n')), 1);
     }
 
-    // Cells a pupil forged in his record (a line end and tabs that make a
-    // row of their own, a terminal's escape sequence, a NUL, numbers and
-    // dates that are text) are left out and counted; a folder name with a
-    // tab, a line end and an escape sequence is printed escaped. Every line
-    // keeps its seven fields and no control character.
+    // Cells a pupil forged in the tallies the report reads (a line end and
+    // tabs that make a row of their own, a terminal's escape sequence, a
+    // NUL, numbers and dates that are text), in a record of either schema
+    // version, are left out and counted; a folder name with a tab, a line
+    // end and an escape sequence is printed escaped. Every line keeps its
+    // seven fields and no control character.
+    void forgedCellsStayInTheirColumns_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QStringList>("sql");
+        QTest::newRow("version 2: the tallies per area, the forms due per day")
+            << 2
+            << QStringList{
+                   "INSERT INTO areas VALUES ('Conjugation' || char(10) || 'alice' || char(9) || 'Conjugation' || char(9)"
+                   " || 'all' || char(9) || '9999' || char(9) || '100.0', 1, 0, 1, 1, 1, NULL)",
+                   "INSERT INTO areas VALUES ('Quiz' || char(27) || ']0;owned' || char(7), 2, 0, 1, 1, 1, NULL)",
+                   "INSERT INTO areas VALUES ('Pronouns' || char(0) || 'x', 1, 0, 1, 1, 1, NULL)",
+                   "INSERT INTO areas VALUES ('Conjugation', '3' || char(10) || 'x', 0, 5, 5, 5, NULL)",
+                   "INSERT INTO areas VALUES ('Conjugation', 99, 0, 5, 5, 5, NULL)",
+                   "INSERT INTO areas VALUES ('Conjugation', 4, 0, -5, 5, 5, NULL)",
+                   "INSERT INTO areas VALUES ('Conjugation', 6, 0, 5, 5, 5, '2000-01-03' || char(9))",
+                   "INSERT INTO areas VALUES ('Conjugation', 7, 0, '5' || char(10) || 'x', 5, 5, NULL)",
+                   "INSERT INTO due_days VALUES ('Conjugation' || char(10), 1, '2000-01-01', 1)",
+                   "INSERT INTO due_days VALUES ('Conjugation', 1, '2000-01-01', '1' || char(10) || 'x')",
+                   "INSERT INTO due_days VALUES ('Conjugation', 2, '2000-01-01' || char(10), 1)"};
+        QTest::newRow("version 1: the daily tallies, the review boxes")
+            << 1
+            << QStringList{
+                   "INSERT INTO daily VALUES ('Conjugation' || char(10) || 'alice' || char(9) || 'Conjugation' || char(9)"
+                   " || 'all' || char(9) || '9999' || char(9) || '100.0', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
+                   "INSERT INTO daily VALUES ('Quiz' || char(27) || ']0;owned' || char(7), 2, 0, '2000-01-03', 1, 1, 1, NULL)",
+                   "INSERT INTO daily VALUES ('Pronouns' || char(0) || 'x', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
+                   "INSERT INTO daily VALUES ('Conjugation', '3' || char(10) || 'x', 0, '2000-01-03', 5, 5, 5, NULL)",
+                   "INSERT INTO daily VALUES ('Conjugation', 99, 0, '2000-01-03', 5, 5, 5, NULL)",
+                   "INSERT INTO daily VALUES ('Conjugation', 4, 0, '2000-01-03', -5, 5, 5, NULL)",
+                   "INSERT INTO daily VALUES ('Conjugation', 5, 0, '2000-01-03' || char(10), 5, 5, 5, NULL)",
+                   "INSERT INTO daily VALUES ('Conjugation', 6, 0, '2000-01-03', 5, 5, 5, '2000-01-03' || char(9))",
+                   "INSERT INTO daily VALUES ('Conjugation', 7, 0, '2000-01-03', '5' || char(10) || 'x', 5, 5, NULL)",
+                   "INSERT INTO review VALUES ('Conjugation' || char(10), '1 4', 7, 'x', 'y', 1, 1, '2000-01-01', 'z')",
+                   "INSERT INTO review VALUES ('Conjugation', '1 4' || char(9), 8, 'x', 'y', 1, 1, '2000-01-01', 'z')"};
+    }
     void forgedCellsStayInTheirColumns()
     {
+        QFETCH(int, version);
+        QFETCH(QStringList, sql);
         QTemporaryDir base;
         const QString folder = base.filePath(QStringLiteral("pupil\tx\ny\x1b[31m"));
         QVERIFY(QDir().mkdir(folder));
         writeRecord(folder);
+        if (version == 1)
+            QCOMPARE(fixture::toVersion1(folder), QString());
         {
             const fixture::Peek peek(folder);
-            for (const char *sql :
-                 {"INSERT INTO daily VALUES ('Conjugation' || char(10) || 'alice' || char(9) || 'Conjugation' || char(9)"
-                  " || 'all' || char(9) || '9999' || char(9) || '100.0', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
-                  "INSERT INTO daily VALUES ('Quiz' || char(27) || ']0;owned' || char(7), 2, 0, '2000-01-03', 1, 1, 1, NULL)",
-                  "INSERT INTO daily VALUES ('Pronouns' || char(0) || 'x', 1, 0, '2000-01-03', 1, 1, 1, NULL)",
-                  "INSERT INTO daily VALUES ('Conjugation', '3' || char(10) || 'x', 0, '2000-01-03', 5, 5, 5, NULL)",
-                  "INSERT INTO daily VALUES ('Conjugation', 99, 0, '2000-01-03', 5, 5, 5, NULL)",
-                  "INSERT INTO daily VALUES ('Conjugation', 4, 0, '2000-01-03', -5, 5, 5, NULL)",
-                  "INSERT INTO daily VALUES ('Conjugation', 5, 0, '2000-01-03' || char(10), 5, 5, 5, NULL)",
-                  "INSERT INTO daily VALUES ('Conjugation', 6, 0, '2000-01-03', 5, 5, 5, '2000-01-03' || char(9))",
-                  "INSERT INTO daily VALUES ('Conjugation', 7, 0, '2000-01-03', '5' || char(10) || 'x', 5, 5, NULL)",
-                  "INSERT INTO review VALUES ('Conjugation' || char(10), '1 4', 7, 'x', 'y', 1, 1, '2000-01-01', 'z')",
-                  "INSERT INTO review VALUES ('Conjugation', '1 4' || char(9), 8, 'x', 'y', 1, 1, '2000-01-01', 'z')"})
-                QVERIFY2(peek.rows(QString::fromLatin1(sql)).isEmpty(), sql);
+            for (const QString &statement : sql)
+                QVERIFY2(peek.rows(statement).isEmpty(), qPrintable(statement));
         }
         const TablesRun run = runReport({folder});
         const QString shown = base.filePath(QStringLiteral("pupil\\tx\\ny\\x1B[31m"));
@@ -526,8 +574,13 @@ private slots:
                            " last_at TEXT)"}
             << "its tables have computed columns, which the program never writes";
         QTest::newRow("no table answers") << QStringList{"DROP TABLE answers"} << "the record has no table answers";
+        QTest::newRow("a view in place of the tallies per area")
+            << QStringList{"DROP TABLE areas",
+                           "CREATE VIEW areas AS SELECT 'Conjugation' AS exercise, 1 AS area, 0 AS part,"
+                           " 1 AS answers, 1 AS questions, 1 AS right_first, NULL AS last_at"}
+            << "areas is not a table of the program's but a view";
         QTest::newRow("a value longer than the program writes")
-            << QStringList{"UPDATE daily SET exercise = 'Conjugation' || hex(zeroblob(600000))"}
+            << QStringList{"UPDATE areas SET exercise = 'Conjugation' || hex(zeroblob(600000))"}
             << "it holds a value longer than the program writes";
     }
     void hostileSchemasAreRefused()
@@ -569,9 +622,16 @@ private slots:
         writeRecord(small.path());
         writeRecord(big.path());
         {
-            // Four megabytes of tallies: many days of every tense, each with
-            // an overlong exercise name that reading must hold in memory.
+            // Megabytes of tallies in each table of them: many days of every
+            // tense, many areas, and a row with an overlong exercise name that
+            // reading must hold in memory.
             const fixture::Peek peek(big.path());
+            QCOMPARE(peek.rows(QStringLiteral(
+                         "WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < 100000)"
+                         " INSERT INTO areas SELECT 'Conjugation', 100 + n, 0, 1, 1, 1, NULL FROM d")),
+                     QStringList());
+            QCOMPARE(peek.rows(QStringLiteral("INSERT INTO areas VALUES (hex(zeroblob(400000)), 1, 0, 1, 1, 1, NULL)")),
+                     QStringList());
             QCOMPARE(peek.rows(QStringLiteral(
                          "WITH RECURSIVE d(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM d WHERE n < 100000)"
                          " INSERT INTO daily SELECT 'Conjugation', 1 + n % 21, 0, date('2001-01-01', '+' || n || ' days'),"
@@ -794,6 +854,135 @@ private slots:
         }
         QVERIFY2(rowsOf(run, pupil.path()).value(0).startsWith(figures(pupil.path(), "Conjugation\t0\t0\tVerbs\t\t" + answers + "\t")),
                  qPrintable(run.lines.join('\n')));
+    }
+
+    // A record made by the program gives the same report from its tallies
+    // (schema version 2) as from its rows (the same record as version 1
+    // kept it), also with the options that read more than the tallies.
+    void talliesGiveTheFiguresOfTheRows_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("figures") << QStringList{};
+        QTest::newRow("since a day") << QStringList{"--since", "2026-11-20"};
+        QTest::newRow("cases and persons") << QStringList{"--cases"};
+        QTest::newRow("forms most often wrong") << QStringList{"--missed", "12"};
+        QTest::newRow("everything since a day") << QStringList{"--cases", "--missed", "12", "--since", "2026-11-20"};
+    }
+    void talliesGiveTheFiguresOfTheRows()
+    {
+        QFETCH(QStringList, options);
+        QTemporaryDir base;
+        const QString two = base.filePath(QStringLiteral("two"));
+        const QString one = base.filePath(QStringLiteral("one"));
+        QVERIFY(QDir().mkdir(two) && QDir().mkdir(one));
+        {
+            RecordDatabase db(two);
+            QVERIFY(db.open());
+            QRandomGenerator random(11);
+            for (int n = 0; n < 1500; ++n)
+                QCOMPARE(db.record(fixture::mixed(random, n)), RecordDatabase::Written::Yes);
+            // The quiz's verbs of their own classes (esse, velle) and the
+            // adjectives by degree.
+            for (const JudgedAnswer &a : {answer(Quiz, itemKey(6, 1), 126, true, "2026-12-02T09:00:00Z"),
+                                          answer(Quiz, itemKey(7, 1), 1, false, "2026-12-02T09:01:00Z"),
+                                          answer(Adjectives, itemKey(1), 31, false, "2026-12-02T09:02:00Z"),
+                                          answer(Adjectives, itemKey(2), 90, true, "2026-12-02T09:03:00Z")})
+                QCOMPARE(db.record(a), RecordDatabase::Written::Yes);
+            // The form missed most often is of a verb past the end of its
+            // class's list, which the report cannot name: it is left out and
+            // does not count towards the forms listed.
+            for (const char *at : {"2026-12-01T09:00:00Z", "2026-12-01T09:01:00Z", "2026-12-01T09:02:00Z",
+                                   "2026-12-01T09:03:00Z", "2026-12-01T09:04:00Z", "2026-12-01T09:05:00Z"})
+                QCOMPARE(db.record(answer(Conjugation, itemKey(1, 999), 1, false, at)), RecordDatabase::Written::Yes);
+        }
+        QCOMPARE(filesIn(two), QStringList{FileName});
+        QVERIFY(QFile::copy(QDir(two).filePath(FileName), QDir(one).filePath(FileName)));
+        QCOMPARE(fixture::toVersion1(one), QString());
+
+        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + options + QStringList{two, one});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        const auto withoutFolder = [](QStringList rows) {
+            for (QString &row : rows)
+                row = row.section(QLatin1Char('\t'), 1);
+            return rows;
+        };
+        const QStringList fromTallies = withoutFolder(rowsOf(run, two));
+        const QStringList fromRows = withoutFolder(rowsOf(run, one));
+        QVERIFY2(fromTallies.size() > 40, qPrintable(fromTallies.join('\n')));
+        for (const char *row : {"figures\tAdjectives\t2\t0\tComparative\t\t1\t0.0\t", "figures\tAdjectives\t3\t0\tSuperlative\t\t1\t100.0\t",
+                                "figures\tQuiz\t21\t0\t"})
+            QVERIFY2(!fromTallies.filter(QString::fromUtf8(row)).isEmpty(), row);
+        for (qsizetype i = 0; i < std::max(fromTallies.size(), fromRows.size()); ++i)
+            QCOMPARE(fromTallies.value(i), fromRows.value(i));
+        if (options.contains(QStringLiteral("--missed")))
+            QCOMPARE(fromTallies.filter(QRegularExpression(QStringLiteral("^missed\t"))).size(), 12);
+    }
+
+    // Damage in a page the report reads refuses the folder with what SQLite
+    // found, and the next folder is still read; the answers are read only
+    // for the options that need them, so damage there costs only those.
+    void damageWhereTheReportReads_data()
+    {
+        QTest::addColumn<int>("version");
+        QTest::addColumn<QString>("table"); // whose first page is overwritten (a table's or an index's)
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the tallies per area") << 2 << "areas" << QStringList{} << true;
+        QTest::newRow("the forms due per day") << 2 << "due_days" << QStringList{} << true;
+        QTest::newRow("the index of the forms most often wrong")
+            << 2 << "forms_wrong" << QStringList{"--missed", "3"} << true;
+        QTest::newRow("version 1: the daily tallies") << 1 << "daily" << QStringList{} << true;
+        QTest::newRow("the answers, for the persons") << 2 << "answers" << QStringList{"--cases"} << true;
+        QTest::newRow("the answers, which the figures do not read") << 2 << "answers" << QStringList{} << false;
+    }
+    void damageWhereTheReportReads()
+    {
+        QFETCH(int, version);
+        QFETCH(QString, table);
+        QFETCH(QStringList, options);
+        QFETCH(bool, refused);
+        QTemporaryDir damaged;
+        QTemporaryDir good;
+        writeWeekOfPractice(damaged.path());
+        writeWeekOfPractice(good.path());
+        if (version == 1)
+            QCOMPARE(fixture::toVersion1(damaged.path()), QString());
+        qint64 page = 0;
+        qint64 pageSize = 0;
+        {
+            const fixture::Peek peek(damaged.path());
+            page = peek.value(QStringLiteral("SELECT rootpage FROM sqlite_schema WHERE name = '%1'").arg(table)).toLongLong();
+            pageSize = peek.value(QStringLiteral("PRAGMA page_size")).toLongLong();
+        }
+        QVERIFY(page > 1 && pageSize >= 512);
+        const QString path = damaged.filePath(FileName);
+        QCOMPARE(filesIn(damaged.path()), QStringList{FileName});
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.seek((page - 1) * pageSize));
+            QCOMPARE(file.write(QByteArray(int(pageSize), '\xA5')), pageSize);
+        }
+        const QByteArray bytes = fixture::bytes(path);
+
+        const TablesRun run =
+            runTables(QStringList{QStringLiteral("progress")} + options + QStringList{damaged.path(), good.path()});
+        QCOMPARE(fixture::bytes(path), bytes);
+        QCOMPARE(rowsOf(run, good.path()).value(0), figures(good.path(), "Conjugation\t0\t0\tVerbs\t\t6\t50.0\t2\t2000-01-05"));
+        if (!refused) {
+            QCOMPARE(run.errors, QString());
+            QCOMPARE(run.status, 0);
+            QCOMPARE(rowsOf(run, damaged.path()).value(0),
+                     figures(damaged.path(), "Conjugation\t0\t0\tVerbs\t\t6\t50.0\t2\t2000-01-05"));
+            return;
+        }
+        QCOMPARE(run.status, 1);
+        QCOMPARE(rowsOf(run, damaged.path()).size(), 1);
+        QVERIFY2(rowsOf(run, damaged.path()).value(0).startsWith(damaged.path() + QStringLiteral("\tnone\t\t\t\tthe record is damaged (")),
+                 qPrintable(run.lines.join('\n')));
+        QVERIFY2(run.errors.startsWith(path + QStringLiteral(": the record is damaged (")) && run.errors.count('\n') == 1,
+                 qPrintable(run.errors));
     }
 
     // --pdf: per exercise a matrix of the pupils (one without a record, one

@@ -217,7 +217,7 @@ void TestProgressWindows::figuresOfASmallRecord()
     QCOMPARE(days.last(), 4);
     QCOMPARE(std::accumulate(days.begin(), days.end() - 1, qint64(0)), 0);
     // An area without answers has no figures to show.
-    QCOMPARE(progresstexts::rowDescription(QStringLiteral("Verben"), 0, -1, QStringLiteral("German")),
+    QCOMPARE(progresstexts::rowDescription(QStringLiteral("Verben"), 0, -1, uilanguage::Language::German),
              QString::fromUtf8("Verben: \u2014"));
     // One scale for all rows: the noun's one answer is a quarter of the
     // verbs' four, not a full bar of its own.

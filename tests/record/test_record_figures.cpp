@@ -169,14 +169,7 @@ private slots:
             for (int n = 0; n < 1500; ++n)
                 QCOMPARE(db.record(fixture::mixed(random, n)), RecordDatabase::Written::Yes);
         }
-        {
-            fixture::Peek peek(dir.path());
-            QSqlQuery strip(peek.db());
-            for (const char *sql : {"DROP TABLE areas", "DROP INDEX daily_day", "DROP TABLE forms",
-                                    "DROP TABLE due_days", "DROP INDEX review_order",
-                                    "PRAGMA user_version = 1", "VACUUM"})
-                QVERIFY2(strip.exec(QString::fromLatin1(sql)), qPrintable(strip.lastError().text()));
-        }
+        QCOMPARE(fixture::toVersion1(dir.path()), QString());
         const QDateTime now = fixture::utc("2026-12-20T18:00:00Z");
         const auto everything = [&](RecordDatabase &db) {
             QStringList lines;

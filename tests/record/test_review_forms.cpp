@@ -68,7 +68,7 @@ void TestReviewForms::rebuiltForms()
     QFETCH(int, form);
     QFETCH(QString, language);
     QFETCH(QString, mark);
-    const AskedForm asked = askedForm(origin, first, second, form, language, mark);
+    const AskedForm asked = askedForm(origin, first, second, form, uilanguage::fromSetting(language), mark);
     QVERIFY(asked.known);
     QTEST(asked.expected, "expected");
     QTEST(asked.lemmaLine, "lemmaLine");
@@ -77,23 +77,23 @@ void TestReviewForms::rebuiltForms()
 
 void TestReviewForms::unknownNumbers()
 {
-    QVERIFY(!askedForm(QStringLiteral("Conjugation"), 1, 99, 2, QStringLiteral("English"), QString()).known);
-    QVERIFY(!askedForm(QStringLiteral("Conjugation"), 1, 1, 127, QStringLiteral("English"), QString()).known);
-    QVERIFY(!askedForm(QStringLiteral("Declination"), 10, 1, 1, QStringLiteral("English"), QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Conjugation"), 1, 99, 2, uilanguage::Language::English, QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Conjugation"), 1, 1, 127, uilanguage::Language::English, QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Declination"), 10, 1, 1, uilanguage::Language::English, QString()).known);
     // Row 1 is not in the group of hic-haec-hoc; the reflexive has no nominative.
-    QVERIFY(!askedForm(QStringLiteral("Pronouns"), 3, 0, 1, QStringLiteral("English"), QString()).known);
-    QVERIFY(!askedForm(QStringLiteral("Pronouns"), 1, 0, 21, QStringLiteral("English"), QString()).known);
-    QVERIFY(!askedForm(QStringLiteral("Quiz"), 1, 1, 2, QStringLiteral("English"), QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Pronouns"), 3, 0, 1, uilanguage::Language::English, QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Pronouns"), 1, 0, 21, uilanguage::Language::English, QString()).known);
+    QVERIFY(!askedForm(QStringLiteral("Quiz"), 1, 1, 2, uilanguage::Language::English, QString()).known);
 }
 
 void TestReviewForms::wrongAnswerNamesTheForm()
 {
-    const AskedForm asked = askedForm(QStringLiteral("Conjugation"), 1, 1, 2, QStringLiteral("English"), QStringLiteral(":"));
-    QCOMPARE(wrongAnswerNote(asked, QStringLiteral("English"), QStringLiteral(":"), QStringLiteral("laudat")),
+    const AskedForm asked = askedForm(QStringLiteral("Conjugation"), 1, 1, 2, uilanguage::Language::English, QStringLiteral(":"));
+    QCOMPARE(wrongAnswerNote(asked, uilanguage::Language::English, QStringLiteral(":"), QStringLiteral("laudat")),
              QStringLiteral("That is the 3rd person singular, Present Indicative."));
-    QCOMPARE(wrongAnswerNote(asked, QStringLiteral("English"), QStringLiteral(":"), QStringLiteral("laudas")),
+    QCOMPARE(wrongAnswerNote(asked, uilanguage::Language::English, QStringLiteral(":"), QStringLiteral("laudas")),
              QStringLiteral("Check the long vowels."));
-    QCOMPARE(wrongAnswerNote(asked, QStringLiteral("English"), QStringLiteral(":"), QStringLiteral("lauda\u0304s")), QString());
+    QCOMPARE(wrongAnswerNote(asked, uilanguage::Language::English, QStringLiteral(":"), QStringLiteral("lauda\u0304s")), QString());
 }
 
 void TestReviewForms::texts_data()
@@ -118,10 +118,10 @@ void TestReviewForms::texts_data()
 void TestReviewForms::texts()
 {
     QFETCH(QString, language);
-    QTEST(progresstexts::progressTexts(language).title, "title");
-    QTEST(progresstexts::progressTexts(language).review, "review");
-    QTEST(progresstexts::reviewTexts(language).nothingDue, "nothingDue");
-    QTEST(progresstexts::problemText(record::Problem::NoDriver, QStringLiteral("detail"), language), "noDriver");
+    QTEST(progresstexts::progressTexts(uilanguage::fromSetting(language)).title, "title");
+    QTEST(progresstexts::progressTexts(uilanguage::fromSetting(language)).review, "review");
+    QTEST(progresstexts::reviewTexts(uilanguage::fromSetting(language)).nothingDue, "nothingDue");
+    QTEST(progresstexts::problemText(record::Problem::NoDriver, QStringLiteral("detail"), uilanguage::fromSetting(language)), "noDriver");
 }
 
 // The texts of the progress window and the review as a pupil reads them:
@@ -158,8 +158,8 @@ void TestReviewForms::mendedTexts()
 {
     QFETCH(QString, language);
     QFETCH(QString, text);
-    const progresstexts::ProgressTexts p = progresstexts::progressTexts(language);
-    const progresstexts::ReviewTexts r = progresstexts::reviewTexts(language);
+    const progresstexts::ProgressTexts p = progresstexts::progressTexts(uilanguage::fromSetting(language));
+    const progresstexts::ReviewTexts r = progresstexts::reviewTexts(uilanguage::fromSetting(language));
     const QString sqlite = QStringLiteral("disk I/O error");
     const QMap<QString, QString> texts{
         {QStringLiteral("shareHead"), p.shareHead},
@@ -172,8 +172,8 @@ void TestReviewForms::mendedTexts()
         {QStringLiteral("allDone"), r.allDone},
         {QStringLiteral("noRecord"), r.noRecord},
         {QStringLiteral("quit"), r.quit},
-        {QStringLiteral("notOpened"), progresstexts::problemText(record::Problem::NotOpened, QString(), language)},
-        {QStringLiteral("noRecord file"), progresstexts::problemText(record::Problem::NoRecord, QString(), language)},
+        {QStringLiteral("notOpened"), progresstexts::problemText(record::Problem::NotOpened, QString(), uilanguage::fromSetting(language))},
+        {QStringLiteral("noRecord file"), progresstexts::problemText(record::Problem::NoRecord, QString(), uilanguage::fromSetting(language))},
     };
     QVERIFY(texts.contains(text));
     QTEST(texts.value(text), "expected");
@@ -182,23 +182,23 @@ void TestReviewForms::mendedTexts()
 void TestReviewForms::areaNames()
 {
     using progresstexts::areaName;
-    QCOMPARE(areaName(QStringLiteral("Conjugation"), 0, 0, QStringLiteral("German")), QStringLiteral("Verben"));
-    QCOMPARE(areaName(QStringLiteral("Conjugation"), 7, 0, QStringLiteral("English")), QStringLiteral("Present Subjunctive"));
-    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, QStringLiteral("English")),
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 0, 0, uilanguage::Language::German), QStringLiteral("Verben"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 7, 0, uilanguage::Language::English), QStringLiteral("Present Subjunctive"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, uilanguage::Language::English),
              QStringLiteral("Passive Future Perfect Indicative"));
-    QCOMPARE(areaName(QStringLiteral("Quiz"), 17, 0, QStringLiteral("German")), QStringLiteral("Passiv Futur Perfekt Indikativ"));
-    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, QStringLiteral("Latin")),
+    QCOMPARE(areaName(QStringLiteral("Quiz"), 17, 0, uilanguage::Language::German), QStringLiteral("Passiv Futur Perfekt Indikativ"));
+    QCOMPARE(areaName(QStringLiteral("Conjugation"), 17, 0, uilanguage::Language::Latin),
              QStringLiteral("Tempus Passivum Futurum Perfectum Indicativum"));
-    QCOMPARE(areaName(QStringLiteral("Quiz"), 12, 0, QStringLiteral("Spanish")), QStringLiteral("Passive Present"));
-    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 0, QStringLiteral("Latin")),
+    QCOMPARE(areaName(QStringLiteral("Quiz"), 12, 0, uilanguage::Language::Spanish), QStringLiteral("Passive Present"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 0, uilanguage::Language::Latin),
              QStringLiteral("Tertia Declensio (fem./masc., sermo -onis)"));
     // A case row names its case in full.
-    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 5, QStringLiteral("Latin")), QStringLiteral("Ablativus"));
-    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 2, QStringLiteral("German")), QStringLiteral("Genitiv"));
-    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 1, QStringLiteral("English")), QStringLiteral("Nominative"));
-    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 4, QStringLiteral("French")), QStringLiteral("Accusative"));
-    QCOMPARE(areaName(QStringLiteral("Pronouns"), 2, 0, QStringLiteral("German")), QStringLiteral("is-ea-id (dieser/jener)"));
-    QCOMPARE(areaName(QStringLiteral("Review"), 0, 0, QStringLiteral("Latin")), QStringLiteral("Repetitio"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 8, 5, uilanguage::Language::Latin), QStringLiteral("Ablativus"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 2, uilanguage::Language::German), QStringLiteral("Genitiv"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 1, uilanguage::Language::English), QStringLiteral("Nominative"));
+    QCOMPARE(areaName(QStringLiteral("Declination"), 1, 4, uilanguage::Language::French), QStringLiteral("Accusative"));
+    QCOMPARE(areaName(QStringLiteral("Pronouns"), 2, 0, uilanguage::Language::German), QStringLiteral("is-ea-id (dieser/jener)"));
+    QCOMPARE(areaName(QStringLiteral("Review"), 0, 0, uilanguage::Language::Latin), QStringLiteral("Repetitio"));
     QCOMPARE(progresstexts::shareText(-1), QStringLiteral("–"));
     QCOMPARE(progresstexts::shareText(2.0 / 3), QStringLiteral("67 %"));
 }

@@ -69,7 +69,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Pronouns: return w.pronounChooser();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
-    case ExerciseDriver::Adjectives: return w.adjectiveChooser();
+    case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"));
     }
     return nullptr;
 }
@@ -84,7 +84,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Pronouns: return w.pronounSingular();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();
-    case ExerciseDriver::Adjectives: return w.adjectiveDrill();
+    case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveDrill *>(w.created("AdjectiveDrill"));
     }
     return nullptr;
 }

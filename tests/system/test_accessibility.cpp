@@ -178,11 +178,11 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     } else if (name == QLatin1String("AdjectiveChooser") || name == QLatin1String("AdjectiveDrill")) {
         // The File menu's entry.
         menu->openAdjectives();
-        AdjectiveChooser *chooser = app.windows.adjectiveChooser();
+        AdjectiveChooser *chooser = qobject_cast<AdjectiveChooser *>(app.windows.window("AdjectiveChooser"));
         w = chooser;
         if (name == QLatin1String("AdjectiveDrill") && Pupil::inFront(chooser)) {
             pressEnter(list(chooser, "AdjectiveList"));
-            w = app.windows.adjectiveDrill();
+            w = qobject_cast<AdjectiveDrill *>(app.windows.created("AdjectiveDrill"));
         }
     } else if (name == QLatin1String("PronounChooser") || name == QLatin1String("PronounSingular")) {
         PronounChooser *chooser = app.windows.pronounChooser();

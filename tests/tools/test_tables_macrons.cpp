@@ -4,6 +4,7 @@
 
 #include "base/answer_comparison.h"
 #include "base/exercise_table.h"
+#include "exercises/all_exercises.h"
 #include "support/tables_run.h"
 
 #include <QTest>
@@ -60,6 +61,21 @@ private slots:
             const TablesRun run = runTables({QString::fromLatin1(e.tablesCommand)});
             QVERIFY2(run.status == 0, e.tablesCommand);
             QVERIFY2(run.lines.size() > 1, e.tablesCommand);
+        }
+    }
+
+    // An exercise whose folder offers its own command has its entry in the
+    // exercise table, and the usage text names the command.
+    void exercisesWithHooksHaveTheirEntry()
+    {
+        const TablesRun help = runTables({"--help"});
+        QCOMPARE(help.status, 0);
+        for (const exercisehooks::Hooks &h : exercisehooks::all()) {
+            const exercises::Entry *e = exercises::find(h.exercise);
+            QVERIFY2(e, qPrintable(h.exercise));
+            QVERIFY2(*e->tablesCommand, qPrintable(h.exercise));
+            QVERIFY2(help.lines.join(QLatin1Char('\n')).contains(QLatin1String("  ") + QLatin1String(e->tablesCommand) + QLatin1Char(' ')),
+                     e->tablesCommand);
         }
     }
 

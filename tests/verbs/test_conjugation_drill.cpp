@@ -346,7 +346,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(bool, hasTexts);
-        const std::optional<verbs::DrillCaptions> c = verbs::drillCaptions(language);
+        const std::optional<verbs::DrillCaptions> c = verbs::drillCaptions(uilanguage::fromSetting(language));
         QCOMPARE(c.has_value(), hasTexts);
         if (!c)
             return;
@@ -380,7 +380,7 @@ private slots:
     void conjugationChooserTexts()
     {
         QFETCH(QString, language);
-        const verbs::ChooserTexts t = verbs::conjugationChooserTexts(language);
+        const verbs::ChooserTexts t = verbs::conjugationChooserTexts(uilanguage::fromSetting(language));
         QTEST(t.title, "title");
         QTEST(t.cancelButton, "cancel");
         QCOMPARE(t.rows.size(), verbs::ConjugationRows);
@@ -412,7 +412,7 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(bool, hasTexts);
-        const std::optional<verbs::ChooserTexts> t = verbs::tenseMoodChooserTexts(language);
+        const std::optional<verbs::ChooserTexts> t = verbs::tenseMoodChooserTexts(uilanguage::fromSetting(language));
         QCOMPARE(t.has_value(), hasTexts);
         if (!t)
             return;

@@ -211,7 +211,7 @@ private slots:
             QCOMPARE(app.state.formOffset + 1, form);
             const int person = (form - 1) % 6;
             QCOMPARE(QApplication::focusWidget(), drill->answerBox(person));
-            QCOMPARE(caption(drill, "TenseName"), tenseTitle(QStringLiteral("English"), (form - 1) / 6 + 1));
+            QCOMPARE(caption(drill, "TenseName"), tenseTitle(uilanguage::Language::English, (form - 1) / 6 + 1));
             const QString expected = app.state.paradigm(conjugation, form);
             answer(expected);
             if (form == forms)

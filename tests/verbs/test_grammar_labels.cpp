@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(state.verbs.tenseTitle[21], QStringLiteral("Passive Pluperfect Subjunctive"));
         QCOMPARE(apply(state, QStringLiteral("German"), 2, 9).tenseName, QStringLiteral("Perfekt Konjunktiv"));
         for (int tense = 1; tense <= 21; ++tense)
-            QCOMPARE(state.verbs.tenseTitle[tense], tenseTitle(QStringLiteral("German"), tense));
+            QCOMPARE(state.verbs.tenseTitle[tense], tenseTitle(uilanguage::Language::German, tense));
         QCOMPARE(state.verbs.conjugationTitle[2], QStringLiteral("2. Konjugation"));
     }
 
@@ -122,8 +122,8 @@ private slots:
         QFETCH(int, number);
         QFETCH(QString, conjugation);
         QFETCH(QString, tense);
-        QCOMPARE(conjugationTitle(language, number), conjugation);
-        QCOMPARE(tenseTitle(language, number), tense);
+        QCOMPARE(conjugationTitle(uilanguage::fromSetting(language), number), conjugation);
+        QCOMPARE(tenseTitle(uilanguage::fromSetting(language), number), tense);
     }
 };
 

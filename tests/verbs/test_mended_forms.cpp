@@ -210,7 +210,7 @@ private slots:
         QVERIFY(verbs::acceptTenseMoodRow(state, tense - 1));
         verbs::ConjugationDrill drill;
         QCOMPARE(verbs::setUpQuestion(state, drill).tenseName, label);
-        QCOMPARE(verbs::tenseMoodChooserTexts(language)->rows.value(tense - 1), chooserRow);
+        QCOMPARE(verbs::tenseMoodChooserTexts(uilanguage::fromSetting(language))->rows.value(tense - 1), chooserRow);
         // The first person asked, the second typed: the line names what was typed.
         const QString typed = state.paradigm(1, 6 * (tense - 1) + 2);
         QCOMPARE(verbs::wrongAnswerNote(state, drill, typed), named);
@@ -231,7 +231,7 @@ private slots:
         QFETCH(int, conjugation);
         QFETCH(int, form);
         QFETCH(QString, name);
-        QCOMPARE(verbs::formNames({form}, wrongnote::Language::Latin, conjugation), QStringList{name});
+        QCOMPARE(verbs::formNames({form}, uilanguage::Column::Latin, conjugation), QStringList{name});
     }
 
     void germanTranslations_data()
@@ -368,7 +368,7 @@ private slots:
         for (const QString &mark : {Marks, QString()}) {
             NounParadigms tables;
             ScriptedRandom random(nounDrawing(nounClass, number));
-            buildNounParadigms(tables, language, mark, random);
+            buildNounParadigms(tables, uilanguage::fromSetting(language), mark, random);
             QCOMPARE(tables.drawnEntry[nounClass], number);
             const QString &cell = box == -2   ? tables.declensionTitle[nounClass]
                                   : box == -1 ? tables.glossLine[nounClass]

@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(int(state.chosenTense), after);
         // The labels are computed after the reset.
         QCOMPARE(listener.calls.size(), 1);
-        QCOMPARE(listener.calls.first().tenseName, tenseTitle(QStringLiteral("English"), after));
+        QCOMPARE(listener.calls.first().tenseName, tenseTitle(uilanguage::Language::English, after));
     }
 
     // Step 5 sees this build's verb and pronouns, and the labels of the chosen conjugation.

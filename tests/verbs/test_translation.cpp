@@ -511,8 +511,8 @@ private slots:
         for (int person = 1; person <= 6; ++person)
             loaded << state.verbs.personPronoun[person];
         QCOMPARE(loaded, expected);
-        QCOMPARE(personPronoun(language, 0), QString());
-        QCOMPARE(personPronoun(language, 7), QString());
+        QCOMPARE(personPronoun(uilanguage::fromSetting(language), 0), QString());
+        QCOMPARE(personPronoun(uilanguage::fromSetting(language), 7), QString());
     }
 
 private:

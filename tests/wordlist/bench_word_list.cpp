@@ -41,7 +41,7 @@ private slots:
             for (const ListVerb &verb : list.verbs)
                 forms += wordlist::verbForms(verb, QStringLiteral(":"))[1].size();
             for (const ListNoun &noun : list.nouns)
-                forms += nouns::composeListNoun(noun, QStringLiteral("English"), QStringLiteral(":")).forms[0].size();
+                forms += nouns::composeListNoun(noun, uilanguage::Language::English, QStringLiteral(":")).forms[0].size();
         }
         QVERIFY(forms > 0);
     }

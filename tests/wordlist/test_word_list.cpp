@@ -230,10 +230,10 @@ private slots:
         const ListNoun *noun = onlyNoun(list);
         QVERIFY(noun);
         QCOMPARE(noun->nounClass, nounClass);
-        const nouns::ComposedNoun composed = nouns::composeListNoun(*noun, QStringLiteral("English"), QStringLiteral(":"));
+        const nouns::ComposedNoun composed = nouns::composeListNoun(*noun, uilanguage::Language::English, QStringLiteral(":"));
         QCOMPARE(QStringList(composed.forms.begin(), composed.forms.end()).join(u' '), forms);
         QCOMPARE(composed.heading, heading);
-        const nouns::ComposedNoun unmarked = nouns::composeListNoun(*noun, QStringLiteral("English"), QString());
+        const nouns::ComposedNoun unmarked = nouns::composeListNoun(*noun, uilanguage::Language::English, QString());
         QCOMPARE(QStringList(unmarked.forms.begin(), unmarked.forms.end()).join(u' '), QString(forms).remove(u':'));
     }
 
@@ -253,7 +253,7 @@ private slots:
         const wordlist::ParsedList list = wordlist::parse(QStringLiteral("cīvis, cīvis, m = citizen; Bürger"));
         const ListNoun *noun = onlyNoun(list);
         QVERIFY(noun);
-        QCOMPARE(nouns::composeListNoun(*noun, language, QStringLiteral(":")).glossLine, gloss);
+        QCOMPARE(nouns::composeListNoun(*noun, uilanguage::fromSetting(language), QStringLiteral(":")).glossLine, gloss);
     }
 
     // The meaning and the record's key of a word.
@@ -343,17 +343,17 @@ private slots:
         state.verbs = list.verbs;
         state.nouns = list.nouns;
         const reviewforms::AskedForm verb = reviewforms::askedListForm(
-            record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, QStringLiteral("English"), QStringLiteral(":"));
+            record::Conjugation, QStringLiteral("1 porto, portare = carry"), state, 19, uilanguage::Language::English, QStringLiteral(":"));
         QVERIFY(verb.known);
         QCOMPARE(verb.expected, "porta:vi:");
         QCOMPARE(verb.lemmaLine, "porta:re = carry");
         QCOMPARE(verb.formName, "The 1st person singular, Perfect Indicative");
         const reviewforms::AskedForm noun = reviewforms::askedListForm(
-            record::Declension, QStringLiteral("8 civis, civis = citizen"), state, 7, QStringLiteral("German"), QString());
+            record::Declension, QStringLiteral("8 civis, civis = citizen"), state, 7, uilanguage::Language::German, QString());
         QVERIFY(noun.known);
         QCOMPARE(noun.expected, "civium");
         QVERIFY(!reviewforms::askedListForm(record::Conjugation, QStringLiteral("1 amo, amare = love"), state, 19,
-                                            QStringLiteral("English"), QStringLiteral(":"))
+                                            uilanguage::Language::English, QStringLiteral(":"))
                      .known);
         QVERIFY(wordlist::isRecordKey(list.verbs.first().key));
         QVERIFY(!wordlist::isRecordKey(record::itemKey(1, 3)));

@@ -87,7 +87,7 @@ private slots:
 
         WorksheetDialog *dialog = open(app);
         QVERIFY(dialog);
-        const worksheets::DialogTexts texts = worksheets::dialogTexts(language);
+        const worksheets::DialogTexts texts = worksheets::dialogTexts(uilanguage::fromSetting(language));
         QCOMPARE(dialog->windowTitle(), texts.title);
         QSet<QChar> own;
         int captions = 0;
@@ -143,7 +143,7 @@ private slots:
         QCOMPARE(r.blanks, worksheets::Blanks::Share);
         QCOMPARE(r.share, 30);
         QCOMPARE(r.seed, 77u);
-        QCOMPARE(r.language, QStringLiteral("German"));
+        QCOMPARE(r.language, uilanguage::Language::German);
         QCOMPARE(r.lengthMark, QStringLiteral(":"));
         QVERIFY(r.macrons);
 

@@ -88,7 +88,7 @@ QStringList personLabels(const QString &language)
 {
     QStringList labels;
     for (int box = 0; box < 6; ++box)
-        labels << verbs::answerBoxDescription(box, language);
+        labels << verbs::answerBoxDescription(box, uilanguage::fromSetting(language));
     return labels;
 }
 
@@ -96,7 +96,7 @@ QStringList slotLabels(const QString &language)
 {
     QStringList labels;
     for (int slot = 1; slot <= 10; ++slot)
-        labels << wrongnote::bareCaseAndNumber(wrongnote::language(language), (slot - 1) % 5 + 1, slot > 5);
+        labels << wrongnote::bareCaseAndNumber(uilanguage::columnOrEnglish(uilanguage::fromSetting(language)), (slot - 1) % 5 + 1, slot > 5);
     return labels;
 }
 
@@ -224,7 +224,7 @@ private slots:
             if (what == QLatin1String("verb")) {
                 const int conjugation = words.at(1).toInt();
                 const int entry = words.value(2, QStringLiteral("1")).toInt();
-                const QString expectedTitle = conjugationTitle(language, conjugation);
+                const QString expectedTitle = conjugationTitle(uilanguage::fromSetting(language), conjugation);
                 if (!expectedTitle.isEmpty())
                     QCOMPARE(title, expectedTitle);
                 const int tenses = conjugation == 6 ? 11 : 21;
@@ -241,7 +241,7 @@ private slots:
                 }
             } else {
                 const int tense = words.at(1).toInt();
-                QCOMPARE(title, tenseTitle(language, tense));
+                QCOMPARE(title, tenseTitle(uilanguage::fromSetting(language), tense));
                 QCOMPARE(keyRows.size(), 6);
                 // The verbs are drawn: the column headings name them.
                 const QList<QStringList> infinitives = tsv(QStringList{QStringLiteral("infinitives")} + marks);
@@ -308,7 +308,7 @@ private slots:
             }
         } else {
             const int group = words.at(1).toInt();
-            QCOMPARE(title, pronountexts::groupTitle(group - 1, language));
+            QCOMPARE(title, pronountexts::groupTitle(group - 1, uilanguage::fromSetting(language)));
             const QList<QStringList> cells = tsv(QStringList{QStringLiteral("pronouns")} + marks);
             const int firstRow = pronounGroupFirstRow(group - 1);
             const QList<Line> sheetRows = tableRows(sheet, slotLabels(language));
