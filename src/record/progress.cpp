@@ -484,8 +484,8 @@ void Progress::practise(const record::Practice &practice)
 // Word List" off), and only when a due form belongs to a list word.
 qint64 Progress::formsNotInList()
 {
-    const QList<record::ReviewForm> due = record_.dueForms();
-    if (std::none_of(due.begin(), due.end(), [](const record::ReviewForm &f) { return wordlist::isRecordKey(f.item); }))
+    const QList<record::ReviewForm> due = record_.dueListForms();
+    if (due.isEmpty())
         return 0;
     wordlist::refresh(state.wordList, true);
     return reviewforms::formsNotInList(due, state.wordList);
