@@ -9,8 +9,7 @@
 #include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
-#include "nouns/declension.h"
-#include "nouns/declension_choose.h"
+#include "nouns/declension_windows.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
 #include "pronouns/pronoun_chooser.h"
@@ -45,6 +44,7 @@ struct WindowsRow {
 };
 
 const WindowsRow WindowsTable[] = {
+    {record::Declension, &DeclensionWindows::make},
     {record::Adjectives, &AdjectiveWindows::make},
 };
 constexpr size_t WindowsRows = std::size(WindowsTable);
@@ -87,7 +87,6 @@ Navigator::Navigator(AppContext &ctx) : ctx_(ctx) {}
 Navigator::~Navigator()
 {
     delete conjugation_.data();
-    delete declension_.data();
     delete pronounSingular_.data();
     delete reviewDrill_.data();
     exerciseWindows_.clear();
@@ -130,8 +129,6 @@ MainMenu *Navigator::mainMenu()
     if (mainMenu_)
         return mainMenu_.get();
     MainMenu *main = once(mainMenu_);
-    connect(main, &MainMenu::declensionRequested, this,
-            [this] { openFromMainMenu(declensionChoose()); });
     connect(main, &MainMenu::conjugationRequested, this, [this] {
         ConjugationChoose *chooser = conjugationChoose();
         openFromMainMenu(chooser);
@@ -354,33 +351,6 @@ Conjugation *Navigator::newConjugation()
     return drill;
 }
 
-// The declension drill: a list leads to a drill of one noun, which leads
-// back to the chooser; Cancel to the main window.
-DeclensionChoose *Navigator::declensionChoose()
-{
-    if (declensionChoose_)
-        return declensionChoose_.get();
-    DeclensionChoose *chooser = once(declensionChoose_);
-    connect(chooser, &DeclensionChoose::accepted, this, [this] {
-        if (mainMenu_)
-            mainMenu_->hide();
-        newDeclension()->bringToFront();
-    });
-    connect(chooser, &DeclensionChoose::cancelled, this, &Navigator::backToMainMenu);
-    return chooser;
-}
-
-Declension *Navigator::newDeclension()
-{
-    Declension *drill = fresh(declension_);
-    whenEnded(drill, [this] {
-        refreshWordList();
-        declensionChoose()->bringToFront();
-    });
-    reportAnswers(drill);
-    return drill;
-}
-
 // The pronoun drill: a group leads to its drill, which leads back to the
 // chooser; Cancel to the main window.
 PronounChooser *Navigator::pronounChooser()
@@ -526,21 +496,18 @@ Wrong *Navigator::wrong()
 }
 
 Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
-Declension *Navigator::declension() const { return declension_.data(); }
 PronounSingular *Navigator::pronounSingular() const { return pronounSingular_.data(); }
 
 QWidget *Navigator::window(const char *design)
 {
     const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
-    // as-designed: windows go by their designed names ("Declination" and
-    // "DeclinationChoose" are the declension drill and its chooser).
+    // Windows go by their designed names; an exercise of the navigator's
+    // table names its own.
     if (is("MainMenu")) return mainMenu();
     if (is("About")) return about();
     if (is("ConjugationChoose")) return conjugationChoose();
     if (is("TenseMoodChooser")) return tenseMoodChooser();
     if (is("Conjugation")) return newConjugation();
-    if (is("DeclinationChoose")) return declensionChoose();
-    if (is("Declination")) return newDeclension();
     if (is("PronounChooser")) return pronounChooser();
     if (is("PronounSingular")) return newPronounSingular();
     if (is("Probatio")) return probatio();
@@ -573,7 +540,6 @@ bool Navigator::isCreated(const char *design) const
     if (is("About")) return about_ != nullptr;
     if (is("ConjugationChoose")) return conjugationChoose_ != nullptr;
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
-    if (is("DeclinationChoose")) return declensionChoose_ != nullptr;
     if (is("PronounChooser")) return pronounChooser_ != nullptr;
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
@@ -583,7 +549,6 @@ bool Navigator::isCreated(const char *design) const
     if (is("Progress")) return progress_ != nullptr;
     if (is("DrillSummary")) return drillSummary_ != nullptr;
     if (is("Conjugation")) return !conjugation_.isNull();
-    if (is("Declination")) return !declension_.isNull();
     if (is("PronounSingular")) return !pronounSingular_.isNull();
     return created(design) != nullptr;
 }

@@ -25,8 +25,6 @@ class About;
 class ConjugationChoose;
 class TenseMoodChooser;
 class Conjugation;
-class DeclensionChoose;
-class Declension;
 class PronounChooser;
 class PronounSingular;
 class Probatio;
@@ -61,7 +59,6 @@ public:
     About *about();
     ConjugationChoose *conjugationChoose();
     TenseMoodChooser *tenseMoodChooser();
-    DeclensionChoose *declensionChoose();
     PronounChooser *pronounChooser();
     Probatio *probatio();
     Bravo *bravo();
@@ -74,7 +71,6 @@ public:
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
-    Declension *newDeclension();
     PronounSingular *newPronounSingular();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
@@ -91,7 +87,6 @@ public:
 
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
-    Declension *declension() const;
     PronounSingular *pronounSingular() const;
 
     // The window of that design name, made as its own getter makes it (the
@@ -120,7 +115,7 @@ signals:
 private:
     // The word list is read again where a chooser or the quiz opens, when
     // its file changed (never in the middle of a drill).
-    void refreshWordList();
+    void refreshWordList() override;
     template <class T, class... Args>
     T *once(std::unique_ptr<T> &slot, Args &&...args);
     template <class T>
@@ -154,7 +149,6 @@ private:
     std::unique_ptr<About> about_;
     std::unique_ptr<ConjugationChoose> conjugationChoose_;
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
-    std::unique_ptr<DeclensionChoose> declensionChoose_;
     std::unique_ptr<PronounChooser> pronounChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
@@ -164,7 +158,6 @@ private:
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
-    QPointer<Declension> declension_;
     QPointer<PronounSingular> pronounSingular_;
     std::vector<std::unique_ptr<ExerciseWindows>> exerciseWindows_; // by row of the table, made on first use
     record::ProgressRecord *record_ = nullptr;

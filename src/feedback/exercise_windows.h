@@ -6,6 +6,9 @@
 // first window from the main window's entry and serves the rest through
 // ExerciseHost.
 
+#include "base/dialog_window.h"
+
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -34,6 +37,9 @@ public:
     virtual void hideMainMenu() = 0;
     // Every way back to the main window.
     virtual void backToMainMenu() = 0;
+    // The teacher's word list read again if its file changed (where a drill
+    // ends and its chooser comes back, never in the middle of a drill).
+    virtual void refreshWordList() = 0;
 
 protected:
     ~ExerciseHost() = default;
@@ -50,6 +56,81 @@ public:
     // The window of that design name as it is now: nullptr when it is not
     // made (or a drill has gone).
     virtual QWidget *created(std::string_view design) const = 0;
+};
+
+// An exercise of one chooser, made on first use, and one drill, made afresh
+// for every run: what the windows of such an exercise share. A row of the
+// chooser leads to a drill (connectChooser()), the drill's end back to the
+// chooser (drillEnded()), Cancel to the main window.
+template <class Chooser, class Drill>
+class ChooserAndDrill : public ExerciseWindows {
+public:
+    ChooserAndDrill(AppContext &context, ExerciseHost &host, std::string_view chooserDesign,
+                    std::string_view drillDesign)
+        : ctx_(context), host_(host), chooserDesign_(chooserDesign), drillDesign_(drillDesign)
+    {
+    }
+    ~ChooserAndDrill() override { delete drill_.data(); }
+    ChooserAndDrill(const ChooserAndDrill &) = delete;
+    ChooserAndDrill &operator=(const ChooserAndDrill &) = delete;
+
+    DialogWindow *firstWindow() override { return chooser(); }
+    QWidget *window(std::string_view design) override
+    {
+        if (design == chooserDesign_)
+            return chooser();
+        if (design == drillDesign_)
+            return newDrill();
+        return nullptr;
+    }
+    QWidget *created(std::string_view design) const override
+    {
+        if (design == chooserDesign_)
+            return chooser_.get();
+        if (design == drillDesign_)
+            return drill_.data();
+        return nullptr;
+    }
+
+    Chooser *chooser()
+    {
+        if (!chooser_) {
+            chooser_ = std::make_unique<Chooser>(ctx_);
+            host_.prepare(chooser_.get());
+            QObject::connect(chooser_.get(), &Chooser::cancelled, chooser_.get(), [this] { host_.backToMainMenu(); });
+            connectChooser(*chooser_);
+        }
+        return chooser_.get();
+    }
+
+    // A fresh drill; one that is still open is deleted first.
+    Drill *newDrill()
+    {
+        host_.dropSummary();
+        if (drill_) { // never deleted here: this may run inside the old window's own handler
+            drill_->hide();
+            drill_->deleteLater();
+        }
+        drill_ = new Drill(ctx_);
+        host_.prepare(drill_.data());
+        host_.drillMade(drill_.data(), [this] { drillEnded(); });
+        return drill_.data();
+    }
+
+protected:
+    // The chooser's rows lead to a drill (through newDrill()).
+    virtual void connectChooser(Chooser &chooser) = 0;
+    // A drill has ended (after its summary): the chooser again.
+    virtual void drillEnded() { chooser()->bringToFront(); }
+
+    AppContext &ctx_;
+    ExerciseHost &host_;
+
+private:
+    std::string_view chooserDesign_;
+    std::string_view drillDesign_;
+    std::unique_ptr<Chooser> chooser_;
+    QPointer<Drill> drill_;
 };
 
 // How the navigator's table makes an exercise's windows.

@@ -75,9 +75,9 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.declensionChoose()->acceptDeclension();
+        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
         settle();
-        return w.declension();
+        return qobject_cast<Declension *>(w.created("Declination"));
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     const QString language = state.uiLanguage;
     windows.mainMenu();
     state.uiLanguage = language;
-    windows.mainMenu()->selectLanguage(language);
+    windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     for (const layout::Window *designPtr : allDesigns()) {
         const layout::Window &design = *designPtr;

@@ -98,10 +98,10 @@ private slots:
             }
         } else if (exercise == QLatin1String("Declination")) {
             app.navigator.mainMenu()->openDeclension();
-            QVERIFY(inFront(app.navigator.declensionChoose()));
-            app.navigator.declensionChoose()->acceptDeclension();
+            QVERIFY(inFront(qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))));
+            qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->acceptDeclension();
             testing::settle();
-            Declension *drill = app.navigator.declension();
+            Declension *drill = qobject_cast<Declension *>(app.navigator.created("Declination"));
             QVERIFY(drill && inFront(drill));
             const int c = s.nouns.declensionClass;
             item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.paradigms.drawnEntry[c]);

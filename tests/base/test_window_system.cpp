@@ -416,12 +416,12 @@ private slots:
         QFETCH(bool, right);
         TestApp app;
         app.pause.setStep(std::chrono::microseconds(250));
-        DeclensionChoose *chooser = app.windows.declensionChoose();
+        DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
         chooser->bringToFront();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         chooser->acceptDeclension();
         testing::settle();
-        Declension *drill = app.windows.declension();
+        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         const NounState &n = app.state.nouns;

@@ -83,10 +83,10 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
     }
     case DrillKind::Declension: {
         menu->openDeclension();
-        inFront(app.windows.declensionChoose());
-        app.windows.declensionChoose()->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
-        app.windows.declensionChoose()->acceptDeclension();
-        Declension *drill = app.windows.declension();
+        inFront(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+        qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"))->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
+        qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"))->acceptDeclension();
+        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
         d.window = drill;
         d.asked = drill->answerBox(0);
         for (int i = 0; i < 10; ++i)

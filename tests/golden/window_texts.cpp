@@ -83,14 +83,14 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("DeclinationChoose")) {
         w.mainMenu()->openDeclension();
-        return w.declensionChoose();
+        return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         testing::settle();
-        w.declensionChoose()->acceptDeclension();
+        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
         testing::settle();
-        return w.declension();
+        return qobject_cast<Declension *>(w.created("Declination"));
     }
     if (is("AdjectiveChooser")) {
         w.mainMenu()->openAdjectives();
@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
     TestApp app;
     const QString language = args.at(0);
     app.windows.mainMenu();
-    app.windows.mainMenu()->selectLanguage(language);
+    app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);

@@ -60,11 +60,11 @@ private slots:
                  QStringLiteral("Right at the first try: 8 of 10"));
         QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
                  QStringLiteral("Due for review: 2 today, 2 tomorrow"));
-        QVERIFY(!app.navigator.declensionChoose()->isVisible());
+        QVERIFY(!qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->isVisible());
         QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
         ExerciseDriver::settle();
         QVERIFY(!summary->isVisible());
-        QVERIFY(app.navigator.declensionChoose()->isVisible());
+        QVERIFY(qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->isVisible());
 
         progress.flush();
         fixture::Peek peek(dir.path());
@@ -220,7 +220,7 @@ private slots:
 
         // Every exercise of the main window, the quiz too.
         const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
-            {&MainMenu::openDeclension, [&] { return app.navigator.declensionChoose(); }},
+            {&MainMenu::openDeclension, [&] { return qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose")); }},
             {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
             {&MainMenu::openPronouns, [&] { return app.navigator.pronounChooser(); }},
             {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},

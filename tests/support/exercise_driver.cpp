@@ -65,7 +65,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs: return w.conjugationChoose();
     case ExerciseDriver::Tenses: return w.tenseMoodChooser();
-    case ExerciseDriver::Declensions: return w.declensionChoose();
+    case ExerciseDriver::Declensions: return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
     case ExerciseDriver::Pronouns: return w.pronounChooser();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
@@ -80,7 +80,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs:
     case ExerciseDriver::Tenses: return w.conjugation();
-    case ExerciseDriver::Declensions: return w.declension();
+    case ExerciseDriver::Declensions: return qobject_cast<Declension *>(w.created("Declination"));
     case ExerciseDriver::Pronouns: return w.pronounSingular();
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();

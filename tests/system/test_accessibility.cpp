@@ -128,7 +128,7 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     pupil.showMainMenu();
     MainMenu *menu = app.windows.mainMenu();
     if (language != app.state.uiLanguage)
-        menu->selectLanguage(language); // Options > Language, before any other window is made
+        menu->selectLanguage(uilanguage::fromSetting(language)); // Options > Language, before any other window is made
     QWidget *w = nullptr;
     if (name == QLatin1String("MainMenu")) {
         w = menu;
@@ -168,12 +168,12 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
                                                      : app.windows.tenseMoodChooser();
         }
     } else if (name == QLatin1String("DeclinationChoose") || name == QLatin1String("Declination")) {
-        DeclensionChoose *chooser = app.windows.declensionChoose();
+        DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
         pupil.open("DeclensionButton", chooser);
         w = chooser;
         if (name == QLatin1String("Declination")) {
             pressEnter(list(chooser, "DeclinationList"));
-            w = app.windows.declension();
+            w = qobject_cast<Declension *>(app.windows.created("Declination"));
         }
     } else if (name == QLatin1String("AdjectiveChooser") || name == QLatin1String("AdjectiveDrill")) {
         // The File menu's entry.
@@ -274,7 +274,7 @@ private slots:
             });
             app.state.delayFactor = 400; // 100 ms
             const NounState &n = app.state.nouns;
-            QLineEdit *box = app.windows.declension()->answerBox(n.caseIndex);
+            QLineEdit *box = qobject_cast<Declension *>(app.windows.created("Declination"))->answerBox(n.caseIndex);
             const QString form = n.paradigms.nounForms[n.declensionClass][n.caseIndex];
             testing::typeText(box, window == QLatin1String("Bravo") ? form : form + QLatin1Char('x'));
             QTest::keyClick(box, Qt::Key_Return);

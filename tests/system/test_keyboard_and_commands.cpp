@@ -89,8 +89,8 @@ QWidget *openChooser(TestApp &app, Pupil &pupil, const QString &name)
 {
     pupil.showMainMenu();
     if (name == QLatin1String("DeclinationChoose")) {
-        pupil.open("DeclensionButton", app.windows.declensionChoose());
-        return app.windows.declensionChoose();
+        pupil.open("DeclensionButton", qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+        return qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
     }
     if (name == QLatin1String("PronounChooser")) {
         pupil.open("PronounButton", app.windows.pronounChooser());
@@ -125,7 +125,7 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
     } else if (name == QLatin1String("Declination")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("DeclinationChoose"));
         press(chooser, Qt::Key_Return);
-        drill = app.windows.declension();
+        drill = qobject_cast<Declension *>(app.windows.created("Declination"));
     } else if (name == QLatin1String("PronounSingular")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("PronounChooser"));
         listOf(chooser)->setCurrentRow(1); // is-ea-id: no cell is passed over
@@ -254,7 +254,7 @@ private slots:
 
         QWidget *expected = nullptr;
         if (leave == QLatin1String("quit")) {
-            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.declension())
+            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(qobject_cast<Declension *>(app.windows.created("Declination")))
                              : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.pronounSingular())
                                                                            : app.windows.conjugation();
             QVERIFY2(drill, "no drill started");
@@ -656,7 +656,7 @@ private slots:
         QFETCH(QString, language);
         TestApp app;
         Pupil pupil(app);
-        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language)); // Options > Language
         QWidget *w = openChooser(app, pupil, chooser);
         QVERIFY(w);
         QListWidget *list = listOf(w);

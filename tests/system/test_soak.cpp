@@ -7,6 +7,7 @@
 #include "system/pupil.h"
 
 #include "base/pause.h"
+#include "nouns/declension.h"
 #include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
 #include "app/main_menu.h"
@@ -101,11 +102,11 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
             pupil.leave(app.windows.conjugationChoose());
         break;
     case Kind::Noun:
-        pupil.open("DeclensionButton", app.windows.declensionChoose());
+        pupil.open("DeclensionButton", qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
         if (!QTest::currentTestFailed())
             rights = pupil.noun(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(app.windows.declensionChoose());
+            pupil.leave(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
         break;
     case Kind::Pronouns:
         pupil.open("PronounButton", app.windows.pronounChooser());
@@ -234,7 +235,7 @@ private slots:
             // Back in the main window, every drill window gone.
             testing::settle();
             QVERIFY(!app.windows.conjugation());
-            QVERIFY(!app.windows.declension());
+            QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
             QVERIFY(!app.windows.pronounSingular());
             const qsizetype windows = QApplication::topLevelWidgets().size();
             const qint64 kiB = residentKiB();
