@@ -186,10 +186,12 @@ bool copyTo(int from, const QString &to, const QDeadlineTimer &deadline, const Q
 class Connection {
 public:
     Connection() = default;
-    ~Connection()
+    ~Connection() { close(); }
+    void close()
     {
         if (db_)
             sqlite3_close_v2(db_);
+        db_ = nullptr;
     }
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
@@ -819,14 +821,17 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
     return {};
 }
 
-// A file system for SQLite that reads one open descriptor and nothing
-// else: the name "quintaro-descriptor-N" stands for the descriptor N, which
-// was opened and checked before. No path is opened, so the pupil cannot put
-// another file in the checked one's place; nothing is written, locked,
-// created or deleted, and no journal, -wal or -shm is looked for.
+// A file system for SQLite that reads open descriptors and nothing else:
+// the name "quintaro-descriptor-N" stands for the record's descriptor N,
+// "quintaro-descriptor-N.W" for the record N with its -wal W (whose name
+// SQLite makes by adding "-wal"), each opened and checked before. No path is
+// opened, so the pupil cannot put another file in a checked one's place;
+// nothing is written, locked, created or deleted, and no journal or -shm is
+// looked for (the -wal's index is kept in memory).
 struct DescriptorFile {
     sqlite3_file base;
     int fd;
+    bool unchanging; // a record without a -wal: SQLite need not look for one
 };
 
 constexpr char DescriptorPrefix[] = "quintaro-descriptor-";
@@ -900,9 +905,9 @@ int descriptorSectorSize(sqlite3_file *)
     return 4096;
 }
 
-int descriptorCharacteristics(sqlite3_file *)
+int descriptorCharacteristics(sqlite3_file *file)
 {
-    return SQLITE_IOCAP_IMMUTABLE;
+    return reinterpret_cast<DescriptorFile *>(file)->unchanging ? SQLITE_IOCAP_IMMUTABLE : 0;
 }
 
 const sqlite3_io_methods DescriptorMethods = {
@@ -927,19 +932,44 @@ const sqlite3_io_methods DescriptorMethods = {
     nullptr,
 };
 
+// The descriptors a name of this file system stands for: the record's and
+// its -wal's (-1 for none); false for a name it does not make.
+bool descriptorsOf(const char *name, int *record, int *wal, bool *isWal)
+{
+    const size_t prefix = sizeof DescriptorPrefix - 1;
+    if (!name || std::strncmp(name, DescriptorPrefix, prefix) != 0)
+        return false;
+    QByteArray rest(name + prefix);
+    *isWal = rest.endsWith("-wal");
+    if (*isWal)
+        rest.chop(4);
+    const QList<QByteArray> numbers = rest.split('.');
+    bool ok = numbers.size() <= 2;
+    *record = numbers.value(0).toInt(&ok);
+    *wal = -1;
+    if (ok && numbers.size() == 2)
+        *wal = numbers[1].toInt(&ok);
+    return ok && numbers.size() <= 2 && *record >= 0 && (numbers.size() == 1 || *wal >= 0);
+}
+
 int descriptorOpen(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
 {
     file->pMethods = nullptr;
-    const size_t prefix = sizeof DescriptorPrefix - 1;
-    if (!name || !(flags & SQLITE_OPEN_MAIN_DB) || (flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
-        || std::strncmp(name, DescriptorPrefix, prefix) != 0)
+    int record = -1;
+    int wal = -1;
+    bool isWal = false;
+    if (!descriptorsOf(name, &record, &wal, &isWal))
         return SQLITE_CANTOPEN;
-    bool ok = false;
-    const int fd = QByteArray(name + prefix).toInt(&ok);
-    if (!ok || fd < 0)
+    int fd = -1;
+    if ((flags & SQLITE_OPEN_MAIN_DB) && !isWal && !(flags & (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)))
+        fd = record;
+    else if ((flags & SQLITE_OPEN_WAL) && isWal)
+        fd = wal; // asked for writing too: answered read-only
+    if (fd < 0)
         return SQLITE_CANTOPEN;
     auto *own = reinterpret_cast<DescriptorFile *>(file);
     own->fd = fd;
+    own->unchanging = wal < 0;
     file->pMethods = &DescriptorMethods;
     if (outFlags)
         *outFlags = SQLITE_OPEN_READONLY;
@@ -951,9 +981,13 @@ int descriptorDelete(sqlite3_vfs *, const char *, int)
     return SQLITE_IOERR_DELETE;
 }
 
-int descriptorAccess(sqlite3_vfs *, const char *, int, int *result)
+// Only the -wal of a record opened with one exists.
+int descriptorAccess(sqlite3_vfs *, const char *name, int, int *result)
 {
-    *result = 0;
+    int record = -1;
+    int wal = -1;
+    bool isWal = false;
+    *result = descriptorsOf(name, &record, &wal, &isWal) && isWal && wal >= 0 ? 1 : 0;
     return SQLITE_OK;
 }
 
@@ -1001,18 +1035,28 @@ const char *descriptorFileSystem()
     return name;
 }
 
-// Opens the checked, open record `fd` itself, read-only and as a file that
-// does not change, so nothing in the pupil's folder is touched. False when
-// SQLite does not take it: the record is then read from a copy.
-bool openInPlace(int fd, Connection &connection)
+// Opens the checked, open record `fd` itself, read-only, so nothing in the
+// pupil's folder is touched: as a file that does not change, or with its
+// open -wal `wal`, whose index SQLite then keeps in its own memory (the
+// connection holds the file alone) and which it never copies into the
+// record. False when SQLite does not take it: the record is then read from
+// a copy.
+bool openInPlace(int fd, int wal, Connection &connection)
 {
     const char *const fileSystem = descriptorFileSystem();
     if (!fileSystem)
         return false;
-    const QByteArray uri = "file:" + QByteArray(DescriptorPrefix) + QByteArray::number(fd) + "?immutable=1&mode=ro";
+    QByteArray uri = "file:" + QByteArray(DescriptorPrefix) + QByteArray::number(fd);
+    uri += wal >= 0 ? "." + QByteArray::number(wal) + "?mode=ro" : QByteArray("?immutable=1&mode=ro");
     if (sqlite3_open_v2(uri.constData(), &connection.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, fileSystem)
-        == SQLITE_OK)
-        return true;
+        == SQLITE_OK) {
+        int ignored = 0;
+        if (wal < 0
+            || (sqlite3_db_config(connection.db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, &ignored) == SQLITE_OK
+                && sqlite3_exec(connection.db_, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr)
+                       == SQLITE_OK))
+            return true;
+    }
     sqlite3_close_v2(connection.db_);
     connection.db_ = nullptr;
     return false;
@@ -1029,8 +1073,10 @@ QString byteEscape(unsigned byte)
 
 HeapBackstop::HeapBackstop(qint64 bytes) : previous_(sqlite3_hard_heap_limit64(-1))
 {
-    if (previous_ == 0 || previous_ > bytes)
-        sqlite3_hard_heap_limit64(bytes);
+    // On top of what SQLite holds already (other connections of the process).
+    const qint64 bound = sqlite3_memory_used() + bytes;
+    if (previous_ == 0 || previous_ > bound)
+        sqlite3_hard_heap_limit64(bound);
 }
 
 HeapBackstop::~HeapBackstop()
@@ -1183,18 +1229,20 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request,
             return refuse(shownFile, QStringLiteral("with its journal, it is larger than %1 MB, the report's limit")
                                          .arg(megabytes(limits.maxFileBytes)));
 
-        // Without a journal to finish, the record is read where it lies,
-        // through the descriptor that was checked; a record that changed
-        // while it was read is read again from a copy.
-        bool journal = false;
-        for (const PupilFile &file : files)
-            journal = journal || (file.suffix[0] != 0 && file.shape.present && file.shape.size > 0);
+        // Without a rollback journal to finish, the record is read where it
+        // lies (with its -wal, when it has one), through the descriptors
+        // that were checked; a record that changed while it was read is read
+        // again from a copy.
+        const PupilFile &wal = files[1];
+        const bool journal = files[2].shape.present && files[2].shape.size > 0;
+        const int walFd = wal.fd.get() >= 0 && wal.shape.size > 0 ? wal.fd.get() : -1;
         if (!journal && attempt == 1) {
             Connection inPlace;
-            if (openInPlace(files[0].fd.get(), inPlace)) {
+            if (openInPlace(files[0].fd.get(), walFd, inPlace)) {
                 PupilRecord read = pupil;
                 const QString failure = readFigures(inPlace.db_, budget, request, read);
-                if (shapeOf(files[0].fd.get()) == files[0].shape) {
+                inPlace.close();
+                if (shapeOf(files[0].fd.get()) == files[0].shape && shapeOf(wal.fd.get()) == wal.shape) {
                     if (!failure.isEmpty())
                         return refuse(shownFile, failure);
                     result.record = std::move(read);

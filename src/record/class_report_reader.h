@@ -2,10 +2,11 @@
 // How the class report reads a pupil's folder: as input the pupil controls.
 // The record and its journals are opened inside the named folder without
 // following a link, only as regular files that belong to the folder's owner.
-// A record without a journal to finish is read through that descriptor as a
-// read-only file that does not change (no lock, no -shm, no -wal); one with
-// a -wal or -journal is copied through the descriptors into a private folder
-// of the teacher and read there. SQLite reads with its defensive settings,
+// The record is read through those descriptors, read-only: as a file that
+// does not change, or with its -wal, whose index SQLite keeps in memory (no
+// lock, no -shm, nothing copied into the record). Only one with a rollback
+// -journal to finish is copied through the descriptors into a private
+// folder of the teacher and read there. SQLite reads with its defensive settings,
 // only real tables, within a time and memory budget. Nothing in the pupil's
 // folder is created, changed or locked. Only rows with the names and numbers
 // the program writes are passed on; the rest is counted and left out.
@@ -112,9 +113,10 @@ struct ReadResult {
 // own bytes) within `limits`.
 ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request, const ReadLimits &limits);
 
-// SQLite's memory in the whole process, bounded for the lifetime of the
-// object (unless a lower bound is set already): a last bound behind the
-// budgets of the folders read at once, which keep each of them far below.
+// SQLite's memory in the whole process, bounded to what it holds now and
+// `bytes` more for the lifetime of the object (unless a lower bound is set
+// already): a last bound behind the budgets of the folders read at once,
+// which keep each of them below its share.
 class HeapBackstop {
 public:
     explicit HeapBackstop(qint64 bytes);

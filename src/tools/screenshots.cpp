@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     const QString language = state.uiLanguage;
     windows.mainMenu();
     state.uiLanguage = language;
-    windows.mainMenu()->selectLanguage(language);
+    windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     for (const layout::Window *designPtr : allDesigns()) {
         const layout::Window &design = *designPtr;

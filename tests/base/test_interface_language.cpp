@@ -42,14 +42,9 @@ const QStringList Values = {"English", "German", "Latin", "French", "Italian",
                             "Spanish", "Norwegian", "english", ""};
 
 // What a text function is handed for a settings value: the language it names.
-struct Setting {
-    QString value;
-    operator QString() const { return value; }
-    operator uilanguage::Language() const { return uilanguage::fromSetting(value); }
-};
-Setting lang(const QString &value)
+uilanguage::Language lang(const QString &value)
 {
-    return {value};
+    return uilanguage::fromSetting(value);
 }
 
 std::optional<QString> some(const QString &text)

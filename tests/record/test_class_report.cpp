@@ -18,6 +18,7 @@
 #include <grp.h>
 #include <memory>
 #include <vector>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -666,7 +667,8 @@ private slots:
     // A record copied while its program ran (its -wal, no -shm) is read with
     // every answer, also by a teacher who may not write the folder, and the
     // folder stays exactly as it was; a -wal the teacher may not read leaves
-    // its answers out, and the report says so.
+    // its answers out, and the report says so. Either is read where it lies:
+    // without a temporary folder to copy it into.
     void nothingChangesInTheFolder_data()
     {
         QTest::addColumn<uid_t>("teacher");
@@ -713,9 +715,18 @@ private slots:
         const FileState before = stateOf(pupil);
         QCOMPARE(before.names, wal ? QStringList({FileName, FileName + QStringLiteral("-wal")}) : QStringList{FileName});
 
-        // A record without a -wal is read where it lies, with the same
-        // figures as one read from a copy with its -wal.
+        // A file where the temporary folders would be: nothing can be made there.
+        const QString noTemporary = base.filePath(QStringLiteral("not a folder"));
+        QFile file(noTemporary);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(noTemporary));
         const TablesRun run = runReport({pupil}, teacher);
+        if (temporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", temporary);
         QCOMPARE(stateOf(pupil), before);
         if (walReadable) {
             QCOMPARE(run.errors, QString());
@@ -854,6 +865,44 @@ private slots:
         }
         QVERIFY2(rowsOf(run, pupil.path()).value(0).startsWith(figures(pupil.path(), "Conjugation\t0\t0\tVerbs\t\t" + answers + "\t")),
                  qPrintable(run.lines.join('\n')));
+    }
+
+    // Folders read at once hold a few descriptors each and give them back:
+    // a class of 50 (records read in place and records copied with their
+    // -wal) reads whole within 40 open files.
+    void fewDescriptorsForManyFolders()
+    {
+        QTemporaryDir base;
+        const QString closed = base.filePath(QStringLiteral("closed"));
+        const QString running = base.filePath(QStringLiteral("running"));
+        QVERIFY(QDir().mkdir(closed) && QDir().mkdir(running));
+        writeRecord(closed);
+        {
+            // A copy made while the program ran: the record with its -wal.
+            RecordDatabase db(base.filePath(QStringLiteral("source")));
+            QVERIFY(QDir().mkdir(base.filePath(QStringLiteral("source"))) && db.open());
+            QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 1, true, "2000-01-02T09:00:00Z")),
+                     RecordDatabase::Written::Yes);
+            for (const QString &suffix : {QString(), QStringLiteral("-wal")})
+                QVERIFY(QFile::copy(base.filePath(QStringLiteral("source/")) + FileName + suffix,
+                                    QDir(running).filePath(FileName + suffix)));
+        }
+        QStringList folders;
+        for (int i = 0; i < 50; ++i) {
+            folders << base.filePath(QStringLiteral("pupil%1").arg(i));
+            QVERIFY(QFile::link(i % 5 == 0 ? running : closed, folders.last()));
+        }
+        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + folders, [] {
+            const rlimit few{40, 40};
+            if (::setrlimit(RLIMIT_NOFILE, &few) != 0)
+                ::_exit(98);
+        });
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        for (int i = 0; i < 50; ++i)
+            QCOMPARE(rowsOf(run, folders[i]).value(0),
+                     figures(folders[i], i % 5 == 0 ? "Conjugation\t0\t0\tVerbs\t\t1\t100.0\t0\t2000-01-02"
+                                                    : "Conjugation\t0\t0\tVerbs\t\t2\t50.0\t1\t2000-01-02"));
     }
 
     // A record made by the program gives the same report from its tallies

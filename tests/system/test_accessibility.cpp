@@ -128,7 +128,7 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     pupil.showMainMenu();
     MainMenu *menu = app.windows.mainMenu();
     if (language != app.state.uiLanguage)
-        menu->selectLanguage(language); // Options > Language, before any other window is made
+        menu->selectLanguage(uilanguage::fromSetting(language)); // Options > Language, before any other window is made
     QWidget *w = nullptr;
     if (name == QLatin1String("MainMenu")) {
         w = menu;

@@ -656,7 +656,7 @@ private slots:
         QFETCH(QString, language);
         TestApp app;
         Pupil pupil(app);
-        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language)); // Options > Language
         QWidget *w = openChooser(app, pupil, chooser);
         QVERIFY(w);
         QListWidget *list = listOf(w);
