@@ -82,9 +82,9 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.pronounChooser()->pronounStartGroup();
+        qobject_cast<PronounChooser *>(w.window("PronounChooser"))->pronounStartGroup();
         settle();
-        return w.pronounSingular();
+        return qobject_cast<PronounSingular *>(w.created("PronounSingular"));
     }
     return w.window(name);
 }

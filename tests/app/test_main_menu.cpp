@@ -294,7 +294,7 @@ private slots:
             QCOMPARE(app.state.lengthMark, QStringLiteral(":"));
         QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")))
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
-                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())
+                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")))
                                                                 : static_cast<QWidget *>(app.windows.probatio());
         QVERIFY(shown->isVisible());
         shown->hide();

@@ -185,14 +185,14 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
             w = qobject_cast<AdjectiveDrill *>(app.windows.created("AdjectiveDrill"));
         }
     } else if (name == QLatin1String("PronounChooser") || name == QLatin1String("PronounSingular")) {
-        PronounChooser *chooser = app.windows.pronounChooser();
+        PronounChooser *chooser = qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"));
         pupil.open("PronounButton", chooser);
         w = chooser;
         if (name == QLatin1String("PronounSingular")) {
             QListWidget *groups = list(chooser, "PronounChooseList");
             groups->setCurrentRow(1); // is-ea-id: the gender columns
             pressEnter(groups);
-            w = app.windows.pronounSingular();
+            w = qobject_cast<PronounSingular *>(app.windows.created("PronounSingular"));
         }
     }
     if (w && !Pupil::inFront(w))
