@@ -18,7 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QDir>
@@ -91,7 +91,7 @@ int main(int argc, char *argv[])
     print("progress window: made to figures painted",
           timed<Progress>(
               15, [&] { return new Progress(app.ctx, progress); },
-              [](Progress *w) { return w->control<QListWidget>(QStringLiteral("ProgressList"))->viewport(); },
+              [](Progress *w) { return w->control<QTreeView>(QStringLiteral("ProgressList"))->viewport(); },
               [&] { progress.flush(); }));
     print("review drill: made to answer box painted",
           timed<ReviewDrill>(

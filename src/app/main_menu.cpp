@@ -72,7 +72,7 @@ MainMenu::MainMenu(AppContext &context) : QMainWindow(nullptr), ctx(context), fo
     loadSettings(ctx.state);
     loadExtraSettings(ctx.state);
     updateOptionMarks();
-    setLanguageMark(ctx.state.uiLanguage);
+    setLanguageMark(ctx.state.language());
     applyInterfaceTexts();
     for (const char *name : {"SpanishLang", "FrenchLang", "ItalianLang", "NorwegianLang"})
         layout::control<QAction>(this, name)->setEnabled(false);
@@ -128,18 +128,19 @@ void MainMenu::buildMenus()
     separator(options, "line34");
     QMenu *languages = menu(options, "LangSelection", "&Language");
     // clang-format off
-    const struct { const char *name, *text, *language; } langs[] = {
-        {"EnglishLang", "&English", "English"}, {"FrenchLang", "&French", "French"},
-        {"GermanLang", "&German", "German"},    {"ItalianLang", "&Italian", "Italian"},
-        {"LatinLang", "&Latin", "Latin"},       {"NorwegianLang", "&Norwegian", nullptr},
-        {"SpanishLang", "&Spanish", nullptr},
+    using uilanguage::Language;
+    const struct { const char *name, *text; std::optional<Language> language; } langs[] = {
+        {"EnglishLang", "&English", Language::English}, {"FrenchLang", "&French", Language::French},
+        {"GermanLang", "&German", Language::German},    {"ItalianLang", "&Italian", Language::Italian},
+        {"LatinLang", "&Latin", Language::Latin},       {"NorwegianLang", "&Norwegian", std::nullopt},
+        {"SpanishLang", "&Spanish", std::nullopt},
     };
     // clang-format on
     for (const auto &l : langs) {
         QAction *a = entry(languages, l.name, l.text);
         a->setCheckable(true);
         if (l.language) { // Norwegian and Spanish have no command; they stay disabled
-            const QString language = QString::fromUtf8(l.language);
+            const Language language = *l.language;
             connect(a, &QAction::triggered, this,
                     ctx.pause.unlessPaused([this, language] { selectLanguage(language); }, uncheck(a)));
         }
@@ -191,17 +192,18 @@ void MainMenu::setCaption(const char *control, const QString &text)
 
 void MainMenu::applyInterfaceTexts()
 {
-    const auto captions = mainmenutexts::captionsFor(ctx.state.uiLanguage);
+    const uilanguage::Language language = ctx.state.language();
+    const auto captions = mainmenutexts::captionsFor(language);
     for (const auto &caption : captions)
         setCaption(caption.control, caption.text);
     if (!captions.empty())
-        textsLanguage_ = ctx.state.uiLanguage;
-    if (const std::optional<QString> text = mainmenutexts::macronEntryText(ctx.state.uiLanguage))
+        textsLanguage_ = language;
+    if (const std::optional<QString> text = mainmenutexts::macronEntryText(language))
         setCaption(mainmenutexts::MacronEntry, *text);
-    if (const std::optional<QString> text = mainmenutexts::progressEntryText(ctx.state.uiLanguage))
+    if (const std::optional<QString> text = mainmenutexts::progressEntryText(language))
         setCaption(mainmenutexts::ProgressEntry, *text);
-    setCaption(WorksheetEntry, worksheets::menuEntryText(ctx.state.language()));
-    const wordlisttexts::Texts listTexts = wordlisttexts::texts(ctx.state.language());
+    setCaption(WorksheetEntry, worksheets::menuEntryText(language));
+    const wordlisttexts::Texts listTexts = wordlisttexts::texts(language);
     setCaption(wordlisttexts::FileEntry, listTexts.fileEntry);
     setCaption(wordlisttexts::UseEntry, listTexts.useEntry);
 }
@@ -216,36 +218,38 @@ void MainMenu::updateOptionMarks()
     useList->setEnabled(!ctx.state.wordList.path.isEmpty());
 }
 
-void MainMenu::setLanguageMark(const QString &language)
+void MainMenu::setLanguageMark(uilanguage::Language language)
 {
     // At start-up: the entry that matches the language, or none.
+    using uilanguage::Language;
     // clang-format off
-    const struct { const char *name; const char *language; } marks[] = {
-        {"EnglishLang", "English"}, {"LatinLang", "Latin"},     {"FrenchLang", "French"},
-        {"ItalianLang", "Italian"}, {"GermanLang", "German"},   {"SpanishLang", "Spanish"},
+    const struct { const char *name; Language language; } marks[] = {
+        {"EnglishLang", Language::English}, {"LatinLang", Language::Latin},   {"FrenchLang", Language::French},
+        {"ItalianLang", Language::Italian}, {"GermanLang", Language::German}, {"SpanishLang", Language::Spanish},
     };
     // clang-format on
     for (const auto &m : marks)
-        layout::control<QAction>(this, m.name)->setChecked(language == QLatin1String(m.language));
+        layout::control<QAction>(this, m.name)->setChecked(language == m.language);
     layout::control<QAction>(this, "NorwegianLang")->setChecked(false);
 }
 
-void MainMenu::selectLanguage(const QString &language)
+void MainMenu::selectLanguage(uilanguage::Language language)
 {
-    ctx.state.uiLanguage = language;
+    using uilanguage::Language;
+    ctx.state.uiLanguage = uilanguage::settingValue(language);
     const struct {
         const char *name;
-        const char *language;
+        Language language;
     } choosable[] = {
-        {"EnglishLang", "English"},
-        {"FrenchLang", "French"},
-        {"GermanLang", "German"},
-        {"ItalianLang", "Italian"},
-        {"LatinLang", "Latin"},
+        {"EnglishLang", Language::English},
+        {"FrenchLang", Language::French},
+        {"GermanLang", Language::German},
+        {"ItalianLang", Language::Italian},
+        {"LatinLang", Language::Latin},
     };
     // The Spanish and Norwegian marks are not touched.
     for (const auto &c : choosable)
-        layout::control<QAction>(this, c.name)->setChecked(language == QLatin1String(c.language));
+        layout::control<QAction>(this, c.name)->setChecked(language == c.language);
     applyInterfaceTexts();
 }
 
@@ -325,7 +329,7 @@ void MainMenu::openConjugation()
 
 void MainMenu::openPronouns()
 {
-    emit pronounsRequested();
+    emit exerciseRequested(record::Pronouns);
 }
 
 void MainMenu::openQuiz()

@@ -5,6 +5,7 @@
 // navigator opens it.
 
 #include "base/app_context.h"
+#include "base/interface_language.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -49,7 +50,7 @@ public:
     void toggleWordList();
     // What the Word List… entry asks for instead of a file dialog (tests).
     void setWordListFileChooser(std::function<QString()> choose) { chooseWordListFile_ = std::move(choose); }
-    void selectLanguage(const QString &language);
+    void selectLanguage(uilanguage::Language language);
     void exitSaving();   // Exit button: save, then end
     void exitAtOnce();   // File > Exit: end without saving
 
@@ -64,7 +65,6 @@ signals:
     void programEnding();
     // The commands that open another window.
     void conjugationRequested();
-    void pronounsRequested();
     // An exercise that makes its own windows, by its record name.
     void exerciseRequested(const QString &exercise);
     void quizRequested();
@@ -84,7 +84,7 @@ private:
     QAction *entry(QMenu *menu, const char *name, const char *designedText);
     void setCaption(const char *control, const QString &text);
     void updateOptionMarks();
-    void setLanguageMark(const QString &language);
+    void setLanguageMark(uilanguage::Language language);
     // A command of a button or menu entry, dropped while a pause runs.
     auto command(void (MainMenu::*run)());
 
@@ -92,8 +92,8 @@ private:
     QWidget *client_ = nullptr;
     std::function<void(const QString &)> reportSaveFailure_;
     std::function<QString()> chooseWordListFile_;
-    // The language whose captions the window shows (empty: the designed ones).
-    QString textsLanguage_;
+    // The language whose captions the window shows (Other: the designed ones).
+    uilanguage::Language textsLanguage_ = uilanguage::Language::Other;
     bool ending_ = false;
     // The working folder at start-up: the settings' place, named also when
     // the folder has been removed since.

@@ -6,44 +6,42 @@ namespace {
 
 struct Row {
     const char *control;
-    const char *english;
-    const char *latin;
-    const char *german; // nullptr: German leaves this caption unchanged
+    uilanguage::Columns<const char *> text; // nullptr: that language leaves this caption unchanged
     const char *designed;
 };
 
 // clang-format off
 const Row Table[] = {
     // as-designed: the declension drill's button and menu entry read "&Nouns".
-    // control              English                   Latin                                    German                                   as designed
-    {"DeclensionButton",   "&Nouns",                 "&Declensiones",                          "&Substantive",                          "&Declensiones"},
-    {"ConjugationButton",  "&Verbs",                 "&Conjugationes",                         "&Verben",                               "&Conjugationes"},
-    {"PronounButton",      "&Pronouns",              "&Pronomina",                             "&Pronomen",                             "&Pronomina"},
-    {"ExitButton",         "E&xit",                  "E&xitus",                                "Be&enden",                              "E&xitus"},
-    {"QuizButton",         "&Quiz",                  "Pro&batio",                              "Ü&bung",                                "P&robatio"},
-    {"VersionLabel",       "Version IV.i",           "Versio IV.i",                            "Version IV.i",                          "Versio IV.i a"},
-    {"CopyrightLabel",     "© 1994 by the Quintaro Authors", "© 1994 ab Auctoribus Quintaronis", "© 1994 von den Quintaro-Autoren",  "© 1994 Auctores Quintaronis"},
-    {"FileChoices",        "&File",                  "&Actiones",                              "&Datei",                                "&File"},
-    {"FileDecl",           "&Nouns",                 "&Declensiones",                          "&Substantive",                          "&Declensions"},
-    {"FileConj",           "&Verbs",                 "&Conjugationes",                         "&Verben",                               "&Conjugations"},
-    {"FilePron",           "&Pronouns",              "&Pronomina",                             "&Pronomen",                             "&Pronouns"},
-    {"FileAdj",            "&Adjectives",            "&Adiectiva",                             "Ad&jektive",                            "&Adjectives"},
-    {"FileExit",           "Ex&it",                  "E&xitus",                                "Be&enden",                              "E&xit"},
-    {"MainOptions",        "&Options",               "&Optiones",                              "&Optionen",                             "&Options"},
-    {"VowelLengthVal",     "Show &Vowel Length",     "&Quantitatem vocalium ostende!",         "&Vokallänge anzeigen",                  "Show &Vowel Length"},
-    {"SoundStatus",        "&Sound Effects",         "&Sonus",                                 "&Lauteffekte",                          "&Sound Effects"},
-    {"SetDelay",           "Set &Delay Factor...",   "&Moram electronicam ordina!...",         "Verzögerungsintervall &einstellen...",  "Set &Delay Interval"},
-    {"LangSelection",      "&Language...",           "&Lingua...",                             "&Sprache...",                           "&Language"},
-    {"EnglishLang",        "&English",               "Lingua Anglorum et &Saxonum",            "&Englisch",                             "&English"},
-    {"FrenchLang",         "&French",                "Lingua &Francorum",                      "&Französisch",                          "&French"},
-    {"GermanLang",         "&German",                "Lingua &Germanorum",                     "&Deutsch",                              "&German"},
-    {"ItalianLang",        "&Italian",               "Lingua Romanorum &modernorum",           "&Italienisch",                          "&Italian"},
-    {"LatinLang",          "&Latin",                 "Lingua &Latina",                         "&Latein",                               "&Latin"},
-    {"NorwegianLang",      "&Norwegian",             "Lingua &Danorum",                        nullptr,                                 "&Norwegian"},
-    {"SpanishLang",        "&Spanish",               "&Lingua Hispanorum",                     "&Spanish",                              "&Spanish"},
-    {"MainHelp",           "&Help = F1",             "&Auxilium = F1",                         "&Hilfe = F1",                           "&Help = F1"},
-    {"HELPME",             "&Help = F1",             "&Auxilium = F1",                         "&Hilfe = F1",                           "&Help = F1"},
-    {"MainABout",          "&About...",              "&De hoc miraculo electronico...",        "&Programminformationen",                "&About"},
+    // control                English                           German                                  Latin                                as designed
+    {"DeclensionButton",   {"&Nouns",                          "&Substantive",                          "&Declensiones"},                     "&Declensiones"},
+    {"ConjugationButton",  {"&Verbs",                          "&Verben",                               "&Conjugationes"},                    "&Conjugationes"},
+    {"PronounButton",      {"&Pronouns",                       "&Pronomen",                             "&Pronomina"},                        "&Pronomina"},
+    {"ExitButton",         {"E&xit",                           "Be&enden",                              "E&xitus"},                           "E&xitus"},
+    {"QuizButton",         {"&Quiz",                           "Ü&bung",                                "Pro&batio"},                         "P&robatio"},
+    {"VersionLabel",       {"Version IV.i",                    "Version IV.i",                          "Versio IV.i"},                       "Versio IV.i a"},
+    {"CopyrightLabel",     {"© 1994 by the Quintaro Authors",  "© 1994 von den Quintaro-Autoren",       "© 1994 ab Auctoribus Quintaronis"},  "© 1994 Auctores Quintaronis"},
+    {"FileChoices",        {"&File",                           "&Datei",                                "&Actiones"},                         "&File"},
+    {"FileDecl",           {"&Nouns",                          "&Substantive",                          "&Declensiones"},                     "&Declensions"},
+    {"FileConj",           {"&Verbs",                          "&Verben",                               "&Conjugationes"},                    "&Conjugations"},
+    {"FilePron",           {"&Pronouns",                       "&Pronomen",                             "&Pronomina"},                        "&Pronouns"},
+    {"FileAdj",            {"&Adjectives",                     "Ad&jektive",                            "&Adiectiva"},                        "&Adjectives"},
+    {"FileExit",           {"Ex&it",                           "Be&enden",                              "E&xitus"},                           "E&xit"},
+    {"MainOptions",        {"&Options",                        "&Optionen",                             "&Optiones"},                         "&Options"},
+    {"VowelLengthVal",     {"Show &Vowel Length",              "&Vokallänge anzeigen",                  "&Quantitatem vocalium ostende!"},    "Show &Vowel Length"},
+    {"SoundStatus",        {"&Sound Effects",                  "&Lauteffekte",                          "&Sonus"},                            "&Sound Effects"},
+    {"SetDelay",           {"Set &Delay Factor...",            "Verzögerungsintervall &einstellen...",  "&Moram electronicam ordina!..."},    "Set &Delay Interval"},
+    {"LangSelection",      {"&Language...",                    "&Sprache...",                           "&Lingua..."},                        "&Language"},
+    {"EnglishLang",        {"&English",                        "&Englisch",                             "Lingua Anglorum et &Saxonum"},       "&English"},
+    {"FrenchLang",         {"&French",                         "&Französisch",                          "Lingua &Francorum"},                 "&French"},
+    {"GermanLang",         {"&German",                         "&Deutsch",                              "Lingua &Germanorum"},                "&German"},
+    {"ItalianLang",        {"&Italian",                        "&Italienisch",                          "Lingua Romanorum &modernorum"},      "&Italian"},
+    {"LatinLang",          {"&Latin",                          "&Latein",                               "Lingua &Latina"},                    "&Latin"},
+    {"NorwegianLang",      {"&Norwegian",                      nullptr,                                 "Lingua &Danorum"},                   "&Norwegian"},
+    {"SpanishLang",        {"&Spanish",                        "&Spanish",                              "&Lingua Hispanorum"},                "&Spanish"},
+    {"MainHelp",           {"&Help = F1",                      "&Hilfe = F1",                           "&Auxilium = F1"},                    "&Help = F1"},
+    {"HELPME",             {"&Help = F1",                      "&Hilfe = F1",                           "&Auxilium = F1"},                    "&Help = F1"},
+    {"MainABout",          {"&About...",                       "&Programminformationen",                "&De hoc miraculo electronico..."},   "&About"},
 };
 // clang-format on
 
@@ -97,29 +95,22 @@ const MessageTexts LatinMessage{
 
 } // namespace
 
-std::vector<Caption> captionsFor(const QString &language)
+std::vector<Caption> captionsFor(uilanguage::Language language)
 {
-    const char *Row::*column = nullptr;
-    if (language == QLatin1String("English"))
-        column = &Row::english;
-    else if (language == QLatin1String("Latin"))
-        column = &Row::latin;
-    else if (language == QLatin1String("German"))
-        column = &Row::german;
-    else
+    const std::optional<uilanguage::Column> column = uilanguage::column(language, uilanguage::Fallback::None);
+    if (!column)
         return {};
     std::vector<Caption> out;
     for (const Row &row : Table)
-        if (row.*column)
-            out.push_back({row.control, QString::fromUtf8(row.*column)});
+        if (const char *text = row.text[*column])
+            out.push_back({row.control, QString::fromUtf8(text)});
     return out;
 }
 
-QString saveFailureMessage(const QString &language, const QString &path, const safefile::Result &result)
+QString saveFailureMessage(uilanguage::Language language, const QString &path, const safefile::Result &result)
 {
-    const MessageTexts &t = language == QLatin1String("German")  ? GermanMessage
-                            : language == QLatin1String("Latin") ? LatinMessage
-                                                                 : EnglishMessage;
+    static const uilanguage::Columns<const MessageTexts *> Messages{&EnglishMessage, &GermanMessage, &LatinMessage};
+    const MessageTexts &t = *Messages.orEnglish(language);
     QString why;
     const char *sentence = t.sentence;
     switch (result.failure) {
@@ -147,9 +138,14 @@ std::vector<Caption> designed()
     return out;
 }
 
+// The designed text is the English one.
+constexpr uilanguage::Columns<const char16_t *> MacronEntries{u"long vowels as \u0101",
+                                                              u"Lange Vokale als \u0101 anzeigen",
+                                                              u"Vocales longas ut \u0101 ostende!"};
+
 QString macronEntryDesigned()
 {
-    return QStringLiteral("long vowels as \u0101");
+    return MacronEntries.text(uilanguage::Column::English);
 }
 
 // The designed captions underline the r of P&robatio, hence the g here.
@@ -158,25 +154,18 @@ QString progressEntryDesigned()
     return QStringLiteral("Pro&gress");
 }
 
-std::optional<QString> progressEntryText(const QString &language)
+std::optional<QString> progressEntryText(uilanguage::Language language)
 {
-    if (language == QLatin1String("English"))
-        return QStringLiteral("P&rogress");
-    if (language == QLatin1String("German"))
-        return QStringLiteral("&Fortschritt");
-    if (language == QLatin1String("Latin"))
-        return QStringLiteral("Pro&gressus");
+    static constexpr uilanguage::Columns<const char *> Entries{"P&rogress", "&Fortschritt", "Pro&gressus"};
+    if (const char *const *text = Entries.find(language, uilanguage::Fallback::None))
+        return QString::fromUtf8(*text);
     return std::nullopt;
 }
 
-std::optional<QString> macronEntryText(const QString &language)
+std::optional<QString> macronEntryText(uilanguage::Language language)
 {
-    if (language == QLatin1String("English"))
-        return macronEntryDesigned();
-    if (language == QLatin1String("German"))
-        return QStringLiteral("Lange Vokale als \u0101 anzeigen");
-    if (language == QLatin1String("Latin"))
-        return QStringLiteral("Vocales longas ut \u0101 ostende!");
+    if (const char16_t *const *text = MacronEntries.find(language, uilanguage::Fallback::None))
+        return QString::fromUtf16(*text);
     return std::nullopt;
 }
 

@@ -444,6 +444,17 @@ void build(QWidget *window, QWidget *client, const Window &design)
         tabbed.front().second->setFocus(Qt::OtherFocusReason);
 }
 
+QWidget *keepDesignedSize(QWidget *control)
+{
+    if (qobject_cast<QAbstractItemView *>(control))
+        control->setMinimumHeight(control->height());
+    else if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLineEdit *>(control))
+        control->setFixedSize(control->size());
+    else
+        control->setFixedHeight(control->height());
+    return control;
+}
+
 } // namespace layout
 
 // ---- DesignedLabel ----------------------------------------------------------

@@ -34,6 +34,11 @@ void centreOnScreen(QWidget *window);
 // on one line (never below 4 points).
 QFont fittingFont(const QFont &font, const QString &text, int width);
 
+// A designed control placed by a Qt layout instead of its designed place:
+// as high as designed (a list or other item view at least as high), a
+// button and a text box also as wide. Returns the control.
+QWidget *keepDesignedSize(QWidget *control);
+
 // Text without the accelerator ampersands ("E&xit" -> "Exit").
 QString plainText(const QString &caption);
 

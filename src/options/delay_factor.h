@@ -40,7 +40,7 @@ struct Texts {
 // windows keep what they show).
 std::optional<Texts> textsFor(uilanguage::Language language);
 
-// What a screen reader says for the scroll bar: "German" and "Latin" have
+// What a screen reader says for the scroll bar: German and Latin have
 // their own words, every other language the English ones.
 QString scrollBarName(uilanguage::Language language);
 

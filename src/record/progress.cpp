@@ -15,31 +15,104 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 #include <algorithm>
 
 namespace {
 
-// What a row of the figures list holds besides its name.
+// The figures' columns.
+enum Column {
+    NameColumn,
+    AnswersColumn,
+    ShareColumn,
+    DaysColumn,
+    ColumnCount
+};
+
+// What a row of the figures holds besides its texts (in its name column,
+// the days in its days column).
 enum Role {
-    LevelRole = Qt::UserRole, // 0 exercise, 1 area, 2 part
-    AnswersRole,
-    ShareRole,
-    DaysRole, // QList<qint64> of fourteen days, oldest first
-    ScaleRole, // the most answers of one day in any row: the bars' full height
-    ExerciseRole, // the row's exercise, area and part, to practise it
+    DaysRole = Qt::UserRole, // QList<qint64> of fourteen days, oldest first
+    ScaleRole,               // the most answers of one day in any row: the bars' full height
+    ExerciseRole,            // the row's exercise, area and part, to practise it
     AreaRole,
     PartRole,
 };
 
-// Enter on a list practises its current row; the key goes no further (to
+// Fourteen bars, one a day, today's last, on one scale for every row, so
+// that a day of few answers shows a short bar beside a day of many. Drawn
+// here with QPainter: a chart library would be one more dependency and
+// cost start-up time for some hundred small rectangles.
+class DaysDelegate : public QStyledItemDelegate {
+public:
+    static constexpr int BarWidth = 5;
+    static constexpr int BarGap = 1;
+    static constexpr int Margin = 4;
+
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // The background and the selection as the style draws them.
+        QStyleOptionViewItem plain = option;
+        initStyleOption(&plain, index);
+        plain.text.clear();
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
+        const QList<qint64> days = index.data(DaysRole).value<QList<qint64>>();
+        const qint64 most = index.data(ScaleRole).toLongLong();
+        const QRect r = option.rect;
+        const int base = r.bottom() - 2;
+        const int room = r.height() - 5;
+        painter->save();
+        painter->setPen(Qt::NoPen);
+        for (int d = 0; d < days.size(); ++d) {
+            const int x = r.left() + Margin + d * (BarWidth + BarGap);
+            // The day line, so that a day without answers is seen as one.
+            painter->fillRect(QRect(x, base, BarWidth, 1), QColor(128, 128, 128));
+            if (most <= 0 || days.at(d) <= 0)
+                continue;
+            const int h = std::max(1, int(room * days.at(d) / most));
+            painter->fillRect(QRect(x, base - h + 1, BarWidth, h),
+                              d == days.size() - 1 ? QColor(255, 255, 255) : QColor(255, 255, 0));
+        }
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
+    {
+        return {2 * Margin + 14 * (BarWidth + BarGap), option.fontMetrics.height() + 4};
+    }
+};
+
+// The figures' tree, always wholly open: no branch marks, the indentation
+// tells the levels apart; a selected row is marked over its indentation too.
+class FiguresView final : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    void drawBranches(QPainter *painter, const QRect &rect, const QModelIndex &index) const override
+    {
+        if (selectionModel() && selectionModel()->isRowSelected(index.row(), index.parent()))
+            painter->fillRect(rect, palette().brush(hasFocus() ? QPalette::Active : QPalette::Inactive,
+                                                    QPalette::Highlight));
+    }
+};
+
+// Enter on a view practises its current row; the key goes no further (to
 // the window's default button, Close).
 class EnterPractises final : public QObject {
 public:
-    EnterPractises(QAbstractItemView *view, std::function<void(int)> practise)
+    EnterPractises(QAbstractItemView *view, std::function<void(const QModelIndex &)> practise)
         : QObject(view), view_(view), practise_(std::move(practise))
     {
         view->installEventFilter(this);
@@ -52,84 +125,13 @@ public:
         if (key != Qt::Key_Return && key != Qt::Key_Enter)
             return false;
         if (view_->currentIndex().isValid())
-            practise_(view_->currentIndex().row());
+            practise_(view_->currentIndex());
         return true;
     }
 
 private:
     QAbstractItemView *view_;
-    std::function<void(int)> practise_;
-};
-
-// A row of the figures: the name (indented by its level), the answers, the
-// share right at the first try and fourteen bars, one a day, today's last.
-// Drawn here with QPainter: a chart library would be one more dependency
-// and cost start-up time for some hundred small rectangles.
-class FiguresDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        using namespace progresscolumns;
-        // The background and the selection as the style draws them, without the text.
-        QStyleOptionViewItem plain = option;
-        initStyleOption(&plain, index);
-        const QString name = plain.text;
-        plain.text.clear();
-        const QWidget *view = option.widget;
-        QStyle *style = view ? view->style() : QApplication::style();
-        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view);
-        if (!index.data(AnswersRole).isValid())
-            return; // a line of text only
-        const bool selected = option.state & QStyle::State_Selected;
-        const QColor text = option.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QRect r = option.rect;
-        const int level = index.data(LevelRole).toInt();
-        painter->save();
-        QFont font = option.font;
-        font.setBold(level == 0);
-        painter->setFont(font);
-        painter->setPen(text);
-        const int left = r.left() + 4 + level * Indent;
-        const int nameWidth = r.left() + AnswersRight - 64 - left;
-        painter->setFont(layout::fittingFont(font, name, nameWidth));
-        painter->drawText(QRect(left, r.top(), nameWidth, r.height()), Qt::AlignLeft | Qt::AlignVCenter, name);
-        painter->setFont(font);
-        const qint64 answers = index.data(AnswersRole).toLongLong();
-        painter->drawText(QRect(r.left() + AnswersRight - 60, r.top(), 60, r.height()), Qt::AlignRight | Qt::AlignVCenter,
-                          answers == 0 ? progresstexts::NoFigure : QString::number(answers));
-        if (answers > 0)
-            painter->drawText(QRect(r.left() + ShareRight - 60, r.top(), 60, r.height()),
-                              Qt::AlignRight | Qt::AlignVCenter,
-                              progresstexts::shareText(index.data(ShareRole).toDouble()));
-
-        // One scale for every row, so that a day of few answers shows a
-        // short bar beside a day of many.
-        const QList<qint64> days = index.data(DaysRole).value<QList<qint64>>();
-        const qint64 most = index.data(ScaleRole).toLongLong();
-        const int base = r.bottom() - 2;
-        const int room = r.height() - 5;
-        painter->setPen(Qt::NoPen);
-        for (int d = 0; d < days.size(); ++d) {
-            const int x = r.left() + ChartLeft + d * (BarWidth + BarGap);
-            // The day line, so that a day without answers is seen as one.
-            painter->fillRect(QRect(x, base, BarWidth, 1), QColor(128, 128, 128));
-            if (most <= 0 || days.at(d) <= 0)
-                continue;
-            const int h = std::max(1, int(room * days.at(d) / most));
-            painter->fillRect(QRect(x, base - h + 1, BarWidth, h),
-                              d == days.size() - 1 ? QColor(255, 255, 255) : QColor(255, 255, 0));
-        }
-        painter->restore();
-    }
-
-    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        QSize hint = QStyledItemDelegate::sizeHint(option, index);
-        hint.setHeight(std::max(hint.height(), option.fontMetrics.height() + 4));
-        return hint;
-    }
+    std::function<void(const QModelIndex &)> practise_;
 };
 
 // The smallest size a text of the window is drawn in to fit its label.
@@ -176,14 +178,57 @@ void showFitted(DesignedLabel *label, const QFont &designed, const QString &path
 Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     : DialogWindow(context, progressDesign(), Leave::ByCommand),
       record_(progress),
-      list_(control<QListWidget>(QStringLiteral("ProgressList"))),
+      list_(new FiguresView(this)),
+      figures_(new QStandardItemModel(0, ColumnCount, this)),
       wrong_(control<QListWidget>(QStringLiteral("MostWrongList"))),
       statusFont_(control<DesignedLabel>(QStringLiteral("ProgressStatus"))->font()),
       messageFont_(control<DesignedLabel>(QStringLiteral("ProgressMessage"))->font())
 {
     setHelpTopic(16);
-    list_->setItemDelegate(new FiguresDelegate(list_));
-    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn); // the columns stay where their headings are
+    // The figures: a row per exercise, its areas below it and their parts
+    // below those, in columns whose heads a screen reader reads with each cell.
+    list_->setObjectName(QStringLiteral("ProgressList"));
+    list_->setModel(figures_);
+    list_->setItemDelegateForColumn(DaysColumn, new DaysDelegate(list_));
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setAllColumnsShowFocus(true);
+    list_->setUniformRowHeights(true);
+    list_->setIndentation(14);
+    list_->setRootIsDecorated(false);
+    list_->setItemsExpandable(false);
+    list_->setFocusPolicy(Qt::StrongFocus);
+    QHeaderView *head = list_->header();
+    head->setStretchLastSection(false);
+    head->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    for (const int column : {AnswersColumn, ShareColumn, DaysColumn})
+        head->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    head->setSectionsMovable(false);
+    // The designed colours of the figures: light blue on dark blue.
+    QPalette colours = list_->palette();
+    colours.setColor(QPalette::Base, layout::colour(0x00800000));
+    colours.setColor(QPalette::Text, layout::colour(0x00FFFF00));
+    list_->setPalette(colours);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressReview"))));
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressExport"))));
+    buttons->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressStatus"))), 1);
+    buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressClose"))));
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressTitle"))));
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressMessage"))));
+    column->addWidget(list_, 3);
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("MostWrongHead"))));
+    column->addWidget(layout::keepDesignedSize(wrong_), 1);
+    column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("DueLabel"))));
+    column->addLayout(buttons);
+    setTabOrder(list_, wrong_);
+    setTabOrder(wrong_, control<QPushButton>(QStringLiteral("ProgressReview")));
+    list_->setFocus(Qt::OtherFocusReason);
+
     connect(control<QPushButton>(QStringLiteral("ProgressReview")), &QPushButton::clicked, this,
             ctx.pause.unlessPaused([this] { emit reviewRequested(); }));
     connect(control<QPushButton>(QStringLiteral("ProgressExport")), &QPushButton::clicked, this,
@@ -192,10 +237,9 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
             ctx.pause.unlessPaused([this] { leaveCommand(); }));
     control<QPushButton>(QStringLiteral("ProgressClose"))->setDefault(true);
     // (keys and clicks do not come through during a pause)
-    new EnterPractises(list_, [this](int row) { practiseFigure(row); });
-    new EnterPractises(wrong_, [this](int row) { practiseWrongForm(row); });
-    connect(list_, &QListWidget::itemDoubleClicked, this,
-            [this](QListWidgetItem *item) { practiseFigure(list_->row(item)); });
+    new EnterPractises(list_, [this](const QModelIndex &index) { practiseFigure(index); });
+    new EnterPractises(wrong_, [this](const QModelIndex &index) { practiseWrongForm(index.row()); });
+    connect(list_, &QTreeView::doubleClicked, this, [this](const QModelIndex &index) { practiseFigure(index); });
     connect(wrong_, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem *item) { practiseWrongForm(wrong_->row(item)); });
     // The record opens after the main window's first paint, and may be lost
@@ -213,7 +257,7 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
         if (!record_.exporting())
             return;
         const QString text = progresstexts::progressTexts(state.language()).exporting.arg(done).arg(total);
-        showStatus(QString(), [&text](const QString &) { return text; });
+        showStatus(QString(), [text](const QString &) { return text; });
     });
     connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
     applyTexts(); // the figures are read when the window is shown
@@ -227,11 +271,10 @@ void Progress::applyTexts()
         control<DesignedLabel>(QString::fromLatin1(name))->setCaption(text);
     };
     caption("ProgressTitle", t.title);
-    caption("AreaHead", t.areaHead);
-    caption("AnswersHead", t.answersHead);
-    caption("ShareHead", t.shareHead);
-    caption("DaysHead", t.daysHead);
     caption("MostWrongHead", t.mostWrongHead);
+    figures_->setHorizontalHeaderLabels({t.areaHead, t.answersHead, t.shareHead, t.daysHead});
+    for (const int column : {AnswersColumn, ShareColumn})
+        figures_->setHeaderData(column, Qt::Horizontal, int(Qt::AlignRight | Qt::AlignVCenter), Qt::TextAlignmentRole);
     const auto button = [this](const char *name, const QString &text) {
         QPushButton *b = control<QPushButton>(QString::fromLatin1(name));
         b->setText(text);
@@ -246,16 +289,30 @@ void Progress::applyTexts()
 
 void Progress::showProblem(const QString &text)
 {
+    problem_ = text;
     auto *message = control<DesignedLabel>(QStringLiteral("ProgressMessage"));
-    showFitted(message, messageFont_, QString(), [&text](const QString &) { return text; });
+    showFitted(message, messageFont_, QString(), [text](const QString &) { return text; });
     message->setVisible(!text.isEmpty());
 }
 
 // `compose` makes the text from the path it is given (the whole or a
-// shortened one).
+// shortened one); it is kept to fit the text again when the window is
+// resized, so it holds copies of what it uses.
 void Progress::showStatus(const QString &path, const std::function<QString(const QString &)> &compose)
 {
+    statusPath_ = path;
+    statusText_ = compose;
     showFitted(control<DesignedLabel>(QStringLiteral("ProgressStatus")), statusFont_, path, compose);
+}
+
+// The status and the message are fitted to their labels again at their new size.
+void Progress::resizeEvent(QResizeEvent *event)
+{
+    DialogWindow::resizeEvent(event);
+    if (statusText_)
+        showFitted(control<DesignedLabel>(QStringLiteral("ProgressStatus")), statusFont_, statusPath_, statusText_);
+    if (!problem_.isEmpty())
+        showProblem(problem_);
 }
 
 void Progress::refresh()
@@ -264,7 +321,7 @@ void Progress::refresh()
     const uilanguage::Language language = state.language();
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
     const bool macrons = state.showsMacrons();
-    list_->clear();
+    figures_->removeRows(0, figures_->rowCount());
     wrong_->clear();
     wrongForms_.clear();
     // What the status said (an export) belongs to the last showing.
@@ -291,28 +348,56 @@ void Progress::refresh()
     for (const record::AreaTally &row : figures.areas)
         for (const qint64 count : row.tally.lastDays)
             mostOfADay = std::max(mostOfADay, count);
+    // The last exercise's and area's rows, which the next areas and parts go under.
+    QStandardItem *parents[2] = {nullptr, nullptr};
     for (const record::AreaTally &row : progresstexts::inChooserOrder(figures.areas)) {
         const int level = row.area == 0 ? 0 : row.part == 0 ? 1
                                                             : 2;
         const QString name = progresstexts::areaName(row.exercise, row.area, row.part, language);
-        auto *item = new QListWidgetItem(name, list_);
-        item->setData(LevelRole, level);
-        item->setData(AnswersRole, row.tally.answers);
-        item->setData(ShareRole, row.tally.firstTryShare());
         const QList<qint64> days(row.tally.lastDays.begin(), row.tally.lastDays.end());
-        item->setData(DaysRole, QVariant::fromValue(days));
-        item->setData(ScaleRole, mostOfADay);
-        item->setData(ExerciseRole, row.exercise);
-        item->setData(AreaRole, row.area);
-        item->setData(PartRole, row.part);
         const QString perDay = progresstexts::daysText(days, language);
-        item->setToolTip(perDay);
         const exercises::Entry *exercise = exercises::find(row.exercise);
         const bool practised = row.exercise == record::Review || (exercise && exercise->reviewed);
-        item->setData(Qt::AccessibleTextRole,
-                      progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language)
-                          + QStringLiteral("; ") + perDay + (practised ? QStringLiteral("; ") + t.practise : QString()));
+        QList<QStandardItem *> cells;
+        for (int c = 0; c < ColumnCount; ++c) {
+            auto *cell = new QStandardItem;
+            cell->setToolTip(perDay);
+            cells << cell;
+        }
+        QStandardItem *nameCell = cells[NameColumn];
+        nameCell->setText(name);
+        if (level == 0) {
+            QFont bold = list_->font();
+            bold.setBold(true);
+            nameCell->setFont(bold);
+        }
+        nameCell->setData(row.exercise, ExerciseRole);
+        nameCell->setData(row.area, AreaRole);
+        nameCell->setData(row.part, PartRole);
+        nameCell->setData(progresstexts::rowDescription(name, row.tally.answers, row.tally.firstTryShare(), language)
+                              + QStringLiteral("; ") + perDay
+                              + (practised ? QStringLiteral("; ") + t.practise : QString()),
+                          Qt::AccessibleTextRole);
+        cells[AnswersColumn]->setText(row.tally.answers == 0 ? progresstexts::NoFigure
+                                                             : QString::number(row.tally.answers));
+        if (row.tally.answers > 0)
+            cells[ShareColumn]->setText(progresstexts::shareText(row.tally.firstTryShare()));
+        for (const int c : {AnswersColumn, ShareColumn})
+            cells[c]->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        cells[DaysColumn]->setData(QVariant::fromValue(days), DaysRole);
+        cells[DaysColumn]->setData(mostOfADay, ScaleRole);
+        cells[DaysColumn]->setData(perDay, Qt::AccessibleTextRole);
+        QStandardItem *parent = level == 0 ? nullptr : parents[level - 1];
+        if (parent)
+            parent->appendRow(cells);
+        else
+            figures_->appendRow(cells);
+        if (level < 2)
+            parents[level] = nameCell;
+        if (level == 0)
+            parents[1] = nullptr;
     }
+    list_->expandAll();
     for (const record::WrongForm &form : figures.mostWrong) {
         const int first = record::itemNumbers(form.item).first;
         const QString name = reviewforms::formName(form.origin, first, form.form, language);
@@ -328,37 +413,37 @@ void Progress::refresh()
         new QListWidgetItem(t.noneWrong, wrong_);
     due->setCaption(t.due.arg(figures.due));
     if (const QString aside = record_.setAsidePath(); !aside.isEmpty())
-        showStatus(QDir::toNativeSeparators(aside), [&t](const QString &path) { return t.setAside.arg(path); });
+        showStatus(QDir::toNativeSeparators(aside), [t](const QString &path) { return t.setAside.arg(path); });
     else if (const qint64 dropped = record_.droppedAnswers(); dropped > 0)
-        showStatus(QString(), [&t, dropped](const QString &) { return t.dropped.arg(dropped); });
+        showStatus(QString(), [t, dropped](const QString &) { return t.dropped.arg(dropped); });
     else if (const qint64 notAsked = formsNotInList(); notAsked > 0)
-        showStatus(QString(), [&language, notAsked](const QString &) {
+        showStatus(QString(), [language, notAsked](const QString &) {
             return progresstexts::notInListNote(notAsked, language);
         });
-    if (list_->count() > 0)
-        list_->setCurrentRow(0);
+    if (figures_->rowCount() > 0)
+        list_->setCurrentIndex(figures_->index(0, NameColumn));
 }
 
-void Progress::practiseFigure(int row)
+void Progress::practiseFigure(const QModelIndex &index)
 {
-    const QListWidgetItem *item = list_->item(row);
-    if (!item || !item->data(ExerciseRole).isValid())
+    const QModelIndex row = index.siblingAtColumn(NameColumn);
+    if (!row.data(ExerciseRole).isValid())
         return;
-    const QString exercise = item->data(ExerciseRole).toString();
+    const QString exercise = row.data(ExerciseRole).toString();
     if (exercise == record::Review) {
         practise({});
         return;
     }
     const exercises::Entry *entry = exercises::find(exercise);
     if (!entry || !entry->reviewed) {
-        const QString text = progresstexts::progressTexts(state.language()).notPractised.arg(item->text());
-        showStatus(QString(), [&text](const QString &) { return text; });
+        const QString text = progresstexts::progressTexts(state.language()).notPractised.arg(row.data().toString());
+        showStatus(QString(), [text](const QString &) { return text; });
         return;
     }
     record::Practice practice;
     practice.origin = exercise;
-    practice.area = item->data(AreaRole).toInt();
-    practice.part = item->data(PartRole).toInt();
+    practice.area = row.data(AreaRole).toInt();
+    practice.part = row.data(PartRole).toInt();
     practise(practice);
 }
 
@@ -388,7 +473,7 @@ void Progress::practise(const record::Practice &practice)
                 ? progresstexts::reviewTexts(state.language()).nothingDue
                 : progresstexts::progressTexts(state.language())
                       .nothingToPractise.arg(progresstexts::practiceName(practice, state.language(), state.showsMacrons()));
-        showStatus(QString(), [&text](const QString &) { return text; });
+        showStatus(QString(), [text](const QString &) { return text; });
         return;
     }
     emit practiceRequested(practice);
@@ -399,8 +484,8 @@ void Progress::practise(const record::Practice &practice)
 // Word List" off), and only when a due form belongs to a list word.
 qint64 Progress::formsNotInList()
 {
-    const QList<record::ReviewForm> due = record_.dueForms();
-    if (std::none_of(due.begin(), due.end(), [](const record::ReviewForm &f) { return wordlist::isRecordKey(f.item); }))
+    const QList<record::ReviewForm> due = record_.dueListForms();
+    if (due.isEmpty())
         return 0;
     wordlist::refresh(state.wordList, true);
     return reviewforms::formsNotInList(due, state.wordList);
@@ -428,12 +513,12 @@ void Progress::exportEnded(bool saved, const QString &error)
     const QString path = exportingTo_;
     applyTexts();
     if (!saved && error.isEmpty())
-        showStatus(QString(), [&t](const QString &) { return t.exportCancelled; });
+        showStatus(QString(), [t](const QString &) { return t.exportCancelled; });
     else if (saved)
-        showStatus(QDir::toNativeSeparators(path), [&t](const QString &shown) { return t.exported.arg(shown); });
+        showStatus(QDir::toNativeSeparators(path), [t](const QString &shown) { return t.exported.arg(shown); });
     else
         showStatus(QDir::toNativeSeparators(path),
-                   [&t, &error](const QString &shown) { return t.exportFailed.arg(shown, error); });
+                   [t, error](const QString &shown) { return t.exportFailed.arg(shown, error); });
 }
 
 void Progress::showEvent(QShowEvent *event)

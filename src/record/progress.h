@@ -22,6 +22,9 @@
 
 
 class QListWidget;
+class QModelIndex;
+class QStandardItemModel;
+class QTreeView;
 
 namespace record {
 class ProgressRecord;
@@ -43,9 +46,10 @@ public:
     void exportAnswers();
     // quintaro-progress.csv beside the record, in the pupil's folder.
     QString exportPath() const;
-    // Practises the figures' row `row` (an exercise of the review, a plain
-    // review) or the most-wrong list's row `row`, as Enter on it does.
-    void practiseFigure(int row);
+    // Practises the figures' row of `index` (an exercise, area or part; the
+    // review's row: the plain review) or the most-wrong list's row `row`, as
+    // Enter on it does.
+    void practiseFigure(const QModelIndex &index);
     void practiseWrongForm(int row);
 
 signals:
@@ -56,6 +60,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void leaveCommand() override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applyTexts();
@@ -67,7 +72,11 @@ private:
 
     record::ProgressRecord &record_;
     QString exportingTo_; // the file of the export that runs or ran last
-    QListWidget *list_;
+    QString statusPath_;  // what the status shows: the path in it, and its text around the path
+    std::function<QString(const QString &)> statusText_;
+    QString problem_;     // what the message shows
+    QTreeView *list_; // the figures
+    QStandardItemModel *figures_;
     QListWidget *wrong_;
     QList<record::WrongForm> wrongForms_; // the most-wrong list's rows
     const QFont statusFont_;  // the designed fonts: a long text is drawn smaller

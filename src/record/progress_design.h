@@ -1,17 +1,9 @@
 #pragma once
-// The designed layout of the Progress window, and where the columns of its
-// figures list stand (pixels from the list's left edge; the headings above
-// the list stand at the same places).
+// The Progress window's look: its size, background, title and the colours
+// and fonts of its labels, buttons and most-wrong list. The window lays
+// these out with Qt layouts, around its figures' tree (which is not in the
+// table: it is made by the window itself).
 
 #include "base/layout_design.h"
 
 const layout::Window &progressDesign();
-
-namespace progresscolumns {
-inline constexpr int Indent = 14;       // per level below an exercise
-inline constexpr int AnswersRight = 296; // the answer counts end here
-inline constexpr int ShareRight = 370;   // the shares end here
-inline constexpr int ChartLeft = 392;    // the fourteen bars
-inline constexpr int BarWidth = 5;
-inline constexpr int BarGap = 1;
-} // namespace progresscolumns

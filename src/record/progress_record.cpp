@@ -279,6 +279,11 @@ quint64 ProgressRecord::requestDueForms(const QDate &today)
     return request;
 }
 
+QList<ReviewForm> ProgressRecord::dueListForms(const QDate &today)
+{
+    return ask<QList<ReviewForm>>([&](RecordDatabase &db) { return db.dueListForms(today); });
+}
+
 QList<ReviewForm> ProgressRecord::practiceForms(const Practice &practice, const QDate &today)
 {
     if (practice.everyDueForm())

@@ -79,6 +79,8 @@ public:
     // number this returns.
     quint64 requestDueForms(const QDate &today = QDate::currentDate());
     qint64 dueCount(const QDate &today = QDate::currentDate());
+    // The due forms of words of a teacher's word list (RecordDatabase::dueListForms).
+    QList<ReviewForm> dueListForms(const QDate &today = QDate::currentDate());
     // What `practice` asks on `today`, in asking order: the due forms, the
     // forms in the boxes of one exercise, area or part (RecordDatabase::
     // formsInBoxes), or the one form (asked whether in the boxes or not).

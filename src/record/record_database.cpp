@@ -950,6 +950,15 @@ QList<ReviewForm> RecordDatabase::dueForms(const QDate &today, int limit)
                         {today.toString(Qt::ISODate), limit});
 }
 
+QList<ReviewForm> RecordDatabase::dueListForms(const QDate &today)
+{
+    if (!open_)
+        return {};
+    return formsOfBoxes(QSqlDatabase::database(connection_, false),
+                        QStringLiteral("due <= ? AND instr(item, ' = ') > 0 ORDER BY box, due, moved"),
+                        {today.toString(Qt::ISODate)});
+}
+
 QList<ReviewForm> RecordDatabase::formsInBoxes(const QString &origin, int area, int part, const QDate &today)
 {
     if (!open_)

@@ -74,6 +74,10 @@ public:
     // The forms of `origin` in the boxes (every box, due or not) whose area
     // and part are `area` and `part` (0: any), those due on `today` first,
     // then the others in the boxes' order.
+    // The forms due on `today` of words of a teacher's word list (whose item
+    // is the word's record key, "class first, second = meaning"), in the
+    // boxes' order: few, where dueForms() may be thousands.
+    QList<ReviewForm> dueListForms(const QDate &today);
     QList<ReviewForm> formsInBoxes(const QString &origin, int area, int part, const QDate &today);
 
     // Figures of the progress window as at `now` (its date ends the last

@@ -13,6 +13,7 @@
 #include "base/pointer.h"
 #include "base/program_state.h"
 
+#include <QBoxLayout>
 #include <QDateTime>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -35,6 +36,7 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
 
     box_->setAcceptDrops(false);
     setAnswerBoxes({box_});
+    layOut();
     control<DesignedLabel>(QStringLiteral("ReviewQuestion"))
         ->setAccessibleName(answerbox::questionMarkName(state.language()));
 
@@ -58,6 +60,54 @@ ReviewDrill::ReviewDrill(AppContext &context, record::ProgressRecord &progress, 
         });
     }
     ask();
+}
+
+// The window is laid out by Qt around its controls, which keep their
+// designed look and size; the answer box's shadow follows the box.
+void ReviewDrill::layOut()
+{
+    using layout::keepDesignedSize;
+    const auto label = [this](const char *name) { return control<DesignedLabel>(QString::fromLatin1(name)); };
+    const auto button = [this](const char *name) { return control<QPushButton>(QString::fromLatin1(name)); };
+    for (const char *name : {"Line1", "Line2"}) {
+        QWidget *line = control<QWidget>(QString::fromLatin1(name));
+        shadow_.append({line, line->pos() - box_->pos()});
+    }
+    auto *top = new QHBoxLayout;
+    top->addWidget(keepDesignedSize(label("HelpLabel")));
+    top->addWidget(keepDesignedSize(label("ReviewCounter")), 1);
+    top->addWidget(keepDesignedSize(label("RScore")));
+    auto *answer = new QHBoxLayout;
+    answer->addStretch();
+    answer->addWidget(keepDesignedSize(box_));
+    answer->addStretch();
+    DesignedLabel *question = label("ReviewQuestion");
+    question->setFixedSize(question->size());
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(question);
+    bottom->addStretch();
+    bottom->addWidget(keepDesignedSize(button("ReviewOK")));
+    bottom->addSpacing(16);
+    bottom->addWidget(keepDesignedSize(button("ReviewQuit")));
+    DesignedLabel *formName = label("ReviewFormName");
+    formName->setMinimumHeight(formName->height());
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(9, 9, 9, 9);
+    column->addLayout(top);
+    column->addWidget(keepDesignedSize(label("ReviewTitle")));
+    column->addWidget(keepDesignedSize(label("ReviewLemma")));
+    column->addWidget(formName, 1);
+    column->addLayout(answer);
+    column->addSpacing(12); // the box's shadow
+    column->addLayout(bottom);
+}
+
+bool ReviewDrill::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == box_ && event->type() == QEvent::Move)
+        for (const auto &[line, offset] : std::as_const(shadow_))
+            line->move(box_->pos() + offset);
+    return DrillWindow::eventFilter(watched, event);
 }
 
 namespace {

@@ -16,6 +16,8 @@
 
 #include <QDate>
 #include <QFont>
+#include <QPoint>
+#include <utility>
 #include <QList>
 #include <QSet>
 
@@ -58,8 +60,10 @@ protected:
     void nextQuestion() override;
     void askAgain() override { focusBox(); }
     void windowShown() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void layOut();
     void applyTexts();
     void ask();          // the form at position_, or the closing message
     void showMessage(const QString &message);
@@ -81,4 +85,5 @@ private:
     QString mark_;
     QLineEdit *box_;
     const QFont titleFont_; // the designed one: a long title is drawn smaller
+    QList<std::pair<QWidget *, QPoint>> shadow_; // the box's shadow lines and where they stand from it
 };

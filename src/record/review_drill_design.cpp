@@ -1,5 +1,7 @@
-// The designed layout of the ReviewDrill window: its size, border, background
-// and title, and one row per control (twips, &H00BBGGRR& colours).
+// The ReviewDrill window's look: its first size, background and title, and
+// one row per control giving its kind, size, colours, font and tab place
+// (twips, &H00BBGGRR& colours). Where the controls stand is the window's
+// layout (ReviewDrill::layOut).
 
 #include "record/review_drill_design.h"
 
@@ -8,7 +10,7 @@ const layout::Window &reviewDrillDesign()
     using namespace layout;
     // clang-format off
     static const Window design = {
-        .name = "ReviewDrill", .title = "Review", .width = 6975, .height = 4605,
+        .name = "ReviewDrill", .title = "Review", .width = 6975, .height = 4605, .border = Border::Sizable,
         .background = 0x00808080,
         .controls = {
             {.name = "ReviewQuit", .kind = Kind::Button, .left = 5400, .top = 3930, .width = 1215, .height = 495, .text = "&Quit", .tab = 2},

@@ -1,5 +1,5 @@
 #pragma once
-// The designed layout of the ReviewDrill window.
+// The ReviewDrill window's look; the window lays its controls out itself.
 
 #include "base/layout_design.h"
 

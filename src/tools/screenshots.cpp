@@ -82,9 +82,9 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.pronounChooser()->pronounStartGroup();
+        qobject_cast<PronounChooser *>(w.window("PronounChooser"))->pronounStartGroup();
         settle();
-        return w.pronounSingular();
+        return qobject_cast<PronounSingular *>(w.created("PronounSingular"));
     }
     return w.window(name);
 }
@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     const QString language = state.uiLanguage;
     windows.mainMenu();
     state.uiLanguage = language;
-    windows.mainMenu()->selectLanguage(language);
+    windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     for (const layout::Window *designPtr : allDesigns()) {
         const layout::Window &design = *designPtr;

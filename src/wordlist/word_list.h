@@ -74,7 +74,8 @@ bool refresh(WordListState &state, bool evenUnused = false);
 // built-in words' keys ("1 3"), so the record's areas read it alike.
 QString recordKey(int classNumber, const QString &first, const QString &second, const QString &english);
 
-// Whether an item key of the record names a list word.
+// Whether an item key of the record names a list word (it holds " = ", as
+// RecordDatabase::dueListForms also asks).
 bool isRecordKey(const QString &item);
 
 // The 126 forms (index 1..126, 0 unused) of a list verb with `mark`, built

@@ -159,7 +159,7 @@ private slots:
         TestApp app;
         MainMenu *m = app.windows.mainMenu();
         for (const QString &l : languages)
-            m->selectLanguage(l);
+            m->selectLanguage(uilanguage::fromSetting(l));
         QCOMPARE(caption(m, control.toUtf8().constData()), expected);
     }
 
@@ -201,9 +201,9 @@ private slots:
     {
         TestApp app;
         MainMenu *m = app.windows.mainMenu();
-        m->selectLanguage(QStringLiteral("Latin"));
-        m->selectLanguage(QStringLiteral("English"));
-        const auto english = mainmenutexts::captionsFor(QStringLiteral("English"));
+        m->selectLanguage(uilanguage::Language::Latin);
+        m->selectLanguage(uilanguage::Language::English);
+        const auto english = mainmenutexts::captionsFor(uilanguage::Language::English);
         QCOMPARE(english.size(), size_t(28));
         for (const auto &c : english)
             QCOMPARE(caption(m, c.control), c.text);
@@ -294,7 +294,7 @@ private slots:
             QCOMPARE(app.state.lengthMark, QStringLiteral(":"));
         QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")))
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
-                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())
+                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")))
                                                                 : static_cast<QWidget *>(app.windows.probatio());
         QVERIFY(shown->isVisible());
         shown->hide();
@@ -485,7 +485,7 @@ private slots:
         TestApp app;
         MainMenu *m = app.windows.mainMenu();
         for (const QString &language : chosen)
-            m->selectLanguage(language);
+            m->selectLanguage(uilanguage::fromSetting(language));
         // A pipe now stands where the file was: left alone, and the save fails.
         testing::removeSettingsFile();
         QCOMPARE(::mkfifo("quintaro.ini", 0644), 0);
@@ -540,7 +540,7 @@ private slots:
         result.failure = safefile::Failure(failure);
         result.error = QStringLiteral("Input/output error");
         result.fileUnchanged = unchanged;
-        QTEST(mainmenutexts::saveFailureMessage(language, QStringLiteral("q.ini"), result), "message");
+        QTEST(mainmenutexts::saveFailureMessage(uilanguage::fromSetting(language), QStringLiteral("q.ini"), result), "message");
     }
 };
 

@@ -113,10 +113,10 @@ private slots:
             }
         } else if (exercise == QLatin1String("Pronouns")) {
             app.navigator.mainMenu()->openPronouns();
-            QVERIFY(inFront(app.navigator.pronounChooser()));
-            app.navigator.pronounChooser()->pronounStartGroup();
+            QVERIFY(inFront(qobject_cast<PronounChooser *>(app.navigator.window("PronounChooser"))));
+            qobject_cast<PronounChooser *>(app.navigator.window("PronounChooser"))->pronounStartGroup();
             testing::settle();
-            PronounSingular *drill = app.navigator.pronounSingular();
+            PronounSingular *drill = qobject_cast<PronounSingular *>(app.navigator.created("PronounSingular"));
             QVERIFY(drill && inFront(drill));
             item = QStringLiteral("1");
             for (Step step : steps) {

@@ -31,6 +31,7 @@
 
 #include <QTest>
 #include <functional>
+#include <type_traits>
 #include <map>
 
 using Probe = std::function<std::optional<QString>(const QString &settingValue)>;
@@ -42,14 +43,9 @@ const QStringList Values = {"English", "German", "Latin", "French", "Italian",
                             "Spanish", "Norwegian", "english", ""};
 
 // What a text function is handed for a settings value: the language it names.
-struct Setting {
-    QString value;
-    operator QString() const { return value; }
-    operator uilanguage::Language() const { return uilanguage::fromSetting(value); }
-};
-Setting lang(const QString &value)
+uilanguage::Language lang(const QString &value)
 {
-    return {value};
+    return uilanguage::fromSetting(value);
 }
 
 std::optional<QString> some(const QString &text)
@@ -265,6 +261,11 @@ void TestInterfaceLanguage::columnsAndFallbacks()
     using uilanguage::Column;
     using uilanguage::Fallback;
     using uilanguage::Language;
+    // A table is made of one value per column, no fewer: a language added to
+    // the columns fails to compile wherever its column is missing.
+    static_assert(std::is_constructible_v<uilanguage::Columns<int>, int, int, int>);
+    static_assert(!std::is_constructible_v<uilanguage::Columns<int>, int, int>);
+    static_assert(!std::is_constructible_v<uilanguage::Columns<int>, int>);
     constexpr uilanguage::Columns<const char *> texts{"Right!", "Richtig!", "Verum"};
     QCOMPARE(texts.text(Column::German), QStringLiteral("Richtig!"));
     QCOMPARE(*texts.find(Language::Latin, Fallback::None), "Verum");

@@ -96,10 +96,10 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
     }
     case DrillKind::Pronouns: {
         menu->openPronouns();
-        inFront(app.windows.pronounChooser());
-        app.windows.pronounChooser()->control<QListWidget>(QStringLiteral("PronounChooseList"))->setCurrentRow(1);
-        app.windows.pronounChooser()->pronounStartGroup();
-        PronounSingular *drill = app.windows.pronounSingular();
+        inFront(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
+        qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"))->control<QListWidget>(QStringLiteral("PronounChooseList"))->setCurrentRow(1);
+        qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"))->pronounStartGroup();
+        PronounSingular *drill = qobject_cast<PronounSingular *>(app.windows.created("PronounSingular"));
         d.window = drill;
         d.asked = drill->field(1);
         for (int i = 1; i <= 15; ++i)

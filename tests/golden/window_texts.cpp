@@ -39,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeView>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -104,14 +105,14 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("PronounChooser")) {
         w.mainMenu()->openPronouns();
-        return w.pronounChooser();
+        return qobject_cast<PronounChooser *>(w.window("PronounChooser"));
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         testing::settle();
-        w.pronounChooser()->pronounStartGroup();
+        qobject_cast<PronounChooser *>(w.window("PronounChooser"))->pronounStartGroup();
         testing::settle();
-        return w.pronounSingular();
+        return qobject_cast<PronounSingular *>(w.created("PronounSingular"));
     }
     if (is("Probatio")) {
         w.mainMenu()->openQuiz();
@@ -150,6 +151,9 @@ void writeControl(QTextStream &out, QWidget *c)
     } else if (auto *combo = qobject_cast<QComboBox *>(c)) {
         for (int i = 0; i < combo->count(); ++i)
             out << "    [" << i << "] " << quoted(combo->itemText(i)) << '\n';
+    } else if (auto *tree = qobject_cast<QTreeView *>(c); tree && tree->model()) {
+        for (int i = 0; i < tree->model()->columnCount(); ++i)
+            out << "    head " << i << ' ' << quoted(tree->model()->headerData(i, Qt::Horizontal).toString()) << '\n';
     }
 }
 
@@ -225,7 +229,7 @@ int main(int argc, char *argv[])
     TestApp app;
     const QString language = args.at(0);
     app.windows.mainMenu();
-    app.windows.mainMenu()->selectLanguage(language);
+    app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language));
 
     QTextStream out(stdout);
     out.setEncoding(QStringConverter::Utf8);

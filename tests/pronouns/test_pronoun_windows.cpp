@@ -569,7 +569,7 @@ private slots:
         TestApp app;
         Pupil pupil(app, 0, QStringLiteral("German"));
         pupil.openFromMainMenu();
-        app.windows.mainMenu()->selectLanguage(QStringLiteral("Latin"));
+        app.windows.mainMenu()->selectLanguage(uilanguage::Language::Latin);
         QCOMPARE(app.state.uiLanguage, QStringLiteral("Latin"));
         pupil.start(1);
         QCOMPARE(pupil.chooser()->windowTitle(), QStringLiteral("Ein Pronomen auswählen:"));

@@ -346,7 +346,7 @@ private slots:
         QVERIFY(menu->isVisible());
         QCOMPARE(app.state.lengthMark, QString());
 
-        menu->selectLanguage(QStringLiteral("German"));
+        menu->selectLanguage(uilanguage::Language::German);
         menu->openQuiz();
         testing::settle();
 
@@ -377,7 +377,7 @@ private slots:
     {
         QFETCH(QString, language);
         TestApp app;
-        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language)); // Options > Language
         app.random.setValues(item(1, 21));
         Quiz quiz(app);
         quiz.open();

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTreeView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <numeric>
 #include <memory>
 #include <unistd.h>
@@ -63,6 +65,31 @@ QString caption(QWidget *window, const char *name)
 QPushButton *button(QWidget *window, const char *name)
 {
     return layout::control<QPushButton>(window, QString::fromLatin1(name));
+}
+
+// The figures' rows from the top, each exercise followed by its areas and
+// each area by its parts: their first cells (`column` 0), or another column's.
+QList<QModelIndex> figureRows(QTreeView *view, int column = 0)
+{
+    QList<QModelIndex> out;
+    const QAbstractItemModel *model = view->model();
+    const std::function<void(const QModelIndex &)> walk = [&](const QModelIndex &parent) {
+        for (int r = 0; r < model->rowCount(parent); ++r) {
+            const QModelIndex first = model->index(r, 0, parent);
+            out << first.siblingAtColumn(column);
+            walk(first);
+        }
+    };
+    walk(QModelIndex());
+    return out;
+}
+
+QStringList rows(QTreeView *view, int column = 0)
+{
+    QStringList out;
+    for (const QModelIndex &cell : figureRows(view, column))
+        out << cell.data().toString();
+    return out;
 }
 
 QStringList rows(QListWidget *list, int role = Qt::DisplayRole)
@@ -163,20 +190,29 @@ void TestProgressWindows::figuresOfASmallRecord()
 
     Progress window(app.ctx, *r.progress);
     window.show();
-    auto *list = window.control<QListWidget>(QStringLiteral("ProgressList"));
+    auto *list = window.control<QTreeView>(QStringLiteral("ProgressList"));
     QCOMPARE(rows(list),
              (QStringList{"Verbs", "Present Indicative", "Nouns", "1st Declension (fem., puella -ae)", "Ablative"}));
+    // The columns under their heads; a row without a first question has no share.
+    const QAbstractItemModel *model = list->model();
+    QStringList heads;
+    for (int c = 0; c < model->columnCount(); ++c)
+        heads << model->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(heads, (QStringList{"Exercise", "Answers", "Right at first try", "Last 14 days"}));
+    QCOMPARE(rows(list, 1), (QStringList{"4", "4", "1", "1", "1"}));
+    QCOMPARE(rows(list, 2), (QStringList{"67 %", "67 %", "0 %", "0 %", "0 %"}));
+    const QList<QModelIndex> figure = figureRows(list);
     const QString noneBefore = QStringLiteral("0, ").repeated(13);
-    QCOMPARE(list->item(0)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(figure.at(0).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Verbs: 4 Answers, 67 % Right at first try; Answers on the last 14 days, today last: ")
                  + noneBefore + QStringLiteral("4; Enter practises it"));
-    QCOMPARE(list->item(4)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(figure.at(4).data(Qt::AccessibleTextRole).toString(),
              QStringLiteral("Ablative: 1 Answers, 0 % Right at first try; Answers on the last 14 days, today last: ")
                  + noneBefore + QStringLiteral("1; Enter practises it"));
-    QCOMPARE(list->item(4)->toolTip(), QStringLiteral("Answers on the last 14 days, today last: ") + noneBefore
-                                           + QStringLiteral("1"));
+    QCOMPARE(figure.at(4).data(Qt::ToolTipRole).toString(), QStringLiteral("Answers on the last 14 days, today last: ") + noneBefore
+                                                                + QStringLiteral("1"));
     // Today's bar holds every answer.
-    const auto days = list->item(1)->data(Qt::UserRole + 3).value<QList<qint64>>();
+    const auto days = figure.at(1).siblingAtColumn(3).data(Qt::UserRole).value<QList<qint64>>();
     QCOMPARE(days.size(), 14);
     QCOMPARE(days.last(), 4);
     QCOMPARE(std::accumulate(days.begin(), days.end() - 1, qint64(0)), 0);
@@ -185,8 +221,8 @@ void TestProgressWindows::figuresOfASmallRecord()
              QString::fromUtf8("Verben: \u2014"));
     // One scale for all rows: the noun's one answer is a quarter of the
     // verbs' four, not a full bar of its own.
-    for (int row = 0; row < list->count(); ++row)
-        QCOMPARE(list->item(row)->data(Qt::UserRole + 4).toLongLong(), 4);
+    for (const QModelIndex &row : figure)
+        QCOMPARE(row.siblingAtColumn(3).data(Qt::UserRole + 1).toLongLong(), 4);
 
     auto *wrong = window.control<QListWidget>(QStringLiteral("MostWrongList"));
     QStringList wrongRows = rows(wrong);
@@ -216,7 +252,7 @@ void TestProgressWindows::declensionsInTheChoosersOrder()
 
     Progress window(app.ctx, *r.progress);
     window.show();
-    QCOMPARE(rows(window.control<QListWidget>(QStringLiteral("ProgressList"))),
+    QCOMPARE(rows(window.control<QTreeView>(QStringLiteral("ProgressList"))),
              (QStringList{"Nouns", "1st Declension (fem., puella -ae)", "Nominative",
                           "3rd Declension (fem./masc., sermo -onis)", "Nominative",
                           "3rd Declension (neut., corpus-corporis)", "Nominative",
@@ -303,7 +339,7 @@ void TestProgressWindows::noRecord()
         QTRY_VERIFY(message->text().startsWith(
             QStringLiteral("There is no record of your answers: the folder does not exist.")));
         QVERIFY(!button(&window, "ProgressExport")->isEnabled());
-        QCOMPARE(window.control<QListWidget>(QStringLiteral("ProgressList"))->count(), 0);
+        QCOMPARE(window.control<QTreeView>(QStringLiteral("ProgressList"))->model()->rowCount(), 0);
     }
     ReviewDrill &drill = openReview(app.navigator, missing);
     drill.show();
@@ -874,17 +910,18 @@ void recordWeakSpots(Record &r)
 }
 
 // The row `name` at or after the row `after` of the figures.
-int rowOf(QListWidget *list, const QString &after, const QString &name)
+QModelIndex rowOf(QTreeView *view, const QString &after, const QString &name)
 {
-    const QStringList names = rows(list);
-    return names.indexOf(name, names.indexOf(after));
+    const QStringList names = rows(view);
+    const int at = names.indexOf(name, names.indexOf(after));
+    return at < 0 ? QModelIndex() : figureRows(view).at(at);
 }
 
-void pressEnter(QListWidget *list, int row)
+void pressEnter(QAbstractItemView *view, const QModelIndex &row)
 {
-    list->setFocus();
-    list->setCurrentRow(row);
-    QTest::keyClick(list, Qt::Key_Return);
+    view->setFocus();
+    view->setCurrentIndex(row);
+    QTest::keyClick(view, Qt::Key_Return);
     testing::settle();
 }
 
@@ -931,11 +968,11 @@ void TestProgressWindows::practiseARow()
     QSignalSpy closed(window, &Progress::closed);
     window->bringToFront();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    auto *list = window->control<QListWidget>(QStringLiteral("ProgressList"));
-    const int at = rowOf(list, exercise, row);
-    QVERIFY2(at >= 0, qPrintable(rows(list).join(u'|')));
+    auto *list = window->control<QTreeView>(QStringLiteral("ProgressList"));
+    const QModelIndex at = rowOf(list, exercise, row);
+    QVERIFY2(at.isValid(), qPrintable(rows(list).join(u'|')));
     // A screen reader hears what Enter does where it does something.
-    QCOMPARE(list->item(at)->data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("; Enter practises it")),
+    QCOMPARE(at.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("; Enter practises it")),
              exercise != QLatin1String("Quiz"));
 
     pressEnter(list, at);
@@ -987,7 +1024,7 @@ void TestProgressWindows::practiseAFormMostOftenWrong()
     QVERIFY2(at >= 0, qPrintable(rows(wrong).join(u'|')));
     QCOMPARE(wrong->item(at)->data(Qt::AccessibleTextRole).toString(), line + QStringLiteral("; Enter practises it"));
 
-    pressEnter(wrong, at);
+    pressEnter(wrong, wrong->model()->index(at, 0));
     QPointer<ReviewDrill> drill = app.navigator.reviewDrill();
     QVERIFY(drill && QTest::qWaitForWindowActive(drill.data()));
     QCOMPARE(drill->forms().size(), 1);

@@ -222,7 +222,7 @@ private slots:
         const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
             {&MainMenu::openDeclension, [&] { return qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose")); }},
             {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
-            {&MainMenu::openPronouns, [&] { return app.navigator.pronounChooser(); }},
+            {&MainMenu::openPronouns, [&] { return qobject_cast<PronounChooser *>(app.navigator.window("PronounChooser")); }},
             {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},
         };
         for (const auto &[open, window] : exercises) {

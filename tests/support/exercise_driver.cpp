@@ -66,7 +66,7 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Verbs: return w.conjugationChoose();
     case ExerciseDriver::Tenses: return w.tenseMoodChooser();
     case ExerciseDriver::Declensions: return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
-    case ExerciseDriver::Pronouns: return w.pronounChooser();
+    case ExerciseDriver::Pronouns: return qobject_cast<PronounChooser *>(w.window("PronounChooser"));
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
     case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"));
@@ -81,7 +81,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     case ExerciseDriver::Verbs:
     case ExerciseDriver::Tenses: return w.conjugation();
     case ExerciseDriver::Declensions: return qobject_cast<Declension *>(w.created("Declination"));
-    case ExerciseDriver::Pronouns: return w.pronounSingular();
+    case ExerciseDriver::Pronouns: return qobject_cast<PronounSingular *>(w.created("PronounSingular"));
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();
     case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveDrill *>(w.created("AdjectiveDrill"));

@@ -128,7 +128,7 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
     pupil.showMainMenu();
     MainMenu *menu = app.windows.mainMenu();
     if (language != app.state.uiLanguage)
-        menu->selectLanguage(language); // Options > Language, before any other window is made
+        menu->selectLanguage(uilanguage::fromSetting(language)); // Options > Language, before any other window is made
     QWidget *w = nullptr;
     if (name == QLatin1String("MainMenu")) {
         w = menu;
@@ -185,14 +185,14 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
             w = qobject_cast<AdjectiveDrill *>(app.windows.created("AdjectiveDrill"));
         }
     } else if (name == QLatin1String("PronounChooser") || name == QLatin1String("PronounSingular")) {
-        PronounChooser *chooser = app.windows.pronounChooser();
+        PronounChooser *chooser = qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"));
         pupil.open("PronounButton", chooser);
         w = chooser;
         if (name == QLatin1String("PronounSingular")) {
             QListWidget *groups = list(chooser, "PronounChooseList");
             groups->setCurrentRow(1); // is-ea-id: the gender columns
             pressEnter(groups);
-            w = app.windows.pronounSingular();
+            w = qobject_cast<PronounSingular *>(app.windows.created("PronounSingular"));
         }
     }
     if (w && !Pupil::inFront(w))

@@ -93,8 +93,8 @@ QWidget *openChooser(TestApp &app, Pupil &pupil, const QString &name)
         return qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
     }
     if (name == QLatin1String("PronounChooser")) {
-        pupil.open("PronounButton", app.windows.pronounChooser());
-        return app.windows.pronounChooser();
+        pupil.open("PronounButton", qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
+        return qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"));
     }
     ConjugationChoose *verbs = app.windows.conjugationChoose();
     pupil.open("ConjugationButton", verbs);
@@ -130,7 +130,7 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("PronounChooser"));
         listOf(chooser)->setCurrentRow(1); // is-ea-id: no cell is passed over
         press(chooser, Qt::Key_Return);
-        drill = app.windows.pronounSingular();
+        drill = qobject_cast<PronounSingular *>(app.windows.created("PronounSingular"));
     }
     if (drill && !Pupil::inFront(drill))
         qWarning("%s is not in front", qPrintable(name));
@@ -255,7 +255,7 @@ private slots:
         QWidget *expected = nullptr;
         if (leave == QLatin1String("quit")) {
             QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(qobject_cast<Declension *>(app.windows.created("Declination")))
-                             : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.pronounSingular())
+                             : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(qobject_cast<PronounSingular *>(app.windows.created("PronounSingular")))
                                                                            : app.windows.conjugation();
             QVERIFY2(drill, "no drill started");
             QVERIFY(Pupil::inFront(drill));
@@ -513,10 +513,10 @@ private slots:
         }
         QCOMPARE(app.state.answersGiven, answered + 1);
         if (window == QLatin1String("PronounSingular")) {
-            QCOMPARE(app.windows.pronounSingular(), drill.data());
-            QCOMPARE(app.windows.pronounSingular()->scoreLabel()->text(),
+            QCOMPARE(qobject_cast<PronounSingular *>(app.windows.created("PronounSingular")), drill.data());
+            QCOMPARE(qobject_cast<PronounSingular *>(app.windows.created("PronounSingular"))->scoreLabel()->text(),
                      right ? QStringLiteral(" 100% ") : QStringLiteral(" 0% "));
-            QVERIFY(app.windows.pronounChooser()->isVisible());
+            QVERIFY(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser"))->isVisible());
         }
     }
 
@@ -656,7 +656,7 @@ private slots:
         QFETCH(QString, language);
         TestApp app;
         Pupil pupil(app);
-        app.windows.mainMenu()->selectLanguage(language); // Options > Language
+        app.windows.mainMenu()->selectLanguage(uilanguage::fromSetting(language)); // Options > Language
         QWidget *w = openChooser(app, pupil, chooser);
         QVERIFY(w);
         QListWidget *list = listOf(w);

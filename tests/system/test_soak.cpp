@@ -10,6 +10,7 @@
 #include "nouns/declension.h"
 #include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
 #include "verbs/conjugation_choose.h"
@@ -109,11 +110,11 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
             pupil.leave(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
         break;
     case Kind::Pronouns:
-        pupil.open("PronounButton", app.windows.pronounChooser());
+        pupil.open("PronounButton", qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
         if (!QTest::currentTestFailed())
             rights = pupil.pronouns(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(app.windows.pronounChooser());
+            pupil.leave(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
         break;
     }
     return rights;
@@ -236,7 +237,7 @@ private slots:
             testing::settle();
             QVERIFY(!app.windows.conjugation());
             QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
-            QVERIFY(!app.windows.pronounSingular());
+            QVERIFY(!qobject_cast<PronounSingular *>(app.windows.created("PronounSingular")));
             const qsizetype windows = QApplication::topLevelWidgets().size();
             const qint64 kiB = residentKiB();
             highestKiB = qMax(highestKiB, kiB);
