@@ -93,6 +93,17 @@ public:
     // A window of an exercise that makes its own windows (the navigator's
     // table) as it is now, or nullptr (for tests).
     QWidget *created(const char *design) const;
+    // The same, as its class (nullptr for a window of another class).
+    template <class W>
+    W *window(const char *design)
+    {
+        return qobject_cast<W *>(window(design));
+    }
+    template <class W>
+    W *created(const char *design) const
+    {
+        return qobject_cast<W *>(created(design));
+    }
     // The windows of such an exercise (by its record name), made on first
     // use; nullptr for an exercise that is not in the navigator's table.
     ExerciseWindows *exerciseWindows(const QString &exercise);

@@ -103,18 +103,18 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
             pupil.leave(app.windows.conjugationChoose());
         break;
     case Kind::Noun:
-        pupil.open("DeclensionButton", qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+        pupil.open("DeclensionButton", app.windows.window<DeclensionChoose>("DeclinationChoose"));
         if (!QTest::currentTestFailed())
             rights = pupil.noun(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+            pupil.leave(app.windows.window<DeclensionChoose>("DeclinationChoose"));
         break;
     case Kind::Pronouns:
-        pupil.open("PronounButton", qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
+        pupil.open("PronounButton", app.windows.window<PronounChooser>("PronounChooser"));
         if (!QTest::currentTestFailed())
             rights = pupil.pronouns(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(qobject_cast<PronounChooser *>(app.windows.window("PronounChooser")));
+            pupil.leave(app.windows.window<PronounChooser>("PronounChooser"));
         break;
     }
     return rights;
@@ -236,8 +236,8 @@ private slots:
             // Back in the main window, every drill window gone.
             testing::settle();
             QVERIFY(!app.windows.conjugation());
-            QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
-            QVERIFY(!qobject_cast<PronounSingular *>(app.windows.created("PronounSingular")));
+            QVERIFY(!app.windows.created<Declension>("Declination"));
+            QVERIFY(!app.windows.created<PronounSingular>("PronounSingular"));
             const qsizetype windows = QApplication::topLevelWidgets().size();
             const qint64 kiB = residentKiB();
             highestKiB = qMax(highestKiB, kiB);
