@@ -72,9 +72,9 @@ int main(int argc, char *argv[])
     while (int(ms.size()) < answers) {
         main->openDeclension();
         testing::settle();
-        qobject_cast<DeclensionChoose *>(program.windows.window("DeclinationChoose"))->acceptDeclension();
+        program.windows.window<DeclensionChoose>("DeclinationChoose")->acceptDeclension();
         testing::settle();
-        Declension *drill = qobject_cast<Declension *>(program.windows.created("Declination"));
+        Declension *drill = program.windows.created<Declension>("Declination");
         for (int box = 0; box < 10 && int(ms.size()) < answers; ++box) {
             QLineEdit *edit = drill->answerBox(box);
             const QString right = program.state.nouns.declAnswer;

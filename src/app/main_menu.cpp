@@ -329,7 +329,7 @@ void MainMenu::openConjugation()
 
 void MainMenu::openPronouns()
 {
-    emit pronounsRequested();
+    emit exerciseRequested(record::Pronouns);
 }
 
 void MainMenu::openQuiz()

@@ -65,7 +65,6 @@ signals:
     void programEnding();
     // The commands that open another window.
     void conjugationRequested();
-    void pronounsRequested();
     // An exercise that makes its own windows, by its record name.
     void exerciseRequested(const QString &exercise);
     void quizRequested();

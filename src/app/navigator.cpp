@@ -12,8 +12,7 @@
 #include "nouns/declension_windows.h"
 #include "options/delay_interval.h"
 #include "options/dummy.h"
-#include "pronouns/pronoun_chooser.h"
-#include "pronouns/pronoun_singular.h"
+#include "pronouns/pronoun_windows.h"
 #include "quiz/probatio.h"
 #include "record/drill_summary.h"
 #include "record/progress.h"
@@ -45,6 +44,7 @@ struct WindowsRow {
 
 const WindowsRow WindowsTable[] = {
     {record::Declension, &DeclensionWindows::make},
+    {record::Pronouns, &PronounWindows::make},
     {record::Adjectives, &AdjectiveWindows::make},
 };
 constexpr size_t WindowsRows = std::size(WindowsTable);
@@ -87,7 +87,6 @@ Navigator::Navigator(AppContext &ctx) : ctx_(ctx) {}
 Navigator::~Navigator()
 {
     delete conjugation_.data();
-    delete pronounSingular_.data();
     delete reviewDrill_.data();
     exerciseWindows_.clear();
 }
@@ -103,6 +102,11 @@ ExerciseWindows *Navigator::exerciseWindows(const QString &exercise)
         return exerciseWindows_[i].get();
     }
     return nullptr;
+}
+
+int Navigator::mainMenuHeight()
+{
+    return mainMenu_ ? mainMenu_->frameGeometry().height() : layout::twipsToPixels(mainMenuDesign().height);
 }
 
 void Navigator::hideMainMenu()
@@ -134,8 +138,6 @@ MainMenu *Navigator::mainMenu()
         openFromMainMenu(chooser);
         chooser->selectFirstRow();
     });
-    connect(main, &MainMenu::pronounsRequested, this,
-            [this] { openFromMainMenu(pronounChooser()); });
     connect(main, &MainMenu::exerciseRequested, this, [this](const QString &exercise) {
         if (ExerciseWindows *windows = exerciseWindows(exercise))
             openFromMainMenu(windows->firstWindow());
@@ -351,48 +353,6 @@ Conjugation *Navigator::newConjugation()
     return drill;
 }
 
-// The pronoun drill: a group leads to its drill, which leads back to the
-// chooser; Cancel to the main window.
-PronounChooser *Navigator::pronounChooser()
-{
-    if (pronounChooser_)
-        return pronounChooser_.get();
-    const int mainHeight = mainMenu_ ? mainMenu_->frameGeometry().height()
-                                     : layout::twipsToPixels(mainMenuDesign().height);
-    PronounChooser *chooser = once(pronounChooser_, mainHeight);
-    connect(chooser, &PronounChooser::accepted, this, &Navigator::startPronounGroup);
-    connect(chooser, &PronounChooser::cancelled, this, &Navigator::leavePronounChooser);
-    return chooser;
-}
-
-// A drill left open behind the main window would answer into whichever
-// exercise is opened next, so it ends with its chooser.
-void Navigator::leavePronounChooser()
-{
-    dropSummary();
-    if (pronounSingular_)
-        pronounSingular_->abandon();
-    pronounChooser_->hide();
-    backToMainMenu();
-    pointer::setArrow();
-}
-
-void Navigator::startPronounGroup(int group)
-{
-    newPronounSingular()->startGroup(group);
-}
-
-PronounSingular *Navigator::newPronounSingular()
-{
-    PronounSingular *drill = fresh(pronounSingular_);
-    // Reached through the chooser the main window is hidden already.
-    if (mainMenu_)
-        mainMenu_->hide();
-    whenEnded(drill, [this] { pronounChooser()->bringToFrontWithListFocus(); });
-    reportAnswers(drill);
-    return drill;
-}
-
 // The quiz leads back to the main window.
 Probatio *Navigator::probatio()
 {
@@ -496,7 +456,6 @@ Wrong *Navigator::wrong()
 }
 
 Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
-PronounSingular *Navigator::pronounSingular() const { return pronounSingular_.data(); }
 
 QWidget *Navigator::window(const char *design)
 {
@@ -508,8 +467,6 @@ QWidget *Navigator::window(const char *design)
     if (is("ConjugationChoose")) return conjugationChoose();
     if (is("TenseMoodChooser")) return tenseMoodChooser();
     if (is("Conjugation")) return newConjugation();
-    if (is("PronounChooser")) return pronounChooser();
-    if (is("PronounSingular")) return newPronounSingular();
     if (is("Probatio")) return probatio();
     if (is("Bravo")) return bravo();
     if (is("Wrong")) return wrong();
@@ -540,7 +497,6 @@ bool Navigator::isCreated(const char *design) const
     if (is("About")) return about_ != nullptr;
     if (is("ConjugationChoose")) return conjugationChoose_ != nullptr;
     if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
-    if (is("PronounChooser")) return pronounChooser_ != nullptr;
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
     if (is("Wrong")) return wrong_ != nullptr;
@@ -549,6 +505,5 @@ bool Navigator::isCreated(const char *design) const
     if (is("Progress")) return progress_ != nullptr;
     if (is("DrillSummary")) return drillSummary_ != nullptr;
     if (is("Conjugation")) return !conjugation_.isNull();
-    if (is("PronounSingular")) return !pronounSingular_.isNull();
     return created(design) != nullptr;
 }

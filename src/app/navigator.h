@@ -25,8 +25,6 @@ class About;
 class ConjugationChoose;
 class TenseMoodChooser;
 class Conjugation;
-class PronounChooser;
-class PronounSingular;
 class Probatio;
 class Bravo;
 class Wrong;
@@ -59,7 +57,6 @@ public:
     About *about();
     ConjugationChoose *conjugationChoose();
     TenseMoodChooser *tenseMoodChooser();
-    PronounChooser *pronounChooser();
     Probatio *probatio();
     Bravo *bravo();
     Wrong *wrong();
@@ -71,7 +68,6 @@ public:
 
     // A fresh drill window; one that is still open is deleted first.
     Conjugation *newConjugation();
-    PronounSingular *newPronounSingular();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
     // that need it get a record of the working directory that is never opened.
@@ -87,7 +83,6 @@ public:
 
     // The open drill window, or nullptr.
     Conjugation *conjugation() const;
-    PronounSingular *pronounSingular() const;
 
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
@@ -98,6 +93,17 @@ public:
     // A window of an exercise that makes its own windows (the navigator's
     // table) as it is now, or nullptr (for tests).
     QWidget *created(const char *design) const;
+    // The same, as its class (nullptr for a window of another class).
+    template <class W>
+    W *window(const char *design)
+    {
+        return qobject_cast<W *>(window(design));
+    }
+    template <class W>
+    W *created(const char *design) const
+    {
+        return qobject_cast<W *>(created(design));
+    }
     // The windows of such an exercise (by its record name), made on first
     // use; nullptr for an exercise that is not in the navigator's table.
     ExerciseWindows *exerciseWindows(const QString &exercise);
@@ -124,9 +130,7 @@ private:
     // The routes.
     void openFromMainMenu(DialogWindow *chooser);
     void startConjugation(const std::optional<QString> &previousBaseForm = std::nullopt);
-    void startPronounGroup(int group);
     void leaveTenseMoodChooser();
-    void leavePronounChooser();
     template <class W>
     void reportAnswers(W *exercise);
     // The feedback window of `exercise`'s judged answer.
@@ -143,13 +147,13 @@ private:
     void dropSummary() override;
     void drillMade(DrillWindow *drill, std::function<void()> route) override;
     void hideMainMenu() override;
+    int mainMenuHeight() override;
 
     AppContext &ctx_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<About> about_;
     std::unique_ptr<ConjugationChoose> conjugationChoose_;
     std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
-    std::unique_ptr<PronounChooser> pronounChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
@@ -158,7 +162,6 @@ private:
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
     QPointer<Conjugation> conjugation_;
-    QPointer<PronounSingular> pronounSingular_;
     std::vector<std::unique_ptr<ExerciseWindows>> exerciseWindows_; // by row of the table, made on first use
     record::ProgressRecord *record_ = nullptr;
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 class DialogWindow;
 class DrillWindow;
@@ -37,6 +38,8 @@ public:
     virtual void hideMainMenu() = 0;
     // Every way back to the main window.
     virtual void backToMainMenu() = 0;
+    // The main window's height, for a window placed by it.
+    virtual int mainMenuHeight() = 0;
     // The teacher's word list read again if its file changed (where a drill
     // ends and its chooser comes back, never in the middle of a drill).
     virtual void refreshWordList() = 0;
@@ -95,9 +98,9 @@ public:
     Chooser *chooser()
     {
         if (!chooser_) {
-            chooser_ = std::make_unique<Chooser>(ctx_);
+            chooser_ = makeChooser();
             host_.prepare(chooser_.get());
-            QObject::connect(chooser_.get(), &Chooser::cancelled, chooser_.get(), [this] { host_.backToMainMenu(); });
+            QObject::connect(chooser_.get(), &Chooser::cancelled, chooser_.get(), [this] { chooserCancelled(); });
             connectChooser(*chooser_);
         }
         return chooser_.get();
@@ -113,13 +116,29 @@ public:
         }
         drill_ = new Drill(ctx_);
         host_.prepare(drill_.data());
+        drillCreated(*drill_);
         host_.drillMade(drill_.data(), [this] { drillEnded(); });
         return drill_.data();
     }
 
+    // The open drill, or nullptr.
+    Drill *drill() const { return drill_.data(); }
+
 protected:
+    // The chooser, made from the context alone unless the exercise says otherwise.
+    virtual std::unique_ptr<Chooser> makeChooser()
+    {
+        if constexpr (std::is_constructible_v<Chooser, AppContext &>)
+            return std::make_unique<Chooser>(ctx_);
+        else
+            return nullptr;
+    }
     // The chooser's rows lead to a drill (through newDrill()).
     virtual void connectChooser(Chooser &chooser) = 0;
+    // The chooser's Cancel: the main window.
+    virtual void chooserCancelled() { host_.backToMainMenu(); }
+    // A drill was just made.
+    virtual void drillCreated(Drill &) {}
     // A drill has ended (after its summary): the chooser again.
     virtual void drillEnded() { chooser()->bringToFront(); }
 

@@ -5,7 +5,7 @@
 
 #include <QString>
 
-// Writes all 150 cells of pronouns.PronounTable, putting lengthMark after each
+// Writes all 150 cells of pronouns.pronounTable, putting lengthMark after each
 // long vowel, and flags the two cells without a form (the reflexive has no
 // nominative: row 3, forms 1 and 6) in pronouns.pronounMissing. Those cells
 // hold the empty text. Every other flag stays as it is (0 from the start).

@@ -264,7 +264,9 @@ public:
     // shorter; a small budget makes it shorter still.
     int longestValue() const { return int(std::min<qint64>(DefaultLongestValue, limits_.heapBytes / 8)); }
     bool valueLimitedByMemory() const { return longestValue() < DefaultLongestValue; }
-    qint64 cacheKibibytes() const { return std::max<qint64>(64, limits_.heapBytes / 4 / 1024); }
+    // The pages kept: the tallies fit many times; a scan of the answers
+    // gains nothing from more.
+    qint64 cacheKibibytes() const { return std::clamp<qint64>(limits_.heapBytes / 4 / 1024, 64, 8192); }
 
     void watch(sqlite3 *db)
     {
@@ -1048,7 +1050,9 @@ bool openInPlace(int fd, int wal, Connection &connection)
         return false;
     QByteArray uri = "file:" + QByteArray(DescriptorPrefix) + QByteArray::number(fd);
     uri += wal >= 0 ? "." + QByteArray::number(wal) + "?mode=ro" : QByteArray("?immutable=1&mode=ro");
-    if (sqlite3_open_v2(uri.constData(), &connection.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, fileSystem)
+    // Each connection is used by one thread only.
+    if (sqlite3_open_v2(uri.constData(), &connection.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX,
+                        fileSystem)
         == SQLITE_OK) {
         int ignored = 0;
         if (wal < 0
@@ -1283,7 +1287,8 @@ ReadResult readPupilRecord(const QByteArray &folder, const ReadRequest &request,
     // report only reads.
     Connection connection;
     const QByteArray copyPath = QFile::encodeName(copy->filePath(FileName));
-    if (sqlite3_open_v2(copyPath.constData(), &connection.db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW, nullptr)
+    if (sqlite3_open_v2(copyPath.constData(), &connection.db_,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_NOMUTEX, nullptr)
         != SQLITE_OK)
         return refuse(shownFile, QStringLiteral("cannot open the copy (%1)")
                                      .arg(connection.db_ ? QString::fromUtf8(sqlite3_errmsg(connection.db_)) : QString()));

@@ -75,16 +75,16 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         settle(); // the chooser is up and active before the pupil picks a row
-        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
+        w.window<DeclensionChoose>("DeclinationChoose")->acceptDeclension();
         settle();
-        return qobject_cast<Declension *>(w.created("Declination"));
+        return w.created<Declension>("Declination");
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.pronounChooser()->pronounStartGroup();
+        w.window<PronounChooser>("PronounChooser")->pronounStartGroup();
         settle();
-        return w.pronounSingular();
+        return w.created<PronounSingular>("PronounSingular");
     }
     return w.window(name);
 }

@@ -47,7 +47,7 @@ int verbCount(int conjugation);
 const VerbEntry &LexiconEntry(int conjugation, int entry);
 
 // The verb number chosen for each regular class; a class may take its verb
-// from the teacher's word list (ProgramState::WordList) instead.
+// from the teacher's word list (ProgramState::wordList) instead.
 struct VerbChoice {
     std::array<int, 5> entries{1, 1, 1, 1, 1};
     std::array<bool, 5> fromList{};

@@ -61,7 +61,7 @@ struct Request {
     int count = 20;
     QList<FormRef> firstForms;
     QStringList exercises;
-    // A teacher's word list (words.InUse): a verb sheet is of a list verb
+    // A teacher's word list (words.inUse): a verb sheet is of a list verb
     // of conjugation 1..5, a noun sheet of a list noun, `second` being the
     // word's line in the list file (0: drawn from the list's words of that
     // class); a mixed sheet draws its forms from the list's words (after

@@ -292,9 +292,9 @@ private slots:
         QVERIFY(!m->isVisible());
         if (!kind.isEmpty()) // the quiz sets it itself
             QCOMPARE(app.state.lengthMark, QStringLiteral(":"));
-        QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")))
+        QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.window<DeclensionChoose>("DeclinationChoose"))
                          : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
-                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.pronounChooser())
+                         : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.window<PronounChooser>("PronounChooser"))
                                                                 : static_cast<QWidget *>(app.windows.probatio());
         QVERIFY(shown->isVisible());
         shown->hide();

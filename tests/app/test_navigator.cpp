@@ -98,10 +98,10 @@ private slots:
             }
         } else if (exercise == QLatin1String("Declination")) {
             app.navigator.mainMenu()->openDeclension();
-            QVERIFY(inFront(qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))));
-            qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->acceptDeclension();
+            QVERIFY(inFront(app.navigator.window<DeclensionChoose>("DeclinationChoose")));
+            app.navigator.window<DeclensionChoose>("DeclinationChoose")->acceptDeclension();
             testing::settle();
-            Declension *drill = qobject_cast<Declension *>(app.navigator.created("Declination"));
+            Declension *drill = app.navigator.created<Declension>("Declination");
             QVERIFY(drill && inFront(drill));
             const int c = s.nouns.declensionClass;
             item = QStringLiteral("%1 %2").arg(c).arg(s.nouns.paradigms.drawnEntry[c]);
@@ -113,10 +113,10 @@ private slots:
             }
         } else if (exercise == QLatin1String("Pronouns")) {
             app.navigator.mainMenu()->openPronouns();
-            QVERIFY(inFront(app.navigator.pronounChooser()));
-            app.navigator.pronounChooser()->pronounStartGroup();
+            QVERIFY(inFront(app.navigator.window<PronounChooser>("PronounChooser")));
+            app.navigator.window<PronounChooser>("PronounChooser")->pronounStartGroup();
             testing::settle();
-            PronounSingular *drill = app.navigator.pronounSingular();
+            PronounSingular *drill = app.navigator.created<PronounSingular>("PronounSingular");
             QVERIFY(drill && inFront(drill));
             item = QStringLiteral("1");
             for (Step step : steps) {

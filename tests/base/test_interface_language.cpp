@@ -31,6 +31,7 @@
 
 #include <QTest>
 #include <functional>
+#include <type_traits>
 #include <map>
 
 using Probe = std::function<std::optional<QString>(const QString &settingValue)>;
@@ -260,6 +261,11 @@ void TestInterfaceLanguage::columnsAndFallbacks()
     using uilanguage::Column;
     using uilanguage::Fallback;
     using uilanguage::Language;
+    // A table is made of one value per column, no fewer: a language added to
+    // the columns fails to compile wherever its column is missing.
+    static_assert(std::is_constructible_v<uilanguage::Columns<int>, int, int, int>);
+    static_assert(!std::is_constructible_v<uilanguage::Columns<int>, int, int>);
+    static_assert(!std::is_constructible_v<uilanguage::Columns<int>, int>);
     constexpr uilanguage::Columns<const char *> texts{"Right!", "Richtig!", "Verum"};
     QCOMPARE(texts.text(Column::German), QStringLiteral("Richtig!"));
     QCOMPARE(*texts.find(Language::Latin, Fallback::None), "Verum");

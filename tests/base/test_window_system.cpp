@@ -416,12 +416,12 @@ private slots:
         QFETCH(bool, right);
         TestApp app;
         app.pause.setStep(std::chrono::microseconds(250));
-        DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+        DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");
         chooser->bringToFront();
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         chooser->acceptDeclension();
         testing::settle();
-        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+        Declension *drill = app.windows.created<Declension>("Declination");
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         const NounState &n = app.state.nouns;

@@ -83,10 +83,10 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
     }
     case DrillKind::Declension: {
         menu->openDeclension();
-        inFront(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
-        qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"))->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
-        qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"))->acceptDeclension();
-        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+        inFront(app.windows.window<DeclensionChoose>("DeclinationChoose"));
+        app.windows.window<DeclensionChoose>("DeclinationChoose")->control<QListWidget>(QStringLiteral("DeclinationList"))->setCurrentRow(0);
+        app.windows.window<DeclensionChoose>("DeclinationChoose")->acceptDeclension();
+        Declension *drill = app.windows.created<Declension>("Declination");
         d.window = drill;
         d.asked = drill->answerBox(0);
         for (int i = 0; i < 10; ++i)
@@ -96,10 +96,10 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
     }
     case DrillKind::Pronouns: {
         menu->openPronouns();
-        inFront(app.windows.pronounChooser());
-        app.windows.pronounChooser()->control<QListWidget>(QStringLiteral("PronounChooseList"))->setCurrentRow(1);
-        app.windows.pronounChooser()->pronounStartGroup();
-        PronounSingular *drill = app.windows.pronounSingular();
+        inFront(app.windows.window<PronounChooser>("PronounChooser"));
+        app.windows.window<PronounChooser>("PronounChooser")->control<QListWidget>(QStringLiteral("PronounChooseList"))->setCurrentRow(1);
+        app.windows.window<PronounChooser>("PronounChooser")->pronounStartGroup();
+        PronounSingular *drill = app.windows.created<PronounSingular>("PronounSingular");
         d.window = drill;
         d.asked = drill->field(1);
         for (int i = 1; i <= 15; ++i)

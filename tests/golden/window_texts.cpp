@@ -83,36 +83,36 @@ QWidget *windowFor(Navigator &w, const char *name)
     }
     if (is("DeclinationChoose")) {
         w.mainMenu()->openDeclension();
-        return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
+        return w.window<DeclensionChoose>("DeclinationChoose");
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();
         testing::settle();
-        qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"))->acceptDeclension();
+        w.window<DeclensionChoose>("DeclinationChoose")->acceptDeclension();
         testing::settle();
-        return qobject_cast<Declension *>(w.created("Declination"));
+        return w.created<Declension>("Declination");
     }
     if (is("AdjectiveChooser")) {
         w.mainMenu()->openAdjectives();
-        return qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"));
+        return w.window<AdjectiveChooser>("AdjectiveChooser");
     }
     if (is("AdjectiveDrill")) {
         w.mainMenu()->openAdjectives();
         testing::settle();
-        qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"))->acceptChoice();
+        w.window<AdjectiveChooser>("AdjectiveChooser")->acceptChoice();
         testing::settle();
-        return qobject_cast<AdjectiveDrill *>(w.created("AdjectiveDrill"));
+        return w.created<AdjectiveDrill>("AdjectiveDrill");
     }
     if (is("PronounChooser")) {
         w.mainMenu()->openPronouns();
-        return w.pronounChooser();
+        return w.window<PronounChooser>("PronounChooser");
     }
     if (is("PronounSingular")) {
         w.mainMenu()->openPronouns();
         testing::settle();
-        w.pronounChooser()->pronounStartGroup();
+        w.window<PronounChooser>("PronounChooser")->pronounStartGroup();
         testing::settle();
-        return w.pronounSingular();
+        return w.created<PronounSingular>("PronounSingular");
     }
     if (is("Probatio")) {
         w.mainMenu()->openQuiz();

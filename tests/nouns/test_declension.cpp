@@ -22,7 +22,7 @@ namespace {
 
 QListWidget *declensionList(TestApp &app)
 {
-    return qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"))->control<QListWidget>(QStringLiteral("DeclinationList"));
+    return app.windows.window<DeclensionChoose>("DeclinationChoose")->control<QListWidget>(QStringLiteral("DeclinationList"));
 }
 
 QPushButton *button(QWidget *window, const char *name)
@@ -32,7 +32,7 @@ QPushButton *button(QWidget *window, const char *name)
 
 QString scoreText(TestApp &app)
 {
-    return qobject_cast<Declension *>(app.windows.created("Declination"))->scoreLabel()->text();
+    return app.windows.created<Declension>("Declination")->scoreLabel()->text();
 }
 
 QLineEdit *focusedBox()
@@ -55,7 +55,7 @@ DeclensionChoose *openChooser(TestApp &app, const QString &language = QStringLit
     app.state.vowelLengthFlag = static_cast<qint16>(marks);
     menu->show();
     QTest::mouseClick(button(menu, "DeclensionButton"), Qt::LeftButton);
-    DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+    DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");
     if (!QTest::qWaitForWindowActive(chooser))
         qWarning("chooser not active");
     return chooser;
@@ -64,10 +64,10 @@ DeclensionChoose *openChooser(TestApp &app, const QString &language = QStringLit
 // Picks list position `position` and presses OK.
 Declension *choose(TestApp &app, int position)
 {
-    DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+    DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");
     declensionList(app)->setCurrentRow(position);
     QTest::mouseClick(button(chooser, "SdeclOK"), Qt::LeftButton);
-    Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+    Declension *drill = app.windows.created<Declension>("Declination");
     if (drill && !QTest::qWaitForWindowActive(drill))
         qWarning("drill not active");
     return drill;
@@ -100,7 +100,7 @@ private slots:
         // Enter in the list takes the selected entry.
         declensionList(app)->setFocus();
         QTest::keyClick(declensionList(app), Qt::Key_Return);
-        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+        Declension *drill = app.windows.created<Declension>("Declination");
         QVERIFY(drill);
         QVERIFY(QTest::qWaitForWindowActive(drill));
         QVERIFY(!chooser->isVisible());
@@ -127,7 +127,7 @@ private slots:
 
         // The drill is gone and the chooser is back on its first entry,
         // whatever was chosen before.
-        QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
+        QVERIFY(!app.windows.created<Declension>("Declination"));
         QVERIFY(chooser->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(chooser));
         QCOMPARE(declensionList(app)->currentRow(), 0);
@@ -187,7 +187,7 @@ private slots:
 
         QTest::mouseClick(button(drill, "DeclQuitButton"), Qt::LeftButton);
         testing::settle();
-        QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
+        QVERIFY(!app.windows.created<Declension>("Declination"));
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
         QCOMPARE(app.state.nouns.caseIndex, qint16(0));
@@ -204,7 +204,7 @@ private slots:
         // The close box and Escape quit as well.
         QTest::keyClick(drill, Qt::Key_Escape);
         testing::settle();
-        QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
+        QVERIFY(!app.windows.created<Declension>("Declination"));
         QVERIFY(chooser->isVisible());
         chooser->cancel();
     }
@@ -371,13 +371,13 @@ private slots:
                 QTest::keyClick(button(chooser, "SdeclOK"), Qt::Key_Return);
             }
         }
-        QVERIFY(qobject_cast<Declension *>(app.windows.created("Declination")));
+        QVERIFY(app.windows.created<Declension>("Declination"));
         QCOMPARE(app.state.nouns.chosenDeclension, qint16(nounClass));
         QCOMPARE(app.state.nouns.declensionClass, qint16(nounClass));
         QVERIFY(!chooser->isVisible());
-        QVERIFY(qobject_cast<Declension *>(app.windows.created("Declination"))->isVisible());
+        QVERIFY(app.windows.created<Declension>("Declination")->isVisible());
         QCOMPARE(app.state.answersGiven, 0); // no stray Enter reached the drill
-        qobject_cast<Declension *>(app.windows.created("Declination"))->quit();
+        app.windows.created<Declension>("Declination")->quit();
         testing::settle();
         QCOMPARE(list->currentRow(), 0);
     }

@@ -60,11 +60,11 @@ private slots:
                  QStringLiteral("Right at the first try: 8 of 10"));
         QCOMPARE(ExerciseDriver::textOf(summary, QStringLiteral("SummaryDue")),
                  QStringLiteral("Due for review: 2 today, 2 tomorrow"));
-        QVERIFY(!qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->isVisible());
+        QVERIFY(!app.navigator.window<DeclensionChoose>("DeclinationChoose")->isVisible());
         QTest::keyClick(summary->focusWidget(), Qt::Key_Return);
         ExerciseDriver::settle();
         QVERIFY(!summary->isVisible());
-        QVERIFY(qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose"))->isVisible());
+        QVERIFY(app.navigator.window<DeclensionChoose>("DeclinationChoose")->isVisible());
 
         progress.flush();
         fixture::Peek peek(dir.path());
@@ -220,9 +220,9 @@ private slots:
 
         // Every exercise of the main window, the quiz too.
         const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
-            {&MainMenu::openDeclension, [&] { return qobject_cast<DeclensionChoose *>(app.navigator.window("DeclinationChoose")); }},
+            {&MainMenu::openDeclension, [&] { return app.navigator.window<DeclensionChoose>("DeclinationChoose"); }},
             {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
-            {&MainMenu::openPronouns, [&] { return app.navigator.pronounChooser(); }},
+            {&MainMenu::openPronouns, [&] { return app.navigator.window<PronounChooser>("PronounChooser"); }},
             {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},
         };
         for (const auto &[open, window] : exercises) {

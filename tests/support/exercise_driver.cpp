@@ -65,11 +65,11 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs: return w.conjugationChoose();
     case ExerciseDriver::Tenses: return w.tenseMoodChooser();
-    case ExerciseDriver::Declensions: return qobject_cast<DeclensionChoose *>(w.window("DeclinationChoose"));
-    case ExerciseDriver::Pronouns: return w.pronounChooser();
+    case ExerciseDriver::Declensions: return w.window<DeclensionChoose>("DeclinationChoose");
+    case ExerciseDriver::Pronouns: return w.window<PronounChooser>("PronounChooser");
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.progress();
-    case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveChooser *>(w.window("AdjectiveChooser"));
+    case ExerciseDriver::Adjectives: return w.window<AdjectiveChooser>("AdjectiveChooser");
     }
     return nullptr;
 }
@@ -80,11 +80,11 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     switch (kind) {
     case ExerciseDriver::Verbs:
     case ExerciseDriver::Tenses: return w.conjugation();
-    case ExerciseDriver::Declensions: return qobject_cast<Declension *>(w.created("Declination"));
-    case ExerciseDriver::Pronouns: return w.pronounSingular();
+    case ExerciseDriver::Declensions: return w.created<Declension>("Declination");
+    case ExerciseDriver::Pronouns: return w.created<PronounSingular>("PronounSingular");
     case ExerciseDriver::Quiz: return w.probatio();
     case ExerciseDriver::Review: return w.reviewDrill();
-    case ExerciseDriver::Adjectives: return qobject_cast<AdjectiveDrill *>(w.created("AdjectiveDrill"));
+    case ExerciseDriver::Adjectives: return w.created<AdjectiveDrill>("AdjectiveDrill");
     }
     return nullptr;
 }

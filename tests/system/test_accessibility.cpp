@@ -168,31 +168,31 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
                                                      : app.windows.tenseMoodChooser();
         }
     } else if (name == QLatin1String("DeclinationChoose") || name == QLatin1String("Declination")) {
-        DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+        DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");
         pupil.open("DeclensionButton", chooser);
         w = chooser;
         if (name == QLatin1String("Declination")) {
             pressEnter(list(chooser, "DeclinationList"));
-            w = qobject_cast<Declension *>(app.windows.created("Declination"));
+            w = app.windows.created<Declension>("Declination");
         }
     } else if (name == QLatin1String("AdjectiveChooser") || name == QLatin1String("AdjectiveDrill")) {
         // The File menu's entry.
         menu->openAdjectives();
-        AdjectiveChooser *chooser = qobject_cast<AdjectiveChooser *>(app.windows.window("AdjectiveChooser"));
+        AdjectiveChooser *chooser = app.windows.window<AdjectiveChooser>("AdjectiveChooser");
         w = chooser;
         if (name == QLatin1String("AdjectiveDrill") && Pupil::inFront(chooser)) {
             pressEnter(list(chooser, "AdjectiveList"));
-            w = qobject_cast<AdjectiveDrill *>(app.windows.created("AdjectiveDrill"));
+            w = app.windows.created<AdjectiveDrill>("AdjectiveDrill");
         }
     } else if (name == QLatin1String("PronounChooser") || name == QLatin1String("PronounSingular")) {
-        PronounChooser *chooser = app.windows.pronounChooser();
+        PronounChooser *chooser = app.windows.window<PronounChooser>("PronounChooser");
         pupil.open("PronounButton", chooser);
         w = chooser;
         if (name == QLatin1String("PronounSingular")) {
             QListWidget *groups = list(chooser, "PronounChooseList");
             groups->setCurrentRow(1); // is-ea-id: the gender columns
             pressEnter(groups);
-            w = app.windows.pronounSingular();
+            w = app.windows.created<PronounSingular>("PronounSingular");
         }
     }
     if (w && !Pupil::inFront(w))
@@ -274,7 +274,7 @@ private slots:
             });
             app.state.delayFactor = 400; // 100 ms
             const NounState &n = app.state.nouns;
-            QLineEdit *box = qobject_cast<Declension *>(app.windows.created("Declination"))->answerBox(n.caseIndex);
+            QLineEdit *box = app.windows.created<Declension>("Declination")->answerBox(n.caseIndex);
             const QString form = n.paradigms.nounForms[n.declensionClass][n.caseIndex];
             testing::typeText(box, window == QLatin1String("Bravo") ? form : form + QLatin1Char('x'));
             QTest::keyClick(box, Qt::Key_Return);

@@ -89,12 +89,12 @@ QWidget *openChooser(TestApp &app, Pupil &pupil, const QString &name)
 {
     pupil.showMainMenu();
     if (name == QLatin1String("DeclinationChoose")) {
-        pupil.open("DeclensionButton", qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
-        return qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+        pupil.open("DeclensionButton", app.windows.window<DeclensionChoose>("DeclinationChoose"));
+        return app.windows.window<DeclensionChoose>("DeclinationChoose");
     }
     if (name == QLatin1String("PronounChooser")) {
-        pupil.open("PronounButton", app.windows.pronounChooser());
-        return app.windows.pronounChooser();
+        pupil.open("PronounButton", app.windows.window<PronounChooser>("PronounChooser"));
+        return app.windows.window<PronounChooser>("PronounChooser");
     }
     ConjugationChoose *verbs = app.windows.conjugationChoose();
     pupil.open("ConjugationButton", verbs);
@@ -125,12 +125,12 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
     } else if (name == QLatin1String("Declination")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("DeclinationChoose"));
         press(chooser, Qt::Key_Return);
-        drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+        drill = app.windows.created<Declension>("Declination");
     } else if (name == QLatin1String("PronounSingular")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("PronounChooser"));
         listOf(chooser)->setCurrentRow(1); // is-ea-id: no cell is passed over
         press(chooser, Qt::Key_Return);
-        drill = app.windows.pronounSingular();
+        drill = app.windows.created<PronounSingular>("PronounSingular");
     }
     if (drill && !Pupil::inFront(drill))
         qWarning("%s is not in front", qPrintable(name));
@@ -254,8 +254,8 @@ private slots:
 
         QWidget *expected = nullptr;
         if (leave == QLatin1String("quit")) {
-            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(qobject_cast<Declension *>(app.windows.created("Declination")))
-                             : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.pronounSingular())
+            QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.created<Declension>("Declination"))
+                             : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.created<PronounSingular>("PronounSingular"))
                                                                            : app.windows.conjugation();
             QVERIFY2(drill, "no drill started");
             QVERIFY(Pupil::inFront(drill));
@@ -513,10 +513,10 @@ private slots:
         }
         QCOMPARE(app.state.answersGiven, answered + 1);
         if (window == QLatin1String("PronounSingular")) {
-            QCOMPARE(app.windows.pronounSingular(), drill.data());
-            QCOMPARE(app.windows.pronounSingular()->scoreLabel()->text(),
+            QCOMPARE(app.windows.created<PronounSingular>("PronounSingular"), drill.data());
+            QCOMPARE(app.windows.created<PronounSingular>("PronounSingular")->scoreLabel()->text(),
                      right ? QStringLiteral(" 100% ") : QStringLiteral(" 0% "));
-            QVERIFY(app.windows.pronounChooser()->isVisible());
+            QVERIFY(app.windows.window<PronounChooser>("PronounChooser")->isVisible());
         }
     }
 

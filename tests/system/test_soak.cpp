@@ -10,6 +10,7 @@
 #include "nouns/declension.h"
 #include "nouns/declension_choose.h"
 #include "pronouns/pronoun_chooser.h"
+#include "pronouns/pronoun_singular.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
 #include "verbs/conjugation_choose.h"
@@ -102,18 +103,18 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
             pupil.leave(app.windows.conjugationChoose());
         break;
     case Kind::Noun:
-        pupil.open("DeclensionButton", qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+        pupil.open("DeclensionButton", app.windows.window<DeclensionChoose>("DeclinationChoose"));
         if (!QTest::currentTestFailed())
             rights = pupil.noun(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose")));
+            pupil.leave(app.windows.window<DeclensionChoose>("DeclinationChoose"));
         break;
     case Kind::Pronouns:
-        pupil.open("PronounButton", app.windows.pronounChooser());
+        pupil.open("PronounButton", app.windows.window<PronounChooser>("PronounChooser"));
         if (!QTest::currentTestFailed())
             rights = pupil.pronouns(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(app.windows.pronounChooser());
+            pupil.leave(app.windows.window<PronounChooser>("PronounChooser"));
         break;
     }
     return rights;
@@ -235,8 +236,8 @@ private slots:
             // Back in the main window, every drill window gone.
             testing::settle();
             QVERIFY(!app.windows.conjugation());
-            QVERIFY(!qobject_cast<Declension *>(app.windows.created("Declination")));
-            QVERIFY(!app.windows.pronounSingular());
+            QVERIFY(!app.windows.created<Declension>("Declination"));
+            QVERIFY(!app.windows.created<PronounSingular>("PronounSingular"));
             const qsizetype windows = QApplication::topLevelWidgets().size();
             const qint64 kiB = residentKiB();
             highestKiB = qMax(highestKiB, kiB);

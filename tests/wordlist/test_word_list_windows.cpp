@@ -168,7 +168,7 @@ private slots:
         QFile::copy(Sample, path);
         TestApp app;
         useList(app, path);
-        DeclensionChoose *chooser = qobject_cast<DeclensionChoose *>(app.windows.window("DeclinationChoose"));
+        DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");
         QVERIFY(openFromMainMenu(app, "DeclensionButton", chooser));
         auto *list = chooser->control<QListWidget>(QStringLiteral("DeclinationList"));
         int third = -1;
@@ -180,7 +180,7 @@ private slots:
         }
         list->setCurrentRow(third);
         QTest::mouseClick(chooser->control<QPushButton>(QStringLiteral("SdeclOK")), Qt::LeftButton);
-        Declension *drill = qobject_cast<Declension *>(app.windows.created("Declination"));
+        Declension *drill = app.windows.created<Declension>("Declination");
         QVERIFY(drill && QTest::qWaitForWindowActive(drill));
         QCOMPARE(caption(drill, "DTransGend"), QStringLiteral("civis-civis (m) = citizen"));
         QCOMPARE(app.state.nouns.paradigms.nounForms[8][6], QStringLiteral("civium"));
