@@ -110,22 +110,19 @@ struct ColumnWords {
 };
 
 // clang-format off
-const ColumnWords EnglishColumns = {{"masculine", "feminine", "neuter"},
-                                    {"of the 1st person", "of the 2nd person", "of the reflexive pronoun"}};
-const ColumnWords GermanColumns = {{"Maskulinum", "Femininum", "Neutrum"},
-                                   {"der 1. Person", "der 2. Person", "des Reflexivpronomens"}};
-const ColumnWords LatinColumns = {{"masculini generis", "feminini generis", "neutri generis"},
-                                  {"personae primae", "personae secundae", "pronominis reflexivi"}};
+const uilanguage::Columns<ColumnWords> Words{
+    {{"masculine", "feminine", "neuter"},
+     {"of the 1st person", "of the 2nd person", "of the reflexive pronoun"}},
+    {{"Maskulinum", "Femininum", "Neutrum"},
+     {"der 1. Person", "der 2. Person", "des Reflexivpronomens"}},
+    {{"masculini generis", "feminini generis", "neutri generis"},
+     {"personae primae", "personae secundae", "pronominis reflexivi"}},
+};
 // clang-format on
 
 const ColumnWords &columnWords(uilanguage::Column language)
 {
-    switch (language) {
-    case uilanguage::Column::German: return GermanColumns;
-    case uilanguage::Column::Latin: return LatinColumns;
-    case uilanguage::Column::English: break;
-    }
-    return EnglishColumns;
+    return Words[language];
 }
 
 } // namespace
