@@ -42,7 +42,8 @@ struct Hooks {
     // for an area it does not have.
     QString (*areaName)(int area, uilanguage::Language uiLanguage);
 
-    // Its designed windows, in the designer's order.
+    // Its designed windows, in the designer's order; nullptr for windows the
+    // designer's list (tools/all_designs.h) holds in its own order.
     std::vector<const layout::Window *> (*designs)();
 };
 

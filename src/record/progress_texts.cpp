@@ -5,7 +5,6 @@
 #include "exercises/all_exercises.h"
 #include "feedback/wrong_answer_note.h"
 #include "nouns/declension_texts.h"
-#include "pronouns/pronoun_texts.h"
 #include "verbs/grammar_labels.h"
 
 #include <algorithm>
@@ -163,7 +162,6 @@ QString areaName(const QString &exercise, int area, int part, uilanguage::Langua
                 return texts.entries[size_t(position)];
         return {};
     }
-    case exercises::Areas::PronounGroups: return pronountexts::chooser(names).groups.value(area - 1);
     default: break;
     }
     return {};

@@ -6,9 +6,6 @@
 
 #include "nouns/declension_drill.h"
 #include "nouns/noun_paradigms.h"
-#include "pronouns/pronoun_drill.h"
-#include "pronouns/pronoun_table.h"
-#include "pronouns/pronoun_texts.h"
 #include "record/record_types.h"
 #include "base/program_state.h"
 #include "verbs/conjugation_drill.h"
@@ -108,42 +105,11 @@ bool nounForm(AskedForm &asked, int nounClass, int entry, int slot, uilanguage::
     return !asked.expected.isEmpty();
 }
 
-bool pronounForm(AskedForm &asked, int group, int form, uilanguage::Language uiLanguage, const QString &lengthMark)
+// The cell of a list word's form in its table (as AskedForm::cells holds
+// them): a noun's slot 1..10 is box 0..9, a verb's form number its cell.
+int cellOf(exercises::Forms forms, int form)
 {
-    constexpr int Forms = PronounCells<QString>::Forms;
-    if (group < 1 || group > PronounGroupCount || form < 1 || form > PronounCells<QString>::Rows * Forms)
-        return false;
-    const int row = (form - 1) / Forms + 1;
-    const int number = (form - 1) % Forms + 1;
-    const int firstRow = pronounGroupFirstRow(group - 1);
-    if (row < firstRow || row > firstRow + 2)
-        return false;
-    PronounState table;
-    fillPronounTable(table, lengthMark);
-    asked.expected = table.pronounTable(row, number);
-    asked.lemma = pronountexts::chooser(uiLanguage).groups.value(group - 1);
-    asked.lemmaLine = asked.lemma;
-    for (int cell = 0; cell < 3 * Forms; ++cell)
-        asked.cells << table.pronounTable(firstRow + cell % 3, cell / 3 + 1);
-    asked.names = [firstRow](const QList<int> &cells, uilanguage::Column language) {
-        return pronounCellNames(cells, firstRow, language);
-    };
-    return !asked.expected.isEmpty();
-}
-
-// The cell of a form in its table (as AskedForm::cells holds them).
-int cellOf(exercises::Forms forms, int first, int form)
-{
-    switch (forms) {
-    case exercises::Forms::NounForms: return form - 1;
-    case exercises::Forms::PronounCells: {
-        const int row = (form - 1) / 10 + 1;
-        const int number = (form - 1) % 10 + 1;
-        return 3 * (number - 1) + (row - pronounGroupFirstRow(first - 1));
-    }
-    default: break;
-    }
-    return form;
+    return forms == exercises::Forms::NounForms ? form - 1 : form;
 }
 
 // How the review treats the forms of that exercise (Forms::None for a name
@@ -169,8 +135,6 @@ AskedForm askedForm(const QString &origin, int first, int second, int form, uila
         asked.known = verbForm(asked, first, second, form, uiLanguage, lengthMark);
     else if (e->forms == exercises::Forms::NounForms)
         asked.known = nounForm(asked, first, second, form, uiLanguage, lengthMark);
-    else if (e->forms == exercises::Forms::PronounCells)
-        asked.known = pronounForm(asked, first, form, uiLanguage, lengthMark);
     if (!asked.known)
         return AskedForm{};
     asked.formName = capitalised(formName(origin, first, form, uiLanguage));
@@ -193,7 +157,7 @@ AskedForm askedListForm(const QString &origin, const QString &item, const WordLi
     }
     if (!asked.known)
         return AskedForm{};
-    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), 0, form)}, uilanguage::columnOrEnglish(uiLanguage)).value(0));
+    asked.formName = capitalised(asked.names({cellOf(formsOf(origin), form)}, uilanguage::columnOrEnglish(uiLanguage)).value(0));
     index(asked);
     return asked;
 }
@@ -232,13 +196,6 @@ QString formName(const QString &origin, int first, int form, uilanguage::Languag
     switch (forms) {
     case exercises::Forms::VerbForms: return verbs::formNames({form}, language, first, Bare).value(0);
     case exercises::Forms::NounForms: return nouns::boxNames({form - 1}, language, Bare).value(0);
-    case exercises::Forms::PronounCells: {
-        const int row = (form - 1) / 10 + 1;
-        const int firstRow = pronounGroupFirstRow(first - 1);
-        if (first < 1 || first > PronounGroupCount || form < 1 || row < firstRow || row > firstRow + 2)
-            return {};
-        return pronounCellNames({cellOf(forms, first, form)}, firstRow, language, Bare).value(0);
-    }
     default: break;
     }
     return {};

@@ -35,8 +35,9 @@ inline const std::vector<const layout::Window *> &allDesigns()
         };
         // The designs of the exercises that offer their own, then the drill summary.
         for (const exercisehooks::Hooks &h : exercisehooks::all())
-            for (const layout::Window *w : h.designs())
-                designs.push_back(w);
+            if (h.designs)
+                for (const layout::Window *w : h.designs())
+                    designs.push_back(w);
         designs.push_back(&drillSummaryDesign());
         return designs;
     }();

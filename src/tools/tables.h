@@ -23,7 +23,6 @@ int infinitives(const Options &options, QTextStream &out);
 int translations(const Options &options, QTextStream &out);
 int labels(const Options &options, QTextStream &out);
 int nouns(const Options &options, QTextStream &out);
-int pronouns(const Options &options, QTextStream &out);
 
 // quintaro-tables worksheet ...: reads its own command line (a kind and its
 // numbers before the options) and writes the PDF file; returns the status.

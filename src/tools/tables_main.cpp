@@ -11,7 +11,7 @@ namespace tables {
 namespace {
 
 // The usage text; the commands of the exercises that offer their own
-// (exercisehooks::all()) stand after the pronouns.
+// (exercisehooks::all()) stand after the nouns.
 const char *const UsageHead =
     "Usage: quintaro-tables COMMAND [OPTION...]\n"
     "\n"
@@ -29,8 +29,7 @@ const char *const UsageHead =
     "  labels --language L             the conjugation and tense titles\n"
     "  nouns [--marks [--macrons]] [--language L] [--words FILE]\n"
     "                                  the forms, gloss line and heading of every noun\n"
-    "                                  (with --words: of the word list FILE)\n"
-    "  pronouns [--marks [--macrons]]  every cell of the pronoun table\n";
+    "                                  (with --words: of the word list FILE)\n";
 const char *const UsageTail =
     "  words FILE                      check a teacher's word list: one row per good\n"
     "                                  line (line, kind, class, parts, meaning), each\n"
@@ -110,7 +109,6 @@ const Command Commands[] = {
     {"translations", {Language}, translations},
     {"labels", {Language}, labels},
     {"nouns", {Marks, Macrons, Language, Words}, nouns},
-    {"pronouns", {Marks, Macrons}, pronouns},
 };
 
 // The tool's own commands, then those of the exercises that offer theirs.
