@@ -5,6 +5,8 @@
 namespace wrongnote {
 namespace {
 
+using uilanguage::Column;
+
 struct Words {
     const char *thatIs;     // before the names
     const char *lastJoin;   // before the last of several names

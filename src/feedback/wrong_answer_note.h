@@ -15,19 +15,16 @@
 
 namespace wrongnote {
 
-// The texts' languages are the interface language's columns.
-using uilanguage::Column;
-
 // At most this many forms are named.
 inline constexpr int MaxNames = 3;
 
 // "That is the A, the B or the C." from the names ("the A" ...), of which the
 // first MaxNames are used; empty for no names.
-QString thatIs(Column language, const QStringList &names);
+QString thatIs(uilanguage::Column language, const QStringList &names);
 
 // "Check the long vowels." / "Check the capitals." (both for both); empty
 // for NearMiss::None.
-QString checkHint(Column language, answers::NearMiss miss);
+QString checkHint(uilanguage::Column language, answers::NearMiss miss);
 
 // How a form is named: inside the wrong-answer sentence with its article
 // ("That is the genitive singular."), or as a heading or a row of a list
@@ -40,15 +37,15 @@ enum class Article {
 // Case 1..5 (nominative .. ablative) and number, with the article where the
 // language has one: "the genitive singular", "der Genitiv Singular",
 // "genetivus singularis".
-QString caseAndNumber(Column language, int grammaticalCase, bool plural, Article article = Article::With);
+QString caseAndNumber(uilanguage::Column language, int grammaticalCase, bool plural, Article article = Article::With);
 // The same without the article, as a grammar heads a form: "genitive
 // singular", "Genitiv Singular", "genetivus singularis".
-QString bareCaseAndNumber(Column language, int grammaticalCase, bool plural);
+QString bareCaseAndNumber(uilanguage::Column language, int grammaticalCase, bool plural);
 // Case 1..5 alone as the name of a row: "Genitive", "Genitiv", "Genetivus".
-QString caseName(Column language, int grammaticalCase);
+QString caseName(uilanguage::Column language, int grammaticalCase);
 
 // Names the cells of a table (in the order the index gives them).
-using CellNamer = std::function<QStringList(const QList<int> &cells, Column language)>;
+using CellNamer = std::function<QStringList(const QList<int> &cells, uilanguage::Column language)>;
 
 // The line for a wrong answer: the named forms of the table (`index`, over
 // the cells `formOf` reads) when the answer (read with answers::typedAnswer

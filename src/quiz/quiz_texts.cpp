@@ -9,6 +9,7 @@ namespace quiz {
 
 namespace {
 
+using uilanguage::Column;
 using Row = uilanguage::Columns<const char16_t *>;
 
 // Captions of the window.

@@ -16,8 +16,6 @@ struct QuizSelection;
 
 namespace quiz {
 
-using uilanguage::Column;
-
 // Captions set each time the window is drawn, plus the texts of the solution
 // display and the names screen readers announce for controls without a caption.
 struct WindowTexts {

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QHeaderView>
 #include <QTreeView>
 #include <QPointer>
 #include <QPushButton>
@@ -315,6 +316,22 @@ void TestProgressWindows::texts()
     QTEST(caption(&window, "ProgressTitle"), "title");
     QTEST(button(&window, "ProgressClose")->text(), "close");
     QTEST(caption(&window, "DueLabel"), "due");
+    // Every column is as wide as its head and its figures (no head wraps or
+    // is cut); a wider window widens the names only.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QHeaderView *head = window.control<QTreeView>(QStringLiteral("ProgressList"))->header();
+    const QAbstractItemModel *model = head->model();
+    QList<int> widths;
+    for (int c = 0; c < model->columnCount(); ++c) {
+        const QString text = model->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(head->sectionSize(c) >= head->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        widths << head->sectionSize(c);
+    }
+    window.resize(window.width() + 120, window.height());
+    testing::settle();
+    QCOMPARE(head->sectionSize(0), widths.at(0) + 120);
+    for (int c = 1; c < model->columnCount(); ++c)
+        QCOMPARE(head->sectionSize(c), widths.at(c));
 
     ReviewDrill &drill = openReview(app.navigator, *r.progress);
     drill.show();
@@ -969,6 +986,7 @@ void TestProgressWindows::practiseARow()
     window->bringToFront();
     QVERIFY(QTest::qWaitForWindowActive(window));
     auto *list = window->control<QTreeView>(QStringLiteral("ProgressList"));
+    QCOMPARE(QApplication::focusWidget(), list); // the keyboard starts on the figures
     const QModelIndex at = rowOf(list, exercise, row);
     QVERIFY2(at.isValid(), qPrintable(rows(list).join(u'|')));
     // A screen reader hears what Enter does where it does something.
