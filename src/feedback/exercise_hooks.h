@@ -5,8 +5,8 @@
 // how the figures name its areas, and its window designs. The folder fills
 // it in (adjectives::hooks()); exercises/all_exercises lists them. An
 // exercise with hooks needs nothing of its own in the record or the tools;
-// the conjugation, declension and pronoun exercises still have their code
-// there and no hooks.
+// the conjugation and declension exercises still have their code there and
+// no hooks.
 
 #include "base/command_line.h"
 #include "base/interface_language.h"
