@@ -5,8 +5,8 @@
 // how the figures name its areas, and its window designs. The folder fills
 // it in (adjectives::hooks()); exercises/all_exercises lists them. An
 // exercise with hooks needs nothing of its own in the record or the tools;
-// the conjugation, declension and pronoun exercises still have their code
-// there and no hooks.
+// the conjugation and declension exercises still have their code there and
+// no hooks.
 
 #include "base/command_line.h"
 #include "base/interface_language.h"
@@ -38,8 +38,8 @@ struct Hooks {
     // when the numbers name no form.
     QString (*formName)(int item, int form, uilanguage::Language uiLanguage);
 
-    // The figures: the name of area `area` (1 and on) in `uiLanguage`, empty
-    // for an area it does not have.
+    // The figures: the name of area `area` in `uiLanguage` (area 0: the
+    // exercise itself), empty for an area it does not have.
     QString (*areaName)(int area, uilanguage::Language uiLanguage);
 
     // Its designed windows, in the designer's order; nullptr for windows the

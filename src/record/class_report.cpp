@@ -123,7 +123,7 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
         r.exercise = form.origin;
         const auto [area, part] = areaOfForm(form.origin, form.first, form.form);
         r.area = area;
-        r.part = form.origin == Declension ? part : 0;
+        r.part = part; // the case of a noun class; 0 elsewhere
         r.name = reviewforms::formName(form.origin, form.first, form.form, options.language);
         r.lemma = answers::shown(asked.lemma, true);
         r.answers = form.wrong;

@@ -11,6 +11,8 @@
 #include <QBuffer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -865,6 +867,51 @@ private slots:
         }
         QVERIFY2(rowsOf(run, pupil.path()).value(0).startsWith(figures(pupil.path(), "Conjugation\t0\t0\tVerbs\t\t" + answers + "\t")),
                  qPrintable(run.lines.join('\n')));
+    }
+
+    // A record on a share whose program ended in the middle of writing (its
+    // changes partly in the file, the rollback -journal beside it) is read
+    // as it was before that write: from a private copy, whose journal SQLite
+    // rolls back, while the pupil's folder stays as it was.
+    void unfinishedWriteIsReadFromACopy()
+    {
+        QTemporaryDir base;
+        const QString share = base.filePath(QStringLiteral("share"));
+        const QString pupil = base.filePath(QStringLiteral("pupil"));
+        QVERIFY(QDir().mkdir(share) && QDir().mkdir(pupil));
+        {
+            RecordDatabase::Options options;
+            options.networkFileSystem = 1;
+            RecordDatabase db(share, options);
+            QVERIFY(db.open());
+            QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 1, true, "2000-01-02T09:00:00Z")),
+                     RecordDatabase::Written::Yes);
+            QCOMPARE(db.record(answer(Conjugation, itemKey(1, 4), 2, false, "2000-01-02T09:01:00Z")),
+                     RecordDatabase::Written::Yes);
+        }
+        {
+            // A write too large for SQLite's page cache: its pages reach the
+            // file before it ends. Both files are copied in the middle.
+            const fixture::Peek peek(share);
+            QSqlQuery write(peek.db());
+            for (const char *sql : {"PRAGMA cache_size = 10", "BEGIN", "UPDATE areas SET answers = 999",
+                                    "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000)"
+                                    " INSERT INTO answers (at, exercise, origin, lemma, item, form, expected, typed,"
+                                    " correct, shown, marks, language) SELECT '2000-01-03T09:00:00.000Z',"
+                                    " 'Conjugation', 'Conjugation', 'x', '1 4', 1, 'x', hex(randomblob(100)), 1, 0,"
+                                    " 0, 'English' FROM n"})
+                QVERIFY2(write.exec(QString::fromLatin1(sql)), qPrintable(write.lastError().text()));
+            QVERIFY(QFileInfo(QDir(share).filePath(FileName + QStringLiteral("-journal"))).size() > 0);
+            for (const QString &suffix : {QString(), QStringLiteral("-journal")})
+                QVERIFY(QFile::copy(QDir(share).filePath(FileName + suffix), QDir(pupil).filePath(FileName + suffix)));
+            QVERIFY(write.exec(QStringLiteral("ROLLBACK")));
+        }
+        const FileState before = stateOf(pupil);
+        const TablesRun run = runReport({pupil});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(rowsOf(run, pupil).value(0), figures(pupil, "Conjugation\t0\t0\tVerbs\t\t2\t50.0\t1\t2000-01-02"));
+        QCOMPARE(stateOf(pupil), before);
     }
 
     // Folders read at once hold a few descriptors each and give them back:
