@@ -15,8 +15,11 @@ bool validForm(int item, int form)
     return item >= 1 && item <= adjectiveCount() && form >= 1 && form <= BoxCount * DegreeCount;
 }
 
+// Area 0 is the exercise itself, 1..3 its degrees.
 QString areaName(int area, uilanguage::Language uiLanguage)
 {
+    if (area == 0)
+        return drillTexts(uiLanguage).title;
     return area >= 1 && area <= DegreeCount ? degreeTitle(Degree(area - 1), uiLanguage) : QString();
 }
 

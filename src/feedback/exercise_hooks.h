@@ -38,8 +38,8 @@ struct Hooks {
     // when the numbers name no form.
     QString (*formName)(int item, int form, uilanguage::Language uiLanguage);
 
-    // The figures: the name of area `area` (1 and on) in `uiLanguage`, empty
-    // for an area it does not have.
+    // The figures: the name of area `area` in `uiLanguage` (area 0: the
+    // exercise itself), empty for an area it does not have.
     QString (*areaName)(int area, uilanguage::Language uiLanguage);
 
     // Its designed windows, in the designer's order; nullptr for windows the

@@ -89,15 +89,19 @@ const Text Problems[] = {
                           "quintaro-progress.sqlite continet quae hoc programma non fecit; non tangitur."}},
 };
 
-// Each exercise's name, in the order of the exercise table.
-const std::array<Text, exercises::Count> Exercises{{
-    {{"Verbs",    "Verben",       "Conjugationes"}},
-    {{"Nouns",    "Substantive",  "Declensiones"}},
-    {{"Pronouns", "Pronomen",     "Pronomina"}},
-    {{"Adjectives", "Adjektive",  "Adiectiva"}},
-    {{"Quiz",     "Übung",        "Probatio"}},
-    {{"Review",   "Wiederholung", "Repetitio"}},
-}};
+// The names of the exercises that do not name themselves (an exercise with
+// hooks names itself: its area 0).
+struct ExerciseName {
+    const QString &exercise;
+    Text name;
+};
+const ExerciseName Exercises[] = {
+    {record::Conjugation, {{"Verbs",    "Verben",       "Conjugationes"}}},
+    {record::Declension,  {{"Nouns",    "Substantive",  "Declensiones"}}},
+    {record::Pronouns,    {{"Pronouns", "Pronomen",     "Pronomina"}}},
+    {record::Quiz,        {{"Quiz",     "Übung",        "Probatio"}}},
+    {record::Review,      {{"Review",   "Wiederholung", "Repetitio"}}},
+};
 
 const Text ReviewTitle   = {{"Review",                                 "Wiederholung",                                 "Repetitio"}};
 const Text ReviewOK      = {{"&OK",                                    "&OK",                                          "&Ita"}};
@@ -147,7 +151,9 @@ QString areaName(const QString &exercise, int area, int part, uilanguage::Langua
     if (e < 0)
         return exercise;
     if (area == 0)
-        return Exercises[size_t(e)].of(l);
+        for (const ExerciseName &n : Exercises)
+            if (n.exercise == exercise)
+                return n.name.of(l);
     if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
         return hooks->areaName(area, l);
     const uilanguage::Language names = namesLanguage(l);

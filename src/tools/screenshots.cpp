@@ -62,6 +62,8 @@ void settle()
 
 // The window as a pupil first sees it; drills are started through their
 // choosers, so they show a real question.
+// as-designed: windows go by their designed names ("Declination" is the
+// declension drill).
 QWidget *windowFor(Navigator &w, const char *name)
 {
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
