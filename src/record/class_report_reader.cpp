@@ -441,6 +441,8 @@ struct Reader {
         QList<const char *> tables{"answers", "review", "daily"};
         if (version >= 2)
             tables << "areas" << "forms" << "due_days";
+        if (version >= 3)
+            tables << "person_days";
         for (const char *table : tables) {
             Statement s(db, "SELECT type, sql FROM sqlite_schema WHERE name = ?1 COLLATE NOCASE");
             if (!s.prepared())
@@ -729,6 +731,53 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
     return true;
 }
 
+// The answers to each person of the verbs from their tallies per day
+// (`person_days`, schema version 3), from `since` on (every day when it is
+// invalid).
+bool readPersonDays(Reader &reader, const QDate &since, PupilRecord &pupil)
+{
+    const QByteArray from = since.toString(Qt::ISODate).toLatin1();
+    std::map<std::pair<QString, int>, PersonTally> perPerson;
+    if (!reader.single(
+            since.isValid() ? "SELECT exercise, person, day, answers, questions, right_first, last_at FROM person_days"
+                              " WHERE day >= ?1"
+                            : "SELECT exercise, person, day, answers, questions, right_first, last_at FROM person_days",
+            [&](Statement &s) {
+                const exercises::Entry *exercise = exerciseNamed(s.text(0));
+                const std::optional<qint64> person = s.number(1, 1, VerbState::Persons);
+                const std::optional<QString> day = s.text(2);
+                const std::optional<qint64> answers = s.number(3, 0, MostAnswers);
+                const std::optional<qint64> questions = s.number(4, 0, MostAnswers);
+                const std::optional<qint64> rightFirst = s.number(5, 0, MostAnswers);
+                const std::optional<QString> lastAt = s.text(6);
+                const QDateTime when = lastAt ? QDateTime::fromString(*lastAt, Qt::ISODateWithMs) : QDateTime();
+                if (!exercise || exercise->areas != exercises::Areas::Tenses || !person || !day
+                    || !dayOf(*day).isValid() || !answers || !questions || !rightFirst || *rightFirst > *questions
+                    || (lastAt ? !when.isValid() : !s.isNull(6))) {
+                    ++pupil.leftOut;
+                    return true;
+                }
+                PersonTally &p = perPerson[{exercise->name, int(*person)}];
+                const bool added = p.person == 0;
+                p.exercise = exercise->name;
+                p.person = int(*person);
+                p.answers += *answers;
+                p.questions += *questions;
+                p.rightFirst += *rightFirst;
+                if (when.isValid() && (!p.last.isValid() || when > p.last))
+                    p.last = when;
+                return !added || reader.keep(1);
+            },
+            [&](Statement &s) {
+                if (since.isValid())
+                    sqlite3_bind_text(s.get(), 1, from.constData(), int(from.size()), SQLITE_TRANSIENT);
+            }))
+        return false;
+    for (const auto &[key, p] : perPerson)
+        pupil.persons << p;
+    return true;
+}
+
 // The forms most often wrong from the head of the record's index of them
 // (`forms`, schema version 2), up to `count` that `known` names and every
 // form as often and as lately wrong as the last of those.
@@ -801,23 +850,30 @@ QString readFigures(sqlite3 *db, Budget &budget, const ReadRequest &request, Pup
 
     // Version 2 keeps what the figures need in small tables: the tallies per
     // area (per day, for answers from a day on), the forms due per area and
-    // day, the forms most often wrong at the head of an index. A table read
-    // whole is checked whole first; one read by a range (the days from
-    // `since` on, the head of an index, the answers) is not, and SQLite
-    // reports damage on every page it reads.
+    // day, the forms most often wrong at the head of an index; version 3 the
+    // verbs' persons per day too. A table read whole is checked whole first
+    // (the persons' tallies always: a small table without an index by day);
+    // one read by a range (the days from `since` on, the head of an index,
+    // the answers) is not, and SQLite reports damage on every page it reads.
     const bool tallies = version >= 2;
+    const bool personTallies = version >= 3 && request.persons;
     const char *const tallyTable = tallies && !request.since.isValid() ? "areas" : "daily";
     const bool mostWrongFromTallies = tallies && request.missed > 0 && !request.since.isValid();
-    const bool answers = request.persons || (request.missed > 0 && !mostWrongFromTallies);
+    const bool personsFromAnswers = request.persons && !personTallies;
+    const bool missedFromAnswers = request.missed > 0 && !mostWrongFromTallies;
     QList<const char *> checked{tallies ? "due_days" : "review"};
     if (!tallies || !request.since.isValid())
         checked << tallyTable;
+    if (personTallies)
+        checked << "person_days";
     for (const char *table : checked)
         if (!reader.checked(table))
             return reader.failure;
     if (!readTallies(reader, tallyTable, request.since, pupil)
         || !(tallies ? readDueDays(reader, request.today, pupil) : readBoxes(reader, request.today, pupil))
-        || (answers && !readAnswers(reader, request.since, request.persons, !mostWrongFromTallies && request.missed > 0, pupil))
+        || (personTallies && !readPersonDays(reader, request.since, pupil))
+        || ((personsFromAnswers || missedFromAnswers)
+            && !readAnswers(reader, request.since, personsFromAnswers, missedFromAnswers, pupil))
         || (mostWrongFromTallies && !readMostWrong(reader, request.missed, request.known, pupil)))
         return reader.failure;
     return {};

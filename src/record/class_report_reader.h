@@ -14,9 +14,10 @@
 // What is read is what the figures need, not the whole file: a record of
 // schema version 2 gives its tallies per area (or per day, for answers from
 // a day on), its forms due per area and day, and its most often wrong forms
-// from the head of an index; only the persons of the verbs (and the forms
-// wrong from a day on) are counted from the answers themselves. A record of
-// version 1 is read from its daily tallies, its review boxes and its answers.
+// from the head of an index; one of version 3 also the persons of the verbs
+// per day. Only the forms wrong from a day on (and a version 2 record's
+// persons) are counted from the answers themselves. A record of version 1
+// is read from its daily tallies, its review boxes and its answers.
 
 #include <QByteArray>
 #include <QDate>
@@ -61,7 +62,8 @@ struct DueRow {
 };
 
 // The answers to the verbs of one person (1..6) of an exercise of tenses
-// (Conjugation, Quiz), counted from the rows of `answers`.
+// (Conjugation, Quiz): from the record's tallies of the persons per day, or
+// counted from the rows of `answers` (a record of schema version 1 or 2).
 struct PersonTally {
     QString exercise;
     int person = 0;

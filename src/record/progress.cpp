@@ -260,6 +260,11 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
         showStatus(QString(), [text](const QString &) { return text; });
     });
     connect(&record_, &record::ProgressRecord::exportFinished, this, &Progress::exportEnded);
+    connect(&record_, &record::ProgressRecord::dueFormsRead, this,
+            [this](quint64 request, const QList<record::ReviewForm> &forms) {
+                if (request == listRequest_)
+                    showFormsNotInList(forms);
+            });
     applyTexts(); // the figures are read when the window is shown
 }
 
@@ -416,10 +421,8 @@ void Progress::refresh()
         showStatus(QDir::toNativeSeparators(aside), [t](const QString &path) { return t.setAside.arg(path); });
     else if (const qint64 dropped = record_.droppedAnswers(); dropped > 0)
         showStatus(QString(), [t, dropped](const QString &) { return t.dropped.arg(dropped); });
-    else if (const qint64 notAsked = formsNotInList(); notAsked > 0)
-        showStatus(QString(), [language, notAsked](const QString &) {
-            return progresstexts::notInListNote(notAsked, language);
-        });
+    else
+        listRequest_ = record_.requestDueListForms(); // the status says it when they come
     if (figures_->rowCount() > 0)
         list_->setCurrentIndex(figures_->index(0, NameColumn));
 }
@@ -480,15 +483,21 @@ void Progress::practise(const record::Practice &practice)
 }
 
 // The due forms the review passes over because their words left the
-// teacher's list. The list is read as the review reads it (also with "Use
-// Word List" off), and only when a due form belongs to a list word.
-qint64 Progress::formsNotInList()
+// teacher's list, in the status line unless something else came there
+// first. The list is read as the review reads it (also with "Use Word
+// List" off), and only when a due form belongs to a list word.
+void Progress::showFormsNotInList(const QList<record::ReviewForm> &due)
 {
-    const QList<record::ReviewForm> due = record_.dueListForms();
-    if (due.isEmpty())
-        return 0;
+    if (due.isEmpty() || !control<DesignedLabel>(QStringLiteral("ProgressStatus"))->text().isEmpty())
+        return;
     wordlist::refresh(state.wordList, true);
-    return reviewforms::formsNotInList(due, state.wordList);
+    const qint64 notAsked = reviewforms::formsNotInList(due, state.wordList);
+    if (notAsked > 0) {
+        const uilanguage::Language language = state.language();
+        showStatus(QString(), [language, notAsked](const QString &) {
+            return progresstexts::notInListNote(notAsked, language);
+        });
+    }
 }
 
 QString Progress::exportPath() const

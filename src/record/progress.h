@@ -68,13 +68,14 @@ private:
     void practise(const record::Practice &practice);
     void showStatus(const QString &path, const std::function<QString(const QString &)> &compose);
     void exportEnded(bool saved, const QString &error);
-    qint64 formsNotInList();
+    void showFormsNotInList(const QList<record::ReviewForm> &due);
 
     record::ProgressRecord &record_;
     QString exportingTo_; // the file of the export that runs or ran last
     QString statusPath_;  // what the status shows: the path in it, and its text around the path
     std::function<QString(const QString &)> statusText_;
     QString problem_;     // what the message shows
+    quint64 listRequest_ = 0; // the record's answer with the due forms of list words
     QTreeView *list_; // the figures
     QStandardItemModel *figures_;
     QListWidget *wrong_;

@@ -264,24 +264,31 @@ QList<ReviewForm> ProgressRecord::dueForms(const QDate &today, int limit)
 
 quint64 ProgressRecord::requestDueForms(const QDate &today)
 {
-    const quint64 request = ++lastRequest_;
+    return request([today](RecordDatabase &db) { return db.dueForms(today); });
+}
+
+quint64 ProgressRecord::requestDueListForms(const QDate &today)
+{
+    return request([today](RecordDatabase &db) { return db.dueListForms(today); });
+}
+
+// The forms `read` gives, on the record's thread; dueFormsRead() brings
+// them with the number returned.
+quint64 ProgressRecord::request(const std::function<QList<ReviewForm>(RecordDatabase &)> &read)
+{
+    const quint64 number = ++lastRequest_;
     if (thread_.isRunning()) {
         QMetaObject::invokeMethod(
             worker_,
-            [this, today, request] {
-                emit dueFormsRead(request, db_ && db_->isOpen() ? db_->dueForms(today) : QList<ReviewForm>());
+            [this, read, number] {
+                emit dueFormsRead(number, db_ && db_->isOpen() ? read(*db_) : QList<ReviewForm>());
             },
             Qt::QueuedConnection);
     } else {
         QMetaObject::invokeMethod(
-            this, [this, request] { emit dueFormsRead(request, {}); }, Qt::QueuedConnection);
+            this, [this, number] { emit dueFormsRead(number, {}); }, Qt::QueuedConnection);
     }
-    return request;
-}
-
-QList<ReviewForm> ProgressRecord::dueListForms(const QDate &today)
-{
-    return ask<QList<ReviewForm>>([&](RecordDatabase &db) { return db.dueListForms(today); });
+    return number;
 }
 
 QList<ReviewForm> ProgressRecord::practiceForms(const Practice &practice, const QDate &today)

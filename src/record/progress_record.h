@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QThread>
 #include <deque>
+#include <functional>
 #include <memory>
 
 namespace record {
@@ -78,9 +79,10 @@ public:
     // The same without waiting: dueFormsRead() brings them, with the
     // number this returns.
     quint64 requestDueForms(const QDate &today = QDate::currentDate());
+    // The same for the due forms of words of a teacher's word list
+    // (RecordDatabase::dueListForms).
+    quint64 requestDueListForms(const QDate &today = QDate::currentDate());
     qint64 dueCount(const QDate &today = QDate::currentDate());
-    // The due forms of words of a teacher's word list (RecordDatabase::dueListForms).
-    QList<ReviewForm> dueListForms(const QDate &today = QDate::currentDate());
     // What `practice` asks on `today`, in asking order: the due forms, the
     // forms in the boxes of one exercise, area or part (RecordDatabase::
     // formsInBoxes), or the one form (asked whether in the boxes or not).
@@ -108,6 +110,7 @@ private:
     void setState(State state, Problem problem, const QString &reason);
     void markLost();
     void drain(); // on the record's thread
+    quint64 request(const std::function<QList<ReviewForm>(RecordDatabase &)> &read);
     void continueExport(const std::shared_ptr<RecordDatabase::CsvExport> &job); // on the record's thread
     template <typename Result, typename Query>
     Result ask(Query query);

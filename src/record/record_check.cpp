@@ -31,6 +31,7 @@ const char *const LastRows[] = {
     " ORDER BY wrong DESC, wrong_at DESC LIMIT 1",
     "SELECT origin FROM due_days ORDER BY origin DESC, area DESC, due DESC LIMIT 1",
     "SELECT box FROM review INDEXED BY review_order WHERE box <= 5 ORDER BY box DESC, due DESC, moved DESC LIMIT 1",
+    "SELECT exercise FROM person_days ORDER BY exercise DESC, person DESC, day DESC LIMIT 1",
 };
 
 } // namespace

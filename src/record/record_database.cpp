@@ -187,6 +187,18 @@ const char *const Schema[] = {
     " forms INTEGER NOT NULL,"
     " PRIMARY KEY (origin, area, due)) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS review_order ON review (box, due, moved) WHERE box <= 5",
+    // Since version 3: the answers to each person of the verbs (the
+    // exercises of tenses) per day, so that the persons of the class report
+    // need not count rows of `answers` either.
+    "CREATE TABLE IF NOT EXISTS person_days ("
+    " exercise TEXT NOT NULL,"
+    " person INTEGER NOT NULL,"
+    " day TEXT NOT NULL,"
+    " answers INTEGER NOT NULL,"
+    " questions INTEGER NOT NULL,"
+    " right_first INTEGER NOT NULL,"
+    " last_at TEXT,"
+    " PRIMARY KEY (exercise, person, day)) WITHOUT ROWID",
 };
 
 // The version 2 tallies of a version 1 record, counted once from its rows.
@@ -205,6 +217,36 @@ const char *const FromVersion1[] = {
     " SELECT origin, %AREA% AS area, due, COUNT(*) FROM review WHERE box <= 5 AND due IS NOT NULL"
     " GROUP BY origin, area, due",
 };
+
+// The version 3 tallies of a version 2 record (or of a version 1 record
+// after its version 2 tallies), counted once from its rows: the day as the
+// daily tallies have it, the person as personOf() gives it, for the
+// exercises that tensesSql() names.
+const char *const FromVersion2[] = {
+    "INSERT INTO person_days (exercise, person, day, answers, questions, right_first, last_at)"
+    " SELECT exercise, (form - 1) % 6 + 1 AS person, date(at, 'localtime') AS day, SUM(shown = 0),"
+    " SUM(attempt = 1), SUM(attempt = 1 AND correct = 1), MAX(iif(shown = 0, at, NULL)) FROM answers"
+    " WHERE exercise IN (%TENSES%) GROUP BY exercise, person, day",
+};
+
+// The exercises whose forms are the verbs' tenses and persons, as an SQL list
+// of their names.
+QString tensesSql()
+{
+    QStringList names;
+    for (const exercises::Entry &e : exercises::all())
+        if (e.areas == exercises::Areas::Tenses)
+            names << QStringLiteral("'%1'").arg(e.name);
+    return names.join(QStringLiteral(", "));
+}
+
+// The person (1..6: 1st, 2nd, 3rd singular, then plural) of an answer to an
+// exercise of tenses; 0 for the other exercises.
+int personOf(const QString &exercise, int form)
+{
+    const exercises::Entry *e = exercises::find(exercise);
+    return e && e->areas == exercises::Areas::Tenses ? (form - 1) % 6 + 1 : 0;
+}
 
 // The objects of `db`'s schema, one "type|name|table|sql" each.
 QStringList schemaObjects(const QSqlDatabase &db, bool *ok)
@@ -312,6 +354,7 @@ void RecordDatabase::close()
     boxOf_.reset();
     putInBox_.reset();
     tally_.reset();
+    personTally_.reset();
     formTally_.reset();
     areaTally_.reset();
     dueTally_.reset();
@@ -622,6 +665,7 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
     boxOf_ = std::make_unique<QSqlQuery>(db);
     putInBox_ = std::make_unique<QSqlQuery>(db);
     tally_ = std::make_unique<QSqlQuery>(db);
+    personTally_ = std::make_unique<QSqlQuery>(db);
     formTally_ = std::make_unique<QSqlQuery>(db);
     areaTally_ = std::make_unique<QSqlQuery>(db);
     dueTally_ = std::make_unique<QSqlQuery>(db);
@@ -648,6 +692,12 @@ RecordDatabase::Opened RecordDatabase::openOnce(Mode mode)
         || !tally_->prepare(QStringLiteral(
             "INSERT INTO daily (exercise, area, part, day, answers, questions, right_first, last_at)"
             " VALUES (?, ?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, area, part, day) DO UPDATE SET"
+            " answers = answers + excluded.answers, questions = questions + excluded.questions,"
+            " right_first = right_first + excluded.right_first,"
+            " last_at = CASE WHEN excluded.last_at > ifnull(last_at, '') THEN excluded.last_at ELSE last_at END"))
+        || !personTally_->prepare(QStringLiteral(
+            "INSERT INTO person_days (exercise, person, day, answers, questions, right_first, last_at)"
+            " VALUES (?, ?, ?, ?, ?, ?, ?) ON CONFLICT (exercise, person, day) DO UPDATE SET"
             " answers = answers + excluded.answers, questions = questions + excluded.questions,"
             " right_first = right_first + excluded.right_first,"
             " last_at = CASE WHEN excluded.last_at > ifnull(last_at, '') THEN excluded.last_at ELSE last_at END"))
@@ -679,8 +729,8 @@ bool RecordDatabase::createSchema(int from)
         reason_ = query.lastError().databaseText();
         return false;
     };
-    // The tables are made where they are missing; a version 1 record then
-    // gets its version 2 tallies counted from its rows, once.
+    // The tables are made where they are missing; an older record then gets
+    // the tallies of each later version counted from its rows, once.
     for (const char *statement : Schema) {
         if (!run(QString::fromLatin1(statement)))
             return false;
@@ -688,6 +738,12 @@ bool RecordDatabase::createSchema(int from)
     if (from == 1) {
         for (const char *statement : FromVersion1) {
             if (!run(QString::fromLatin1(statement).replace(QLatin1String("%AREA%"), areaSql(QStringLiteral("origin")))))
+                return false;
+        }
+    }
+    if (from == 1 || from == 2) {
+        for (const char *statement : FromVersion2) {
+            if (!run(QString::fromLatin1(statement).replace(QLatin1String("%TENSES%"), tensesSql())))
                 return false;
         }
     }
@@ -828,6 +884,21 @@ RecordDatabase::Written RecordDatabase::writeAnswer(const JudgedAnswer &answer, 
             tally->bindValue(i, values.at(i));
         if (!tally->exec())
             return failed(*tally);
+    }
+
+    if (const int person = personOf(answer.exercise, answer.form); person != 0) {
+        QSqlQuery &tally = *personTally_;
+        const QVariantList values{text(answer.exercise),
+                                  person,
+                                  at.date().toString(Qt::ISODate),
+                                  answer.shown ? 0 : 1,
+                                  attempt == 1 ? 1 : 0,
+                                  attempt == 1 && correct ? 1 : 0,
+                                  answer.shown ? QVariant() : QVariant(atText)};
+        for (int i = 0; i < values.size(); ++i)
+            tally.bindValue(i, values.at(i));
+        if (!tally.exec())
+            return failed(tally);
     }
 
     if (!answer.shown) {

@@ -170,6 +170,7 @@ private:
     std::unique_ptr<QSqlQuery> boxOf_;
     std::unique_ptr<QSqlQuery> putInBox_;
     std::unique_ptr<QSqlQuery> tally_;
+    std::unique_ptr<QSqlQuery> personTally_;
     std::unique_ptr<QSqlQuery> formTally_;
     std::unique_ptr<QSqlQuery> areaTally_;
     std::unique_ptr<QSqlQuery> dueTally_;

@@ -14,7 +14,7 @@
 
 namespace record {
 
-inline constexpr int SchemaVersion = 2; // PRAGMA user_version of the file
+inline constexpr int SchemaVersion = 3; // PRAGMA user_version of the file
 inline const QString FileName = QStringLiteral("quintaro-progress.sqlite");
 
 // A form in the review boxes.

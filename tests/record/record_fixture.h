@@ -148,10 +148,25 @@ inline bool doubleRows(const QString &folder, int doublings)
     return true;
 }
 
+// The record of `folder` as the program of schema version 2 left it: its
+// rows and tallies, without the persons per day; what went wrong, empty when
+// it went.
+inline QString toVersion2(const QString &folder)
+{
+    Peek peek(folder);
+    QSqlQuery strip(peek.db());
+    for (const char *sql : {"DROP TABLE person_days", "PRAGMA user_version = 2", "VACUUM"})
+        if (!strip.exec(QString::fromLatin1(sql)))
+            return QString::fromLatin1(sql) + QStringLiteral(": ") + strip.lastError().text();
+    return {};
+}
+
 // The record of `folder` as the program of schema version 1 left it: its
-// rows, without the version 2 tallies; what went wrong, empty when it went.
+// rows, without the tallies of the later versions.
 inline QString toVersion1(const QString &folder)
 {
+    if (const QString failed = toVersion2(folder); !failed.isEmpty())
+        return failed;
     Peek peek(folder);
     QSqlQuery strip(peek.db());
     for (const char *sql : {"DROP TABLE areas", "DROP INDEX daily_day", "DROP TABLE forms", "DROP TABLE due_days",
@@ -221,6 +236,12 @@ inline QStringList tallyDifferences(const Peek &peek)
         {"due_days",
          "SELECT origin, due, SUM(forms) FROM due_days GROUP BY 1, 2 HAVING SUM(forms) > 0 ORDER BY 1, 2",
          "SELECT origin, due, COUNT(*) FROM review WHERE box <= 5 GROUP BY 1, 2 ORDER BY 1, 2"},
+        {"person_days",
+         "SELECT exercise, person, day, answers, questions, right_first, ifnull(last_at, '') FROM person_days"
+         " ORDER BY 1, 2, 3",
+         "SELECT exercise, (form - 1) % 6 + 1 AS person, date(at, 'localtime') AS day, SUM(shown = 0),"
+         " SUM(attempt = 1), SUM(attempt = 1 AND correct = 1), ifnull(MAX(iif(shown = 0, at, NULL)), '')"
+         " FROM answers WHERE exercise IN ('Conjugation', 'Quiz') GROUP BY 1, 2, 3 ORDER BY 1, 2, 3"},
     };
     QStringList differences;
     for (const auto &pair : pairs) {

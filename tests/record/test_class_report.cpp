@@ -953,8 +953,10 @@ private slots:
     }
 
     // A record made by the program gives the same report from its tallies
-    // (schema version 2) as from its rows (the same record as version 1
-    // kept it), also with the options that read more than the tallies.
+    // (schema version 3) as from the fewer tallies of version 2 and from its
+    // rows (the same record as versions 2 and 1 kept it), also with the
+    // options that read more than the tallies; the version 2 record, brought
+    // to version 3 by the program, gives its lines as before.
     void talliesGiveTheFiguresOfTheRows_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -968,11 +970,12 @@ private slots:
     {
         QFETCH(QStringList, options);
         QTemporaryDir base;
+        const QString three = base.filePath(QStringLiteral("three"));
         const QString two = base.filePath(QStringLiteral("two"));
         const QString one = base.filePath(QStringLiteral("one"));
-        QVERIFY(QDir().mkdir(two) && QDir().mkdir(one));
+        QVERIFY(QDir().mkdir(three) && QDir().mkdir(two) && QDir().mkdir(one));
         {
-            RecordDatabase db(two);
+            RecordDatabase db(three);
             QVERIFY(db.open());
             QRandomGenerator random(11);
             for (int n = 0; n < 1500; ++n)
@@ -991,11 +994,14 @@ private slots:
                                    "2026-12-01T09:03:00Z", "2026-12-01T09:04:00Z", "2026-12-01T09:05:00Z"})
                 QCOMPARE(db.record(answer(Conjugation, itemKey(1, 999), 1, false, at)), RecordDatabase::Written::Yes);
         }
-        QCOMPARE(filesIn(two), QStringList{FileName});
-        QVERIFY(QFile::copy(QDir(two).filePath(FileName), QDir(one).filePath(FileName)));
+        QCOMPARE(filesIn(three), QStringList{FileName});
+        for (const QString &older : {two, one})
+            QVERIFY(QFile::copy(QDir(three).filePath(FileName), QDir(older).filePath(FileName)));
+        QCOMPARE(fixture::toVersion2(two), QString());
         QCOMPARE(fixture::toVersion1(one), QString());
 
-        const TablesRun run = runTables(QStringList{QStringLiteral("progress")} + options + QStringList{two, one});
+        const QStringList arguments = QStringList{QStringLiteral("progress")} + options;
+        const TablesRun run = runTables(arguments + QStringList{three, two, one});
         QCOMPARE(run.errors, QString());
         QCOMPARE(run.status, 0);
         const auto withoutFolder = [](QStringList rows) {
@@ -1003,16 +1009,36 @@ private slots:
                 row = row.section(QLatin1Char('\t'), 1);
             return rows;
         };
-        const QStringList fromTallies = withoutFolder(rowsOf(run, two));
-        const QStringList fromRows = withoutFolder(rowsOf(run, one));
+        const QStringList fromTallies = withoutFolder(rowsOf(run, three));
         QVERIFY2(fromTallies.size() > 40, qPrintable(fromTallies.join('\n')));
         for (const char *row : {"figures\tAdjectives\t2\t0\tComparative\t\t1\t0.0\t", "figures\tAdjectives\t3\t0\tSuperlative\t\t1\t100.0\t",
                                 "figures\tQuiz\t21\t0\t"})
             QVERIFY2(!fromTallies.filter(QString::fromUtf8(row)).isEmpty(), row);
-        for (qsizetype i = 0; i < std::max(fromTallies.size(), fromRows.size()); ++i)
-            QCOMPARE(fromTallies.value(i), fromRows.value(i));
+        if (options.contains(QStringLiteral("--cases")))
+            QVERIFY(!fromTallies.filter(QRegularExpression(QStringLiteral("^figures\tQuiz\t0\t6\t"))).isEmpty());
+        const auto sameLines = [&](const QStringList &lines, const char *what) {
+            QVERIFY2(lines.size() == fromTallies.size(), what);
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                QCOMPARE(lines.value(i), fromTallies.value(i));
+        };
+        sameLines(withoutFolder(rowsOf(run, two)), "version 2");
+        sameLines(withoutFolder(rowsOf(run, one)), "version 1");
         if (options.contains(QStringLiteral("--missed")))
             QCOMPARE(fromTallies.filter(QRegularExpression(QStringLiteral("^missed\t"))).size(), 12);
+
+        // The program brings the version 2 record to version 3 once, from
+        // its rows, and the report then reads the new tallies.
+        {
+            RecordDatabase db(two);
+            QVERIFY2(db.open(), qPrintable(db.reason()));
+        }
+        const fixture::Peek peek(two);
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
+        const TablesRun stepped = runTables(arguments + QStringList{two});
+        QCOMPARE(stepped.errors, QString());
+        QCOMPARE(stepped.status, 0);
+        sameLines(withoutFolder(rowsOf(stepped, two)), "version 2 brought to 3");
     }
 
     // Damage in a page the report reads refuses the folder with what SQLite
@@ -1029,8 +1055,11 @@ private slots:
         QTest::newRow("the index of the forms most often wrong")
             << 2 << "forms_wrong" << QStringList{"--missed", "3"} << true;
         QTest::newRow("version 1: the daily tallies") << 1 << "daily" << QStringList{} << true;
-        QTest::newRow("the answers, for the persons") << 2 << "answers" << QStringList{"--cases"} << true;
-        QTest::newRow("the answers, which the figures do not read") << 2 << "answers" << QStringList{} << false;
+        QTest::newRow("version 2: the answers, for the persons") << 2 << "answers" << QStringList{"--cases"} << true;
+        QTest::newRow("the persons per day") << 3 << "person_days" << QStringList{"--cases"} << true;
+        QTest::newRow("the persons per day, which the figures do not read") << 3 << "person_days" << QStringList{} << false;
+        QTest::newRow("the answers, which the persons do not read") << 3 << "answers" << QStringList{"--cases"} << false;
+        QTest::newRow("the answers, which the figures do not read") << 3 << "answers" << QStringList{} << false;
     }
     void damageWhereTheReportReads()
     {
@@ -1044,6 +1073,8 @@ private slots:
         writeWeekOfPractice(good.path());
         if (version == 1)
             QCOMPARE(fixture::toVersion1(damaged.path()), QString());
+        if (version == 2)
+            QCOMPARE(fixture::toVersion2(damaged.path()), QString());
         qint64 page = 0;
         qint64 pageSize = 0;
         {

@@ -324,6 +324,33 @@ private slots:
         QCOMPARE(fixture::tallyDifferences(peek), QStringList());
     }
 
+    // Copies of the program opening a version 2 record at the same moment
+    // bring it to version 3 once: the persons' tallies are counted from the
+    // rows by the copy that steps, and then written on by every copy.
+    void copiesSteppingARecordAtOnce()
+    {
+        QTemporaryDir dir;
+        QProcess writer;
+        writer.start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), "1", "400", "mix"});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitCode(), 0);
+        QCOMPARE(fixture::toVersion2(dir.path()), QString());
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (const char *seed : {"2", "3", "4"}) {
+            copies.push_back(std::make_unique<QProcess>());
+            copies.back()->start(QStringLiteral(RECORD_WRITER_BIN), {dir.path(), seed, "200", "mix"});
+        }
+        for (auto &copy : copies) {
+            QVERIFY(copy->waitForFinished(60000));
+            QCOMPARE(copy->readAllStandardError(), QByteArray());
+            QCOMPARE(copy->exitCode(), 0);
+        }
+        fixture::Peek peek(dir.path());
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
+        QCOMPARE(peek.value(QStringLiteral("SELECT count(*) FROM answers")), QStringLiteral("1000"));
+        QCOMPARE(fixture::tallyDifferences(peek), QStringList());
+    }
+
     // After an unclean end the whole file is checked on the record's thread;
     // Exit during that check stops it at once, writes what was answered
     // meanwhile, and leaves the check for the next start.

@@ -848,6 +848,7 @@ void TestProgressWindows::wordsThatLeftTheList()
     const auto status = [window] { return window->control<QLabel>(QStringLiteral("ProgressStatus"))->toolTip(); };
     window->show();
     QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 4"));
+    testing::settle(); // the record's answer on the list's words has come
     QCOMPARE(status(), QString());
 
     // mittō and via leave the list; portō gains its marks.
@@ -856,13 +857,13 @@ void TestProgressWindows::wordsThatLeftTheList()
     app.state.wordList.inUse = false; // the review finds the list's words also with the list off
     window->refresh();
     QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 4"));
-    QCOMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
+    QTRY_COMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
     app.state.uiLanguage = QStringLiteral("German");
     window->refresh();
-    QCOMPARE(status(), QStringLiteral("3 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt."));
+    QTRY_COMPARE(status(), QStringLiteral("3 Formen von Wörtern, die nicht mehr in der Wortliste stehen, werden nicht abgefragt."));
     app.state.uiLanguage = QStringLiteral("Latin");
     window->refresh();
-    QCOMPARE(status(), QStringLiteral("3 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."));
+    QTRY_COMPARE(status(), QStringLiteral("3 formae vocabulorum, quae in indice verborum iam non sunt, non interrogantur."));
     app.state.uiLanguage = QStringLiteral("English");
 
     QTest::mouseClick(button(window, "ProgressReview"), Qt::LeftButton);
@@ -880,13 +881,13 @@ void TestProgressWindows::wordsThatLeftTheList()
     // The one asked moved up; the other three stay due and still not asked.
     window->refresh();
     QCOMPARE(caption(window, "DueLabel"), QStringLiteral("Forms due for review today: 3"));
-    QCOMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
+    QTRY_COMPARE(status(), QStringLiteral("3 forms of words no longer in the word list are not asked."));
     // mittō comes back: one form left, in the singular.
     QThread::msleep(20);
     writeList("portō, portāre, portāvī, portātum = carry; tragen\n"
               "mittō, mittere, mīsī, missum = send; schicken\n");
     window->refresh();
-    QCOMPARE(status(), QStringLiteral("1 form of a word no longer in the word list is not asked."));
+    QTRY_COMPARE(status(), QStringLiteral("1 form of a word no longer in the word list is not asked."));
 }
 
 namespace {

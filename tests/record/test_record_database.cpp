@@ -99,12 +99,12 @@ private slots:
         db.close();
 
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM pragma_table_info('answers')")),
                  QStringList({"id", "at", "exercise", "origin", "lemma", "item", "form", "expected", "typed",
                               "correct", "shown", "marks", "language", "attempt"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' ORDER BY name")),
-                 QStringList({"answers", "areas", "daily", "due_days", "forms", "review"}));
+                 QStringList({"answers", "areas", "daily", "due_days", "forms", "person_days", "review"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM daily ORDER BY exercise, area, part")),
                  QStringList({"Conjugation|1|0|2026-12-20|0|1|0|", "Conjugation|2|0|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z",
                               "Declination|9|2|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z",
@@ -135,6 +135,12 @@ private slots:
                               "Quiz|5 1|126|1|0|1|2026-12-20T10:00:00.000Z|2026-12-20T10:00:00.000Z|lauda:re|lauda:s"}));
         QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM due_days ORDER BY origin")),
                  QStringList({"Conjugation|1|2026-12-20|1", "Declination|9|2026-12-21|1"}));
+        // The verbs' persons per day: form 8 is the 2nd person singular, 3
+        // (revealed: a question, no answer) and 126 the 3rd plural and
+        // singular; the review and the other exercises have no persons.
+        QCOMPARE(peek.rows(QStringLiteral("SELECT * FROM person_days ORDER BY exercise, person")),
+                 QStringList({"Conjugation|2|2026-12-20|1|1|1|2026-12-20T10:00:00.250Z", "Conjugation|3|2026-12-20|0|1|0|",
+                              "Quiz|6|2026-12-20|1|1|0|2026-12-20T10:00:00.000Z"}));
     }
 
     void itemKeys_data()

@@ -206,7 +206,7 @@ private slots:
         RecordDatabase db(dir.path());
         QVERIFY2(db.open(), qPrintable(db.reason()));
         fixture::Peek peek(dir.path());
-        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("2"));
+        QCOMPARE(peek.value(QStringLiteral("PRAGMA user_version")), QStringLiteral("3"));
         QCOMPARE(fixture::tallyDifferences(peek), QStringList());
         const QStringList after = everything(db);
         for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
