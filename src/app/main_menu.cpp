@@ -324,7 +324,7 @@ void MainMenu::openAdjectives()
 
 void MainMenu::openConjugation()
 {
-    emit conjugationRequested();
+    emit exerciseRequested(record::Conjugation);
 }
 
 void MainMenu::openPronouns()

@@ -64,8 +64,7 @@ signals:
     // The program ends now; main() quits the event loop on it.
     void programEnding();
     // The commands that open another window.
-    void conjugationRequested();
-    // An exercise that makes its own windows, by its record name.
+    // An exercise's first window, by the exercise's record name.
     void exerciseRequested(const QString &exercise);
     void quizRequested();
     void delayDialogRequested();

@@ -5,7 +5,6 @@
 #include "app/about.h"
 #include "app/main_menu.h"
 #include "base/layout_builder.h"
-#include "base/pointer.h"
 #include "base/program_state.h"
 #include "feedback/bravo.h"
 #include "feedback/wrong.h"
@@ -19,9 +18,7 @@
 #include "record/progress_record.h"
 #include "record/review_drill.h"
 #include "worksheets/worksheet_dialog.h"
-#include "verbs/conjugation.h"
-#include "verbs/conjugation_choose.h"
-#include "verbs/tense_mood_chooser.h"
+#include "verbs/conjugation_windows.h"
 #include "wordlist/word_list.h"
 #include "wordlist/word_list_errors.h"
 
@@ -43,6 +40,7 @@ struct WindowsRow {
 };
 
 const WindowsRow WindowsTable[] = {
+    {record::Conjugation, &ConjugationWindows::make},
     {record::Declension, &DeclensionWindows::make},
     {record::Pronouns, &PronounWindows::make},
     {record::Adjectives, &AdjectiveWindows::make},
@@ -69,24 +67,10 @@ T *Navigator::once(std::unique_ptr<T> &slot, Args &&...args)
     return slot.get();
 }
 
-template <class T>
-T *Navigator::fresh(QPointer<T> &slot)
-{
-    dropSummary();
-    if (slot) { // never deleted here: this may run inside the old window's own handler
-        slot->hide();
-        slot->deleteLater();
-    }
-    slot = new T(ctx_);
-    prepare(slot.data());
-    return slot.data();
-}
-
 Navigator::Navigator(AppContext &ctx) : ctx_(ctx) {}
 
 Navigator::~Navigator()
 {
-    delete conjugation_.data();
     delete reviewDrill_.data();
     exerciseWindows_.clear();
 }
@@ -133,14 +117,11 @@ MainMenu *Navigator::mainMenu()
     if (mainMenu_)
         return mainMenu_.get();
     MainMenu *main = once(mainMenu_);
-    connect(main, &MainMenu::conjugationRequested, this, [this] {
-        ConjugationChoose *chooser = conjugationChoose();
-        openFromMainMenu(chooser);
-        chooser->selectFirstRow();
-    });
     connect(main, &MainMenu::exerciseRequested, this, [this](const QString &exercise) {
-        if (ExerciseWindows *windows = exerciseWindows(exercise))
+        if (ExerciseWindows *windows = exerciseWindows(exercise)) {
             openFromMainMenu(windows->firstWindow());
+            windows->opened();
+        }
     });
     connect(main, &MainMenu::quizRequested, this, [this] {
         refreshWordList();
@@ -294,65 +275,6 @@ DrillSummary *Navigator::drillSummary()
     return summary;
 }
 
-// The verb drills: a class leads to its drill and back to the conjugation
-// chooser, the last row to the tense/mood chooser, whose drills lead back to
-// it; Cancel goes one chooser back.
-ConjugationChoose *Navigator::conjugationChoose()
-{
-    if (conjugationChoose_)
-        return conjugationChoose_.get();
-    ConjugationChoose *chooser = once(conjugationChoose_);
-    connect(chooser, &ConjugationChoose::drillChosen, this,
-            [this](const QString &previous) { startConjugation(previous); });
-    connect(chooser, &ConjugationChoose::tenseMoodChooserChosen, this,
-            [this] { tenseMoodChooser()->bringToFrontWithListFocus(); });
-    connect(chooser, &ConjugationChoose::cancelled, this, &Navigator::backToMainMenu);
-    return chooser;
-}
-
-TenseMoodChooser *Navigator::tenseMoodChooser()
-{
-    if (tenseMoodChooser_)
-        return tenseMoodChooser_.get();
-    TenseMoodChooser *chooser = once(tenseMoodChooser_);
-    connect(chooser, &TenseMoodChooser::accepted, this, [this] { startConjugation(); });
-    connect(chooser, &TenseMoodChooser::cancelled, this, &Navigator::leaveTenseMoodChooser);
-    return chooser;
-}
-
-// A tense drill still open in front of the chooser ends with it.
-void Navigator::leaveTenseMoodChooser()
-{
-    dropSummary();
-    if (conjugation_)
-        conjugation_->abandon();
-    tenseMoodChooser_->hide();
-    conjugationChoose()->bringToFront();
-    pointer::setArrow();
-}
-
-void Navigator::startConjugation(const std::optional<QString> &previousBaseForm)
-{
-    newConjugation()->start(previousBaseForm);
-}
-
-Conjugation *Navigator::newConjugation()
-{
-    Conjugation *drill = fresh(conjugation_);
-    // Read when the drill ends: the window is gone when its summary is done.
-    auto tenseDrill = std::make_shared<bool>(false);
-    connect(drill, &Conjugation::finished, this, [drill, tenseDrill] { *tenseDrill = drill->endedInTenseDrill(); });
-    whenEnded(drill, [this, tenseDrill] {
-        refreshWordList();
-        if (*tenseDrill)
-            tenseMoodChooser()->bringToFrontWithListFocus();
-        else
-            conjugationChoose()->bringToFront();
-    });
-    reportAnswers(drill);
-    return drill;
-}
-
 // The quiz leads back to the main window.
 Probatio *Navigator::probatio()
 {
@@ -455,8 +377,6 @@ Wrong *Navigator::wrong()
     return wrong_.get();
 }
 
-Conjugation *Navigator::conjugation() const { return conjugation_.data(); }
-
 QWidget *Navigator::window(const char *design)
 {
     const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
@@ -464,9 +384,6 @@ QWidget *Navigator::window(const char *design)
     // table names its own.
     if (is("MainMenu")) return mainMenu();
     if (is("About")) return about();
-    if (is("ConjugationChoose")) return conjugationChoose();
-    if (is("TenseMoodChooser")) return tenseMoodChooser();
-    if (is("Conjugation")) return newConjugation();
     if (is("Probatio")) return probatio();
     if (is("Bravo")) return bravo();
     if (is("Wrong")) return wrong();
@@ -495,8 +412,6 @@ bool Navigator::isCreated(const char *design) const
     const auto is = [design](const char *name) { return std::strcmp(design, name) == 0; };
     if (is("MainMenu")) return mainMenu_ != nullptr;
     if (is("About")) return about_ != nullptr;
-    if (is("ConjugationChoose")) return conjugationChoose_ != nullptr;
-    if (is("TenseMoodChooser")) return tenseMoodChooser_ != nullptr;
     if (is("Probatio")) return probatio_ != nullptr;
     if (is("Bravo")) return bravo_ != nullptr;
     if (is("Wrong")) return wrong_ != nullptr;
@@ -504,6 +419,5 @@ bool Navigator::isCreated(const char *design) const
     if (is("Dummy")) return dummy_ != nullptr;
     if (is("Progress")) return progress_ != nullptr;
     if (is("DrillSummary")) return drillSummary_ != nullptr;
-    if (is("Conjugation")) return !conjugation_.isNull();
     return created(design) != nullptr;
 }

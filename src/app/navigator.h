@@ -4,8 +4,9 @@
 // finished drill, a judged answer) to the window that comes next, and is the
 // one place that knows those routes; no window opens another. Most windows
 // are created once, on first use, and afterwards only hidden and shown; the
-// three drill windows are created afresh for each drill (newConjugation() ...)
-// and deleted when the drill ends.
+// drill windows are created afresh for each drill and deleted when the drill
+// ends. The exercises' own windows and routes live in their folders
+// (feedback/exercise_windows.h); the navigator knows them by a table.
 
 #include "base/app_context.h"
 #include "base/judged_answer.h"
@@ -22,9 +23,6 @@
 
 class MainMenu;
 class About;
-class ConjugationChoose;
-class TenseMoodChooser;
-class Conjugation;
 class Probatio;
 class Bravo;
 class Wrong;
@@ -55,8 +53,6 @@ public:
     // The windows, each created (and connected) on first use.
     MainMenu *mainMenu();
     About *about();
-    ConjugationChoose *conjugationChoose();
-    TenseMoodChooser *tenseMoodChooser();
     Probatio *probatio();
     Bravo *bravo();
     Wrong *wrong();
@@ -66,8 +62,6 @@ public:
     // What came of reading the teacher's word list (its refused lines).
     WordListErrors *wordListErrors();
 
-    // A fresh drill window; one that is still open is deleted first.
-    Conjugation *newConjugation();
     // The pupil's record: every judged answer goes to it from now on, and
     // the progress window and the review read it. Without one, the windows
     // that need it get a record of the working directory that is never opened.
@@ -80,9 +74,6 @@ public:
     // The summary shown at the end of a drill that ran to its end, when there
     // is a record (setRecord); the drill's way on follows its OK.
     DrillSummary *drillSummary();
-
-    // The open drill window, or nullptr.
-    Conjugation *conjugation() const;
 
     // The window of that design name, made as its own getter makes it (the
     // drills afresh), or nullptr for a name that is no window's; for the
@@ -124,13 +115,9 @@ private:
     void refreshWordList() override;
     template <class T, class... Args>
     T *once(std::unique_ptr<T> &slot, Args &&...args);
-    template <class T>
-    T *fresh(QPointer<T> &slot);
 
     // The routes.
     void openFromMainMenu(DialogWindow *chooser);
-    void startConjugation(const std::optional<QString> &previousBaseForm = std::nullopt);
-    void leaveTenseMoodChooser();
     template <class W>
     void reportAnswers(W *exercise);
     // The feedback window of `exercise`'s judged answer.
@@ -152,8 +139,6 @@ private:
     AppContext &ctx_;
     std::unique_ptr<MainMenu> mainMenu_;
     std::unique_ptr<About> about_;
-    std::unique_ptr<ConjugationChoose> conjugationChoose_;
-    std::unique_ptr<TenseMoodChooser> tenseMoodChooser_;
     std::unique_ptr<Probatio> probatio_;
     std::unique_ptr<Bravo> bravo_;
     std::unique_ptr<Wrong> wrong_;
@@ -161,7 +146,6 @@ private:
     std::unique_ptr<WorksheetDialog> worksheetDialog_;
     std::unique_ptr<Dummy> dummy_;
     std::unique_ptr<WordListErrors> wordListErrors_;
-    QPointer<Conjugation> conjugation_;
     std::vector<std::unique_ptr<ExerciseWindows>> exerciseWindows_; // by row of the table, made on first use
     record::ProgressRecord *record_ = nullptr;
     std::unique_ptr<record::ProgressRecord> unopenedRecord_;

@@ -12,4 +12,8 @@ const std::vector<Hooks> &all();
 // The hooks of the exercise of that record name, or nullptr.
 const Hooks *find(const QString &exercise);
 
+// Every exercise's quintaro-tables commands, in the order of the usage
+// text: the verbs', the nouns', then those of the exercises with hooks.
+const std::vector<TablesCommand> &tablesCommands();
+
 } // namespace exercisehooks

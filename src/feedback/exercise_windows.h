@@ -53,6 +53,8 @@ public:
     virtual ~ExerciseWindows() = default;
     // The window the main window's entry opens (its chooser).
     virtual DialogWindow *firstWindow() = 0;
+    // The first window has just been brought up from the main window.
+    virtual void opened() {}
     // The window of that design name, made as the exercise makes it (a drill
     // afresh), or nullptr for a name that is none of its windows'.
     virtual QWidget *window(std::string_view design) = 0;

@@ -70,9 +70,9 @@ QWidget *windowFor(Navigator &w, const char *name)
     if (is("Conjugation")) {
         w.mainMenu()->openConjugation();
         settle(); // the chooser is up and active before the pupil picks a row
-        w.conjugationChoose()->acceptConjugation();
+        w.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
         settle();
-        return w.conjugation();
+        return w.created<Conjugation>("Conjugation");
     }
     if (is("Declination")) {
         w.mainMenu()->openDeclension();

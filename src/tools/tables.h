@@ -1,28 +1,25 @@
 #pragma once
 // quintaro-tables: prints every form the program can ask, tab-separated
 // UTF-8 with one header line, for proofreading the lexicons and for
-// worksheets. Each subcommand lives in its own file and returns the exit
-// status; the options each one takes are listed in tables_main.cpp, which
-// reads them, so a subcommand only looks at what it was given.
+// worksheets. The exercises' commands come from their folders
+// (exercisehooks::tablesCommands()); the tool's own (worksheet, progress,
+// words) live in files of their own. tables_main.cpp reads the options each
+// command takes, so a command only looks at what it was given.
 
 #include "base/answer_comparison.h"
 #include "base/command_line.h"
 #include "base/interface_language.h"
+#include "base/word_list_state.h"
 
 #include <QString>
 #include <QTextStream>
 
+#include <optional>
 #include <string_view>
 
 namespace tables {
 
 using Options = commandline::Given;
-
-int verbs(const Options &options, QTextStream &out);
-int infinitives(const Options &options, QTextStream &out);
-int translations(const Options &options, QTextStream &out);
-int labels(const Options &options, QTextStream &out);
-int nouns(const Options &options, QTextStream &out);
 
 // quintaro-tables worksheet ...: reads its own command line (a kind and its
 // numbers before the options) and writes the PDF file; returns the status.
@@ -32,12 +29,11 @@ int worksheet(const commandline::Program &program, int argc, char *argv[]);
 // reads its own command line, the options and the pupils' folders.
 int progress(const commandline::Program &program, int argc, char *argv[]);
 
-// The teacher's word list (tables_words.cpp): `words FILE`, and the list's
-// verbs and nouns for `verbs --words FILE`, `nouns --words FILE`. Bad lines
-// and an unreadable file are reported on `err`.
+// The teacher's word list (tables_words.cpp): `words FILE`, and the list
+// read for a command's --words FILE (nothing when the file cannot be read).
+// Bad lines and an unreadable file are reported on `err`.
 int words(const QString &path, QTextStream &out, QTextStream &err);
-int listVerbs(const Options &options, QTextStream &out, QTextStream &err);
-int listNouns(const Options &options, QTextStream &out, QTextStream &err);
+std::optional<WordListState> readWordList(const QString &path, QTextStream &err);
 
 // Prints one line about a wrong command line on standard error and returns 2.
 int fail(std::string_view problem);

@@ -10,26 +10,15 @@ namespace tables {
 
 namespace {
 
-// The usage text; the commands of the exercises that offer their own
-// (exercisehooks::all()) stand after the nouns.
+// The usage text; the exercises' commands (exercisehooks::tablesCommands())
+// stand between its head and its tail.
 const char *const UsageHead =
     "Usage: quintaro-tables COMMAND [OPTION...]\n"
     "\n"
     "Prints every form Quintaro can ask, as tab-separated UTF-8 text with one\n"
     "header line, for proofreading the word lists and for worksheets.\n"
     "\n"
-    "Commands:\n"
-    "  verbs [--marks [--macrons]] [--words FILE]\n"
-    "                                  every form of every verb of the lexicon\n"
-    "                                  (with --words: of the word list FILE)\n"
-    "  infinitives [--marks [--macrons]]\n"
-    "                                  the infinitive of every verb\n"
-    "  translations --language English|German\n"
-    "                                  the translation line of every verb form\n"
-    "  labels --language L             the conjugation and tense titles\n"
-    "  nouns [--marks [--macrons]] [--language L] [--words FILE]\n"
-    "                                  the forms, gloss line and heading of every noun\n"
-    "                                  (with --words: of the word list FILE)\n";
+    "Commands:\n";
 const char *const UsageTail =
     "  words FILE                      check a teacher's word list: one row per good\n"
     "                                  line (line, kind, class, parts, meaning), each\n"
@@ -81,44 +70,12 @@ const commandline::Program &program()
 {
     static const std::string usage = [] {
         std::string text = UsageHead;
-        for (const exercisehooks::Hooks &h : exercisehooks::all())
-            text += h.tablesUsage;
+        for (const exercisehooks::TablesCommand &c : exercisehooks::tablesCommands())
+            text += c.usage;
         return text + UsageTail;
     }();
     static const commandline::Program p{"quintaro-tables", usage};
     return p;
-}
-
-const commandline::Option Marks{"--marks", {}};
-const commandline::Option Macrons{"--macrons", {}};
-const commandline::Option Language{"--language", "L"};
-const commandline::Option Words{"--words", "FILE"};
-
-// Each command with the options it takes.
-struct Command {
-    std::string_view name;
-    std::vector<commandline::Option> options;
-    int (*run)(const Options &, QTextStream &);
-};
-
-// as-designed: the command names are what users type; the declension
-// drill's forms are "nouns".
-const Command Commands[] = {
-    {"verbs", {Marks, Macrons, Words}, verbs},
-    {"infinitives", {Marks, Macrons}, infinitives},
-    {"translations", {Language}, translations},
-    {"labels", {Language}, labels},
-    {"nouns", {Marks, Macrons, Language, Words}, nouns},
-};
-
-// The tool's own commands, then those of the exercises that offer theirs.
-std::vector<Command> commands()
-{
-    std::vector<Command> all(std::begin(Commands), std::end(Commands));
-    for (const exercisehooks::Hooks &h : exercisehooks::all())
-        if (const exercises::Entry *e = exercises::find(h.exercise); e && *e->tablesCommand)
-            all.push_back({e->tablesCommand, h.tablesOptions, h.printTables});
-    return all;
 }
 
 } // namespace
@@ -135,13 +92,12 @@ QString text(const Options &options, std::string_view name)
 
 uilanguage::Language interfaceLanguage(const Options &options)
 {
-    return options.has("--language") ? uilanguage::fromSetting(text(options, "--language"))
-                                     : uilanguage::Language::English;
+    return exercisehooks::tablesLanguage(options);
 }
 
 QString lengthMark(const Options &options)
 {
-    return options.has("--marks") ? QStringLiteral(":") : QString();
+    return exercisehooks::tablesLengthMark(options);
 }
 
 } // namespace tables
@@ -178,7 +134,7 @@ int main(int argc, char *argv[])
     }
     if (command == "progress")
         return tables::progress(tables::program(), argc, argv);
-    for (const tables::Command &c : tables::commands()) {
+    for (const exercisehooks::TablesCommand &c : exercisehooks::tablesCommands()) {
         if (command != c.name)
             continue;
         tables::Options options;
@@ -186,16 +142,20 @@ int main(int argc, char *argv[])
             return *status;
         if (options.has("--macrons") && !options.has("--marks"))
             return tables::fail("--macrons needs --marks");
+        if (c.problem)
+            if (const std::string problem = c.problem(options); !problem.empty())
+                return tables::fail(problem);
         QCoreApplication app(argc, argv);
         QTextStream out(stdout);
         out.setEncoding(QStringConverter::Utf8);
         int status = 0;
-        if (options.has("--words")) {
+        if (options.has("--words")) { // only a command that takes it has it
             QTextStream err(stderr);
             err.setEncoding(QStringConverter::Utf8);
-            status = c.name == "verbs" ? tables::listVerbs(options, out, err) : tables::listNouns(options, out, err);
+            const std::optional<WordListState> list = tables::readWordList(tables::text(options, "--words"), err);
+            status = list ? c.printWordList(options, *list, out) : 2;
         } else {
-            status = c.run(options, out);
+            status = c.print(options, out);
         }
         out.flush();
         return status;

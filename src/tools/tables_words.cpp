@@ -1,11 +1,8 @@
 // quintaro-tables words FILE: the teacher's check of a word list, and the
-// list's words for `verbs --words FILE` and `nouns --words FILE`.
+// list read for a command's --words FILE.
 
 #include "tools/tables.h"
 
-#include "nouns/noun_paradigms.h"
-#include "base/program_state.h"
-#include "verbs/paradigm.h"
 #include "wordlist/word_list.h"
 
 #include <QMap>
@@ -55,38 +52,15 @@ int words(const QString &path, QTextStream &out, QTextStream &err)
     return list->errors.isEmpty() ? 0 : 1;
 }
 
-int listVerbs(const Options &options, QTextStream &out, QTextStream &err)
+std::optional<WordListState> readWordList(const QString &path, QTextStream &err)
 {
-    const std::optional<wordlist::ParsedList> list = readWords(text(options, "--words"), err);
+    const std::optional<wordlist::ParsedList> list = readWords(path, err);
     if (!list)
-        return 2;
-    const QString mark = lengthMark(options);
-    out << "conjugation\tentry\tform\ttext\n";
-    for (const ListVerb &v : list->verbs) {
-        const std::array<QString, 127> forms = wordlist::verbForms(v, mark);
-        for (int form = 1; form <= VerbParadigm::Forms; ++form)
-            out << v.conjugation << '\t' << v.line << '\t' << form << '\t' << shown(options, forms[size_t(form)]) << '\n';
-    }
-    return 0;
-}
-
-int listNouns(const Options &options, QTextStream &out, QTextStream &err)
-{
-    const std::optional<wordlist::ParsedList> list = readWords(text(options, "--words"), err);
-    if (!list)
-        return 2;
-    const uilanguage::Language language = interfaceLanguage(options);
-    const QString mark = lengthMark(options);
-    out << "class\tentry\tkind\tslot\ttext\n";
-    for (const ListNoun &n : list->nouns) {
-        const ::nouns::ComposedNoun noun = ::nouns::composeListNoun(n, language, mark);
-        const QString key = QString::number(n.nounClass) + QLatin1Char('\t') + QString::number(n.line);
-        for (int box = 0; box < ::nouns::BoxCount; ++box)
-            out << key << "\tform\t" << (box + 1) << '\t' << shown(options, noun.forms[box]) << '\n';
-        out << key << "\tgloss\t0\t" << shown(options, noun.glossLine) << '\n';
-        out << key << "\theading\t0\t" << noun.heading << '\n';
-    }
-    return 0;
+        return std::nullopt;
+    WordListState state;
+    state.verbs = list->verbs;
+    state.nouns = list->nouns;
+    return state;
 }
 
 } // namespace tables

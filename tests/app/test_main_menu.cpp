@@ -293,7 +293,7 @@ private slots:
         if (!kind.isEmpty()) // the quiz sets it itself
             QCOMPARE(app.state.lengthMark, QStringLiteral(":"));
         QWidget *shown = kind == QLatin1String("Declination")   ? static_cast<QWidget *>(app.windows.window<DeclensionChoose>("DeclinationChoose"))
-                         : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugationChoose())
+                         : kind == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.window<ConjugationChoose>("ConjugationChoose"))
                          : kind == QLatin1String("Pronouns")    ? static_cast<QWidget *>(app.windows.window<PronounChooser>("PronounChooser"))
                                                                 : static_cast<QWidget *>(app.windows.probatio());
         QVERIFY(shown->isVisible());
@@ -305,7 +305,7 @@ private slots:
         TestApp app;
         MainMenu *m = app.windows.mainMenu();
         m->show();
-        auto *list = layout::control<QListWidget>(app.windows.conjugationChoose(), QStringLiteral("ConjugationList"));
+        auto *list = layout::control<QListWidget>(app.windows.window<ConjugationChoose>("ConjugationChoose"), QStringLiteral("ConjugationList"));
         if (list->count() == 0)
             list->addItems({QStringLiteral("one"), QStringLiteral("two")});
         list->setCurrentRow(1);

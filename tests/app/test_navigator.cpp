@@ -84,10 +84,10 @@ private slots:
 
         if (exercise == QLatin1String("Conjugation")) {
             app.navigator.mainMenu()->openConjugation();
-            QVERIFY(inFront(app.navigator.conjugationChoose()));
-            app.navigator.conjugationChoose()->acceptConjugation();
+            QVERIFY(inFront(app.navigator.window<ConjugationChoose>("ConjugationChoose")));
+            app.navigator.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
             testing::settle();
-            Conjugation *drill = app.navigator.conjugation();
+            Conjugation *drill = app.navigator.created<Conjugation>("Conjugation");
             QVERIFY(drill && inFront(drill));
             item = QStringLiteral("1 %1").arg(s.verbs.currentVerb[1].entry);
             for (Step step : steps) {

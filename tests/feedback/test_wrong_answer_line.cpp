@@ -71,10 +71,10 @@ OpenDrill openDrill(TestApp &app, DrillKind kind)
     switch (kind) {
     case DrillKind::Conjugation: {
         menu->openConjugation();
-        inFront(app.windows.conjugationChoose());
-        app.windows.conjugationChoose()->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(0);
-        app.windows.conjugationChoose()->acceptConjugation();
-        Conjugation *drill = app.windows.conjugation();
+        inFront(app.windows.window<ConjugationChoose>("ConjugationChoose"));
+        app.windows.window<ConjugationChoose>("ConjugationChoose")->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(0);
+        app.windows.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
+        Conjugation *drill = app.windows.created<Conjugation>("Conjugation");
         d.window = drill;
         d.asked = drill->answerBox(0);
         controls(drill, {"ConjText_0", "ConjText_1", "ConjText_2", "ConjText_3", "ConjText_4", "ConjText_5",

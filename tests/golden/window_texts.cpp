@@ -65,21 +65,21 @@ QWidget *windowFor(Navigator &w, const char *name)
     const auto is = [name](const char *n) { return std::strcmp(name, n) == 0; };
     if (is("ConjugationChoose")) {
         w.mainMenu()->openConjugation();
-        return w.conjugationChoose();
+        return w.window<ConjugationChoose>("ConjugationChoose");
     }
     if (is("TenseMoodChooser")) {
         w.mainMenu()->openConjugation();
         testing::settle();
-        w.conjugationChoose()->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(7);
-        w.conjugationChoose()->acceptConjugation();
-        return w.tenseMoodChooser();
+        w.window<ConjugationChoose>("ConjugationChoose")->control<QListWidget>(QStringLiteral("ConjugationList"))->setCurrentRow(7);
+        w.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
+        return w.window<TenseMoodChooser>("TenseMoodChooser");
     }
     if (is("Conjugation")) {
         w.mainMenu()->openConjugation();
         testing::settle();
-        w.conjugationChoose()->acceptConjugation();
+        w.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
         testing::settle();
-        return w.conjugation();
+        return w.created<Conjugation>("Conjugation");
     }
     if (is("DeclinationChoose")) {
         w.mainMenu()->openDeclension();

@@ -425,11 +425,11 @@ private slots:
         MainMenu *menu = app.windows.mainMenu();
         app.random.setValues({0.5, 0.5, 0.5, 0.5, 0.5});
         menu->openConjugation();
-        app.windows.conjugationChoose()->acceptConjugation();
+        app.windows.window<ConjugationChoose>("ConjugationChoose")->acceptConjugation();
         testing::settle();
         QVERIFY(app.state.verbs.currentVerb[1].entry != 1);
-        QTest::keyClick(app.windows.conjugation(), Qt::Key_Escape); // Quit
-        QTest::keyClick(app.windows.conjugationChoose(), Qt::Key_Escape); // Cancel
+        QTest::keyClick(app.windows.created<Conjugation>("Conjugation"), Qt::Key_Escape); // Quit
+        QTest::keyClick(app.windows.window<ConjugationChoose>("ConjugationChoose"), Qt::Key_Escape); // Cancel
         testing::settle();
 
         app.state.vowelLengthFlag = 1;

@@ -962,6 +962,9 @@ void TestProgressWindows::practiseARow_data()
                               << QStringList{"Conjugation 1 1 8", "Conjugation 1 1 3", "Conjugation 1 1 2"} << "";
     QTest::newRow("noun class") << "Nouns" << sermo << QStringList{"Declination 1 1 1", "Declination 1 1 5"} << "";
     QTest::newRow("case of a class") << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "";
+    // (a double-click instead of Enter)
+    QTest::newRow("case of a class, double-click")
+        << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "";
     QTest::newRow("nothing due or missed")
         << "Pronouns" << "is-ea-id (this/that [person/thing])" << QStringList{}
         << "is-ea-id (this/that [person/thing]): nothing is due or was answered wrong.";
@@ -994,7 +997,14 @@ void TestProgressWindows::practiseARow()
     QCOMPARE(at.data(Qt::AccessibleTextRole).toString().endsWith(QStringLiteral("; Enter practises it")),
              exercise != QLatin1String("Quiz"));
 
-    pressEnter(list, at);
+    if (QByteArray(QTest::currentDataTag()).endsWith("double-click")) {
+        const QPoint place = list->visualRect(at).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, place);
+        testing::settle();
+    } else {
+        pressEnter(list, at);
+    }
     QPointer<ReviewDrill> drill = app.navigator.reviewDrill();
     if (asked.isEmpty()) {
         QVERIFY(!drill);

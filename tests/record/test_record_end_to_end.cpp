@@ -221,7 +221,7 @@ private slots:
         // Every exercise of the main window, the quiz too.
         const std::pair<void (MainMenu::*)(), std::function<QWidget *()>> exercises[] = {
             {&MainMenu::openDeclension, [&] { return app.navigator.window<DeclensionChoose>("DeclinationChoose"); }},
-            {&MainMenu::openConjugation, [&] { return app.navigator.conjugationChoose(); }},
+            {&MainMenu::openConjugation, [&] { return app.navigator.window<ConjugationChoose>("ConjugationChoose"); }},
             {&MainMenu::openPronouns, [&] { return app.navigator.window<PronounChooser>("PronounChooser"); }},
             {&MainMenu::openQuiz, [&] { return app.navigator.probatio(); }},
         };

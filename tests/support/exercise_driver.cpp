@@ -63,8 +63,8 @@ QWidget *chooserOf(TestApp &app, ExerciseDriver::Kind kind)
 {
     Navigator &w = windowsOf(app);
     switch (kind) {
-    case ExerciseDriver::Verbs: return w.conjugationChoose();
-    case ExerciseDriver::Tenses: return w.tenseMoodChooser();
+    case ExerciseDriver::Verbs: return w.window<ConjugationChoose>("ConjugationChoose");
+    case ExerciseDriver::Tenses: return w.window<TenseMoodChooser>("TenseMoodChooser");
     case ExerciseDriver::Declensions: return w.window<DeclensionChoose>("DeclinationChoose");
     case ExerciseDriver::Pronouns: return w.window<PronounChooser>("PronounChooser");
     case ExerciseDriver::Quiz: return w.probatio();
@@ -79,7 +79,7 @@ QWidget *exerciseOf(TestApp &app, ExerciseDriver::Kind kind)
     Navigator &w = windowsOf(app);
     switch (kind) {
     case ExerciseDriver::Verbs:
-    case ExerciseDriver::Tenses: return w.conjugation();
+    case ExerciseDriver::Tenses: return w.created<Conjugation>("Conjugation");
     case ExerciseDriver::Declensions: return w.created<Declension>("Declination");
     case ExerciseDriver::Pronouns: return w.created<PronounSingular>("PronounSingular");
     case ExerciseDriver::Quiz: return w.probatio();

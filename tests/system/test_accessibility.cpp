@@ -157,15 +157,15 @@ QWidget *reach(TestApp &app, Pupil &pupil, const QString &name,
         w = app.windows.probatio();
     } else if (name == QLatin1String("ConjugationChoose") || name == QLatin1String("TenseMoodChooser")
                || name == QLatin1String("Conjugation")) {
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         pupil.open("ConjugationButton", chooser);
         w = chooser;
         if (name != QLatin1String("ConjugationChoose")) {
             QListWidget *rows = list(chooser, "ConjugationList");
             rows->setCurrentRow(name == QLatin1String("Conjugation") ? 0 : 7);
             pressEnter(rows);
-            w = name == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.conjugation())
-                                                     : app.windows.tenseMoodChooser();
+            w = name == QLatin1String("Conjugation") ? static_cast<QWidget *>(app.windows.created<Conjugation>("Conjugation"))
+                                                     : app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         }
     } else if (name == QLatin1String("DeclinationChoose") || name == QLatin1String("Declination")) {
         DeclensionChoose *chooser = app.windows.window<DeclensionChoose>("DeclinationChoose");

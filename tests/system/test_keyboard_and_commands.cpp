@@ -96,15 +96,15 @@ QWidget *openChooser(TestApp &app, Pupil &pupil, const QString &name)
         pupil.open("PronounButton", app.windows.window<PronounChooser>("PronounChooser"));
         return app.windows.window<PronounChooser>("PronounChooser");
     }
-    ConjugationChoose *verbs = app.windows.conjugationChoose();
+    ConjugationChoose *verbs = app.windows.window<ConjugationChoose>("ConjugationChoose");
     pupil.open("ConjugationButton", verbs);
     if (name == QLatin1String("ConjugationChoose"))
         return verbs;
     listOf(verbs)->setCurrentRow(7);
     press(verbs, Qt::Key_Return);
-    if (!Pupil::inFront(app.windows.tenseMoodChooser()))
+    if (!Pupil::inFront(app.windows.window<TenseMoodChooser>("TenseMoodChooser")))
         qWarning("the tense chooser is not in front");
-    return app.windows.tenseMoodChooser();
+    return app.windows.window<TenseMoodChooser>("TenseMoodChooser");
 }
 
 // The drill window named by its design name, started from its chooser by
@@ -121,7 +121,7 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("ConjugationChoose"));
         listOf(chooser)->setCurrentRow(0);
         press(chooser, Qt::Key_Return);
-        drill = app.windows.conjugation();
+        drill = app.windows.created<Conjugation>("Conjugation");
     } else if (name == QLatin1String("Declination")) {
         QWidget *chooser = openChooser(app, pupil, QStringLiteral("DeclinationChoose"));
         press(chooser, Qt::Key_Return);
@@ -141,7 +141,7 @@ QWidget *openDrill(TestApp &app, Pupil &pupil, const QString &name)
 QString expectedForm(TestApp &app, const QString &drill)
 {
     if (drill == QLatin1String("Conjugation"))
-        return app.windows.conjugation()->drill().expectedAnswer;
+        return app.windows.created<Conjugation>("Conjugation")->drill().expectedAnswer;
     if (drill == QLatin1String("Declination")) {
         const NounState &n = app.state.nouns;
         return n.paradigms.nounForms[n.declensionClass][n.caseIndex];
@@ -256,7 +256,7 @@ private slots:
         if (leave == QLatin1String("quit")) {
             QWidget *drill = chooser == QLatin1String("DeclinationChoose") ? static_cast<QWidget *>(app.windows.created<Declension>("Declination"))
                              : chooser == QLatin1String("PronounChooser")  ? static_cast<QWidget *>(app.windows.created<PronounSingular>("PronounSingular"))
-                                                                           : app.windows.conjugation();
+                                                                           : app.windows.created<Conjugation>("Conjugation");
             QVERIFY2(drill, "no drill started");
             QVERIFY(Pupil::inFront(drill));
             const QString kind = drill->objectName();
@@ -268,7 +268,7 @@ private slots:
             pupil.open("PronounButton", window);
             expected = window;
         } else {
-            expected = app.windows.conjugationChoose();
+            expected = app.windows.window<ConjugationChoose>("ConjugationChoose");
         }
         QCOMPARE(expected->objectName(), back);
         QVERIFY(Pupil::inFront(expected));
@@ -613,9 +613,9 @@ private slots:
         if (tense == 0) {
             QCOMPARE(list->currentRow(), selected);
             QCOMPARE(list->selectedItems(), QList<QListWidgetItem *>{list->item(selected)});
-            QVERIFY(!app.windows.conjugation());
+            QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
         } else {
-            QVERIFY(app.windows.conjugation());
+            QVERIFY(app.windows.created<Conjugation>("Conjugation"));
             QCOMPARE(app.state.chosenTense, qint16(tense));
             QCOMPARE(app.state.formOffset, qint16(6 * (tense - 1)));
         }

@@ -13,6 +13,7 @@
 #include "pronouns/pronoun_singular.h"
 #include "app/main_menu.h"
 #include "base/program_state.h"
+#include "verbs/conjugation.h"
 #include "verbs/conjugation_choose.h"
 
 #include <QApplication>
@@ -96,11 +97,11 @@ int runDrill(TestApp &app, Pupil &pupil, Kind kind, int which)
     switch (kind) {
     case Kind::Conjugation:
     case Kind::TenseDrill:
-        pupil.open("ConjugationButton", app.windows.conjugationChoose());
+        pupil.open("ConjugationButton", app.windows.window<ConjugationChoose>("ConjugationChoose"));
         if (!QTest::currentTestFailed())
             rights = kind == Kind::Conjugation ? pupil.conjugation(which) : pupil.tenseDrill(which);
         if (!QTest::currentTestFailed())
-            pupil.leave(app.windows.conjugationChoose());
+            pupil.leave(app.windows.window<ConjugationChoose>("ConjugationChoose"));
         break;
     case Kind::Noun:
         pupil.open("DeclensionButton", app.windows.window<DeclensionChoose>("DeclinationChoose"));
@@ -235,7 +236,7 @@ private slots:
 
             // Back in the main window, every drill window gone.
             testing::settle();
-            QVERIFY(!app.windows.conjugation());
+            QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
             QVERIFY(!app.windows.created<Declension>("Declination"));
             QVERIFY(!app.windows.created<PronounSingular>("PronounSingular"));
             const qsizetype windows = QApplication::topLevelWidgets().size();

@@ -28,12 +28,12 @@ namespace {
 
 QListWidget *conjugationList(TestApp &app)
 {
-    return layout::control<QListWidget>(app.windows.conjugationChoose(), QStringLiteral("ConjugationList"));
+    return layout::control<QListWidget>(app.windows.window<ConjugationChoose>("ConjugationChoose"), QStringLiteral("ConjugationList"));
 }
 
 QListWidget *tenseList(TestApp &app)
 {
-    return layout::control<QListWidget>(app.windows.tenseMoodChooser(), QStringLiteral("TenseMood"));
+    return layout::control<QListWidget>(app.windows.window<TenseMoodChooser>("TenseMoodChooser"), QStringLiteral("TenseMood"));
 }
 
 QString caption(QWidget *window, const char *name)
@@ -85,7 +85,7 @@ bool openVerbs(TestApp &app)
     if (!activeNow(menu))
         return false;
     layout::control<QPushButton>(menu, QStringLiteral("ConjugationButton"))->click();
-    return activeNow(app.windows.conjugationChoose());
+    return activeNow(app.windows.window<ConjugationChoose>("ConjugationChoose"));
 }
 
 // Enter in the focused list (or on any focused control).
@@ -100,7 +100,7 @@ void pressEnter()
 // The drill window once it is in front with its first question, or nullptr.
 Conjugation *drillInFront(TestApp &app)
 {
-    Conjugation *drill = app.windows.conjugation();
+    Conjugation *drill = app.windows.created<Conjugation>("Conjugation");
     if (!drill || !activeNow(drill))
         return nullptr;
     return drill;
@@ -123,7 +123,7 @@ Conjugation *openTenseDrill(TestApp &app, int row)
         return nullptr;
     conjugationList(app)->setCurrentRow(7);
     pressEnter();
-    if (!activeNow(app.windows.tenseMoodChooser()))
+    if (!activeNow(app.windows.window<TenseMoodChooser>("TenseMoodChooser")))
         return nullptr;
     tenseList(app)->setCurrentRow(row);
     pressEnter();
@@ -152,7 +152,7 @@ private slots:
     {
         TestApp app;
         QVERIFY(openVerbs(app));
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         QVERIFY(chooser->isVisible());
         QVERIFY(!app.windows.mainMenu()->isVisible());
         QCOMPARE(conjugationList(app)->currentRow(), 0);
@@ -226,9 +226,9 @@ private slots:
                 QCOMPARE(textColour(drill->answerBox(person)), QColor(0, 0, 255));
             }
         }
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         QVERIFY(activeNow(chooser));
-        QVERIFY(!app.windows.conjugation()); // the drill window is gone
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation")); // the drill window is gone
         QVERIFY(chooser->isVisible());
         QCOMPARE(conjugationList(app)->currentRow(), row);
         QCOMPARE(app.state.answersGiven, forms);
@@ -242,11 +242,11 @@ private slots:
         TestApp app;
         QVERIFY(openVerbs(app));
         conjugationList(app)->setCurrentRow(7);
-        layout::control<QPushButton>(app.windows.conjugationChoose(), QStringLiteral("cchok"))->click();
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        layout::control<QPushButton>(app.windows.window<ConjugationChoose>("ConjugationChoose"), QStringLiteral("cchok"))->click();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         QVERIFY(activeNow(tenses));
         QVERIFY(tenses->isVisible());
-        QVERIFY(!app.windows.conjugationChoose()->isVisible());
+        QVERIFY(!app.windows.window<ConjugationChoose>("ConjugationChoose")->isVisible());
         QCOMPARE(app.state.tenseMode, qint16(1));
         QTRY_COMPARE(QApplication::focusWidget(), tenseList(app));
         QCOMPARE(tenses->windowTitle(), QString());
@@ -279,7 +279,7 @@ private slots:
             }
         }
         QVERIFY(activeNow(tenses));
-        QVERIFY(!app.windows.conjugation());
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
         QVERIFY(tenses->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), tenseList(app));
         QCOMPARE(tenseList(app)->currentRow(), 7);
@@ -340,13 +340,13 @@ private slots:
             QTest::keyClick(drill, Qt::Key_Escape);
         else
             drill->close();
-        QWidget *chooser = tenseDrill ? static_cast<QWidget *>(app.windows.tenseMoodChooser())
-                                      : static_cast<QWidget *>(app.windows.conjugationChoose());
+        QWidget *chooser = tenseDrill ? static_cast<QWidget *>(app.windows.window<TenseMoodChooser>("TenseMoodChooser"))
+                                      : static_cast<QWidget *>(app.windows.window<ConjugationChoose>("ConjugationChoose"));
         QVERIFY(activeNow(chooser));
 
-        QVERIFY(!app.windows.conjugation());
-        QCOMPARE(app.windows.tenseMoodChooser()->isVisible(), tenseDrill);
-        QCOMPARE(app.windows.conjugationChoose()->isVisible(), !tenseDrill);
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
+        QCOMPARE(app.windows.window<TenseMoodChooser>("TenseMoodChooser")->isVisible(), tenseDrill);
+        QCOMPARE(app.windows.window<ConjugationChoose>("ConjugationChoose")->isVisible(), !tenseDrill);
         QCOMPARE(app.state.formOffset, qint16(0));
         QCOMPARE(app.state.chosenTense, qint16(1));
         QCOMPARE(app.state.personIndex, qint16(0));
@@ -518,7 +518,7 @@ private slots:
     void okNeedsASelectedRow()
     {
         TestApp app;
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         chooser->bringToFront();
         QVERIFY(activeNow(chooser));
         auto *ok = layout::control<QPushButton>(chooser, QStringLiteral("cchok"));
@@ -527,7 +527,7 @@ private slots:
         chooser->acceptConjugation();
         QTest::keyClick(conjugationList(app), Qt::Key_Return);
         testing::settle();
-        QVERIFY(!app.windows.conjugation());
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
         QVERIFY(chooser->isVisible());
 
         const QPoint at = conjugationList(app)->visualItemRect(conjugationList(app)->item(2)).center();
@@ -541,18 +541,18 @@ private slots:
         TestApp app;
         QVERIFY(openVerbs(app));
         conjugationList(app)->setCurrentRow(7);
-        layout::control<QPushButton>(app.windows.conjugationChoose(), QStringLiteral("cchok"))->click();
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        layout::control<QPushButton>(app.windows.window<ConjugationChoose>("ConjugationChoose"), QStringLiteral("cchok"))->click();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         QVERIFY(activeNow(tenses));
         QCOMPARE(app.state.tenseMode, qint16(1));
         // Nothing selected yet: OK does nothing.
         layout::control<QPushButton>(tenses, QStringLiteral("TenseMoodOK"))->click();
         testing::settle();
-        QVERIFY(!app.windows.conjugation());
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
         QTest::keyClick(tenseList(app), Qt::Key_Escape);
-        QVERIFY(activeNow(app.windows.conjugationChoose()));
+        QVERIFY(activeNow(app.windows.window<ConjugationChoose>("ConjugationChoose")));
         QVERIFY(!tenses->isVisible());
-        QVERIFY(app.windows.conjugationChoose()->isVisible());
+        QVERIFY(app.windows.window<ConjugationChoose>("ConjugationChoose")->isVisible());
         QCOMPARE(conjugationList(app)->currentRow(), 7);
         QVERIFY(conjugationList(app)->item(7)->isSelected());
         QCOMPARE(app.state.tenseMode, qint16(0));
@@ -589,7 +589,7 @@ private slots:
     {
         TestApp app;
         openTenseDrill(app, 2);
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         auto *ok = layout::control<QPushButton>(tenses, QStringLiteral("TenseMoodOK"));
         QVERIFY(ok->isDefault());
         QCOMPARE(caption(tenses, "TenseMoodCancel"), QStringLiteral("&Cancel"));
@@ -599,7 +599,7 @@ private slots:
     {
         TestApp app;
         QVERIFY(openVerbs(app));
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         conjugationList(app)->setCurrentRow(4);
         chooser->hide();
         app.state.uiLanguage = QStringLiteral("German");
@@ -632,13 +632,13 @@ private slots:
         QFETCH(int, tenseRows);
         TestApp app;
         app.state.uiLanguage = language;
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         chooser->bringToFront();
         QVERIFY(activeNow(chooser));
         QTEST(conjugationList(app)->item(0)->text(), "conjugationRow0");
         conjugationList(app)->setCurrentRow(7);
         pressEnter();
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         QVERIFY(activeNow(tenses));
         QCOMPARE(tenseList(app)->count(), tenseRows);
         QTEST(caption(tenses, "TenseMoodLabel"), "heading");
@@ -653,7 +653,7 @@ private slots:
             QCOMPARE(tenseList(app)->count(), 0);
             QVERIFY(tenseList(app)->selectedItems().isEmpty());
             pressEnter();
-            QVERIFY(!app.windows.conjugation());
+            QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
         }
     }
 
@@ -670,7 +670,7 @@ private slots:
         QFETCH(QString, how);
         TestApp app;
         QVERIFY(openVerbs(app));
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         if (how == QLatin1String("button"))
             layout::control<QPushButton>(chooser, QStringLiteral("Command2"))->click();
         else if (how == QLatin1String("escape"))
@@ -678,7 +678,7 @@ private slots:
         else
             chooser->close();
         QVERIFY(activeNow(app.windows.mainMenu()));
-        QVERIFY(!app.windows.conjugationChoose()->isVisible());
+        QVERIFY(!app.windows.window<ConjugationChoose>("ConjugationChoose")->isVisible());
         QVERIFY(app.windows.mainMenu()->isVisible());
         QCOMPARE(app.state.tenseMode, qint16(0));
     }
@@ -686,10 +686,10 @@ private slots:
     void tenseChooserPlacement()
     {
         TestApp app;
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         const QRect screen = tenses->screen()->geometry();
         QCOMPARE(tenses->x(), screen.width() / 2 - tenses->width() / 2);
-        QCOMPARE(tenses->y(), screen.height() - app.windows.conjugationChoose()->height());
+        QCOMPARE(tenses->y(), screen.height() - app.windows.window<ConjugationChoose>("ConjugationChoose")->height());
     }
 
     // Leaving the tense chooser for the conjugation chooser while a tense
@@ -700,13 +700,13 @@ private slots:
         Conjugation *drill = openTenseDrill(app, 4);
         QVERIFY(drill);
         answer(expectedNow(app));
-        TenseMoodChooser *tenses = app.windows.tenseMoodChooser();
+        TenseMoodChooser *tenses = app.windows.window<TenseMoodChooser>("TenseMoodChooser");
         tenses->bringToFront();
         QVERIFY(activeNow(tenses));
         layout::control<QPushButton>(tenses, QStringLiteral("TenseMoodCancel"))->click();
-        QVERIFY(activeNow(app.windows.conjugationChoose()));
-        QVERIFY(!app.windows.conjugation());
-        QVERIFY(app.windows.conjugationChoose()->isVisible());
+        QVERIFY(activeNow(app.windows.window<ConjugationChoose>("ConjugationChoose")));
+        QVERIFY(!app.windows.created<Conjugation>("Conjugation"));
+        QVERIFY(app.windows.window<ConjugationChoose>("ConjugationChoose")->isVisible());
         QCOMPARE(app.state.tenseMode, qint16(0));
     }
 };

@@ -113,7 +113,7 @@ private slots:
     {
         TestApp app;
         useList(app, Sample);
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         QVERIFY(openFromMainMenu(app, "ConjugationButton", chooser));
         QCOMPARE(app.state.wordList.verbs.size(), 10); // read on first use
         auto *list = layout::control<QListWidget>(chooser, QStringLiteral("ConjugationList"));
@@ -122,7 +122,7 @@ private slots:
         QSignalSpy judged(&app.navigator, &Navigator::answerJudged);
         list->setCurrentRow(0);
         QTest::keyClick(list, Qt::Key_Return);
-        Conjugation *drill = app.windows.conjugation();
+        Conjugation *drill = app.windows.created<Conjugation>("Conjugation");
         QVERIFY(drill && QTest::qWaitForWindowActive(drill));
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("portare"));
         QCOMPARE(caption(drill, "Ctransl"), QStringLiteral("portare: carry / tragen"));
@@ -138,18 +138,18 @@ private slots:
     {
         TestApp app;
         useList(app, Sample);
-        ConjugationChoose *chooser = app.windows.conjugationChoose();
+        ConjugationChoose *chooser = app.windows.window<ConjugationChoose>("ConjugationChoose");
         QVERIFY(openFromMainMenu(app, "ConjugationButton", chooser));
         auto *list = layout::control<QListWidget>(chooser, QStringLiteral("ConjugationList"));
         // habeō is the first verb of the second class, timeō the second.
         app.random.setValues({0.0, ScriptedRandom::forIndex(2, 2)});
         list->setCurrentRow(1);
         QTest::keyClick(list, Qt::Key_Return);
-        Conjugation *drill = app.windows.conjugation();
+        Conjugation *drill = app.windows.created<Conjugation>("Conjugation");
         QVERIFY(drill && QTest::qWaitForWindowActive(drill));
         QCOMPARE(caption(drill, "BaseForm"), QStringLiteral("timere"));
         int asked = 0;
-        while (app.windows.conjugation() && asked < 200) {
+        while (app.windows.created<Conjugation>("Conjugation") && asked < 200) {
             const int tense = app.state.chosenTense;
             QVERIFY2(tense != 15 && tense != 16 && tense != 17 && tense != 20 && tense != 21, qPrintable(QString::number(tense)));
             testing::answer(app.state.paradigm(2, app.state.formOffset + 1));
