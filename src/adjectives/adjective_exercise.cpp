@@ -28,6 +28,12 @@ std::vector<const layout::Window *> designs()
     return {&adjectiveChooserDesign(), &adjectiveDrillDesign()};
 }
 
+// A degree's forms follow each other, every box of the table once.
+int areaOfForm(int, int form)
+{
+    return (form - 1) / BoxCount + 1;
+}
+
 } // namespace
 
 const exercisehooks::Hooks &hooks()
@@ -43,6 +49,10 @@ const exercisehooks::Hooks &hooks()
         .formName = &formName,
         .areaName = &areaName,
         .designs = &designs,
+        .areaCount = DegreeCount,
+        .formCount = DegreeCount * BoxCount,
+        .itemCount = &adjectiveCount,
+        .areaOfForm = &areaOfForm,
     };
     return h;
 }

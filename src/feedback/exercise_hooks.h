@@ -82,6 +82,15 @@ struct Hooks {
     // Its designed windows, in the designer's order; nullptr for windows the
     // designer's list (tools/all_designs.h) holds in its own order.
     std::vector<const layout::Window *> (*designs)();
+
+    // What its record may hold, for reading a record that may come from
+    // elsewhere (the class report): its areas 1..areaCount, each of one part;
+    // its form numbers 1..formCount; its items 1..itemCount(), each a single
+    // number; and the area that form `form` of item `item` is counted in.
+    int areaCount;
+    int formCount;
+    int (*itemCount)();
+    int (*areaOfForm)(int item, int form);
 };
 
 } // namespace exercisehooks
