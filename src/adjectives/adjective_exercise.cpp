@@ -43,6 +43,10 @@ const exercisehooks::Hooks &hooks()
         .formName = &formName,
         .areaName = &areaName,
         .designs = &designs,
+        .areaCount = DegreeCount,
+        .formCount = DegreeCount * BoxCount,
+        .itemCount = &adjectiveCount,
+        .formsPerArea = BoxCount, // a degree's forms follow each other, every box once
     };
     return h;
 }

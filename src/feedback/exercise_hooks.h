@@ -82,6 +82,16 @@ struct Hooks {
     // Its designed windows, in the designer's order; nullptr for windows the
     // designer's list (tools/all_designs.h) holds in its own order.
     std::vector<const layout::Window *> (*designs)();
+
+    // What its record may hold, for reading a record that may come from
+    // elsewhere (the class report): its areas 1..areaCount, each of one part;
+    // its form numbers 1..formCount; its items 1..itemCount(), each a single
+    // number. A form counts in area (form - 1) / formsPerArea + 1, or with
+    // formsPerArea 0 in the area its item's number names.
+    int areaCount;
+    int formCount;
+    int (*itemCount)();
+    int formsPerArea;
 };
 
 } // namespace exercisehooks

@@ -52,6 +52,10 @@ const exercisehooks::Hooks &hooks()
         .formName = &formName,
         .areaName = &areaName,
         .designs = nullptr,
+        .areaCount = PronounGroupCount,
+        .formCount = 10 * PronounFieldCount,
+        .itemCount = [] { return PronounGroupCount; },
+        .formsPerArea = 0, // a group is an area
     };
     return h;
 }

@@ -2,11 +2,10 @@
 
 #include "record/record_types.h"
 
-#include "adjectives/adjective_drill.h"
 #include "base/exercise_table.h"
 #include "base/noun_state.h"
 #include "base/verb_state.h"
-#include "pronouns/pronoun_drill.h"
+#include "exercises/all_exercises.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -488,11 +487,13 @@ const exercises::Entry *exerciseNamed(const std::optional<QString> &name)
 // Whether (area, part) is a row the program tallies for the exercise.
 bool isArea(const exercises::Entry &exercise, qint64 area, qint64 part)
 {
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise.name))
+        return area >= 1 && area <= hooks->areaCount && part == 0;
     switch (exercise.areas) {
     case exercises::Areas::Tenses: return area >= 1 && area <= VerbState::Tenses && part == 0;
     case exercises::Areas::NounClasses: return area >= 1 && area <= nouns::ClassCount && part >= 1 && part <= 5;
-    case exercises::Areas::PronounGroups: return area >= 1 && area <= PronounGroupCount && part == 0;
-    case exercises::Areas::Degrees: return area >= 1 && area <= adjectives::DegreeCount && part == 0;
+    case exercises::Areas::PronounGroups:
+    case exercises::Areas::Degrees: break; // exercises with hooks
     case exercises::Areas::None: break;
     }
     return area == 0 && part == 0;
@@ -501,11 +502,13 @@ bool isArea(const exercises::Entry &exercise, qint64 area, qint64 part)
 // How many form numbers the exercise's forms have (0: it has no forms).
 int formCount(const exercises::Entry &exercise)
 {
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise.name))
+        return hooks->formCount;
     switch (exercise.forms) {
     case exercises::Forms::VerbForms: return VerbParadigm::Forms;
     case exercises::Forms::NounForms: return nouns::SlotCount;
-    case exercises::Forms::PronounCells: return 10 * PronounFieldCount;
-    case exercises::Forms::AdjectiveForms: return adjectives::DegreeCount * adjectives::BoxCount;
+    case exercises::Forms::PronounCells:
+    case exercises::Forms::AdjectiveForms: break; // exercises with hooks
     case exercises::Forms::None: break;
     }
     return 0;
@@ -525,18 +528,17 @@ std::optional<std::pair<int, int>> itemOf(const exercises::Entry &origin, const 
 {
     int most = 0;
     bool entry = true;
-    switch (origin.forms) {
-    case exercises::Forms::VerbForms: most = VerbParadigm::Conjugations; break;
-    case exercises::Forms::NounForms: most = nouns::ClassCount; break;
-    case exercises::Forms::PronounCells:
-        most = PronounGroupCount;
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(origin.name)) {
+        most = hooks->itemCount();
         entry = false;
-        break;
-    case exercises::Forms::AdjectiveForms:
-        most = adjectives::adjectiveCount();
-        entry = false;
-        break;
-    case exercises::Forms::None: return std::nullopt;
+    } else {
+        switch (origin.forms) {
+        case exercises::Forms::VerbForms: most = VerbParadigm::Conjugations; break;
+        case exercises::Forms::NounForms: most = nouns::ClassCount; break;
+        case exercises::Forms::PronounCells:
+        case exercises::Forms::AdjectiveForms: // exercises with hooks
+        case exercises::Forms::None: return std::nullopt;
+        }
     }
     const QStringList parts = item.split(QLatin1Char(' '));
     if (parts.size() != (entry ? 2 : 1))
@@ -1149,11 +1151,13 @@ std::pair<int, int> areaOfForm(const QString &exercise, int first, int form)
     const exercises::Entry *e = exercises::find(exercise);
     if (!e)
         return {0, 0};
+    if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
+        return {hooks->formsPerArea ? (form - 1) / hooks->formsPerArea + 1 : first, 0};
     switch (e->areas) {
     case exercises::Areas::Tenses: return {(form - 1) / VerbState::Persons + 1, 0};
     case exercises::Areas::NounClasses: return {first, (form - 1) % 5 + 1};
-    case exercises::Areas::PronounGroups: return {first, 0};
-    case exercises::Areas::Degrees: return {(form - 1) / adjectives::BoxCount + 1, 0};
+    case exercises::Areas::PronounGroups:
+    case exercises::Areas::Degrees: break; // exercises with hooks
     case exercises::Areas::None: break;
     }
     return {0, 0};
