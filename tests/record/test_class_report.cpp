@@ -549,6 +549,28 @@ private slots:
                  qPrintable(persons[1]));
     }
 
+    // A verb of the pupil's own word list (its item names the words, not a
+    // class and entry) counts among the persons as it counts in its tense.
+    void wordListVerbsCountAmongThePersons()
+    {
+        QTemporaryDir folder;
+        {
+            RecordDatabase db(folder.path());
+            QVERIFY(db.open());
+            const QString verb = QStringLiteral("1 amo, amare = love");
+            QCOMPARE(db.record(answer(Conjugation, verb, 3, true, "2000-01-02T09:00:00Z")), RecordDatabase::Written::Yes);
+            QCOMPARE(db.record(answer(Conjugation, verb, 9, false, "2000-01-02T09:01:00Z")), RecordDatabase::Written::Yes);
+        }
+        const TablesRun run = runTables({QStringLiteral("progress"), QStringLiteral("--cases"), folder.path()});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        const QStringList persons =
+            rowsOf(run, folder.path()).filter(QRegularExpression(QStringLiteral("^[^\t]*\tfigures\tConjugation\t0\t[1-9]\t")));
+        QCOMPARE(persons.size(), 1);
+        QVERIFY2(persons[0].contains(QStringLiteral("\tConjugation\t0\t3\t")) && persons[0].endsWith(QStringLiteral("\t2\t50.0\t\t2000-01-02")),
+                 qPrintable(persons[0]));
+    }
+
     void printableFields_data()
     {
         QTest::addColumn<QByteArray>("text");
