@@ -6,6 +6,7 @@
 #include "base/noun_state.h"
 #include "base/verb_state.h"
 #include "exercises/all_exercises.h"
+#include "wordlist/word_list.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -558,6 +559,29 @@ std::optional<std::pair<int, int>> itemOf(const exercises::Entry &origin, const 
     return std::pair{numbers[0], numbers[1]};
 }
 
+// The class of a word of the pupil's own word list when the item key names
+// one as the program writes it for a verb or noun: its class first, then the
+// words and the English meaning ("1 porto, portare = carry"); 0 otherwise.
+int listWordClass(const exercises::Entry &origin, const QString &item)
+{
+    if (exercisehooks::find(origin.name) || !wordlist::isRecordKey(item) || item.size() > 4 * LongestName)
+        return 0;
+    int most = 0;
+    switch (origin.forms) {
+    case exercises::Forms::VerbForms: most = VerbParadigm::Conjugations; break;
+    case exercises::Forms::NounForms: most = nouns::ClassCount; break;
+    case exercises::Forms::PronounCells:
+    case exercises::Forms::AdjectiveForms:
+    case exercises::Forms::None: return 0;
+    }
+    bool ok = false;
+    const QString number = item.section(QLatin1Char(' '), 0, 0);
+    const int n = number.toInt(&ok);
+    const bool sound = ok && !number.startsWith(QLatin1Char('0')) && !number.startsWith(QLatin1Char('+')) && n >= 1
+                       && n <= most;
+    return sound ? n : 0;
+}
+
 constexpr qint64 MostAnswers = qint64(1) << 40;
 
 // The tallies per area over all days (`areas`, schema version 2), or per
@@ -654,8 +678,12 @@ bool readBoxes(Reader &reader, const QDate &today, PupilRecord &pupil)
             const std::optional<qint64> box = s.number(3, 1, 6);
             const std::optional<QString> dueText = s.text(4);
             std::optional<std::pair<int, int>> numbers;
-            if (origin && origin->reviewed && item)
+            if (origin && origin->reviewed && item) {
                 numbers = itemOf(*origin, *item);
+                // A list word's forms are due in the areas of its class.
+                if (const int listClass = numbers ? 0 : listWordClass(*origin, *item))
+                    numbers = std::pair{listClass, 0};
+            }
             const QDate day = dueText ? dayOf(*dueText) : QDate();
             const bool dueOk = box && (*box == 6 ? s.isNull(4) : day.isValid());
             if (!numbers || !form || *form > formCount(*origin) || !dueOk) {
@@ -695,10 +723,13 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                 const std::optional<qint64> shown = s.number(6, 0, 1);
                 const std::optional<QString> at = s.text(7);
                 std::optional<std::pair<int, int>> numbers;
-                if (exercise && origin && item)
+                bool listWord = false;
+                if (exercise && origin && item) {
                     numbers = itemOf(*origin, *item);
+                    listWord = !numbers && listWordClass(*origin, *item) > 0;
+                }
                 const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
-                if (!numbers || !form || *form > formCount(*origin) || !attempt || !correct || !shown
+                if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !attempt || !correct || !shown
                     || !when.isValid()) {
                     ++pupil.leftOut;
                     return true;
@@ -717,7 +748,9 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                     if (!*shown && (!p.last.isValid() || when > p.last))
                         p.last = when;
                 }
-                if (missed && !*correct && !*shown && origin->reviewed) {
+                // A form of a list word is not among the forms the report
+                // names, as with the forms most often wrong from the tallies.
+                if (missed && numbers && !*correct && !*shown && origin->reviewed) {
                     MissedForm &m = wrong[{origin->name, numbers->first, numbers->second, int(*form)}];
                     added = added || m.wrong == 0;
                     m = {origin->name, numbers->first, numbers->second, int(*form), m.wrong + 1, std::max(m.last, when)};
@@ -798,15 +831,20 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
             const std::optional<qint64> wrong = s.number(3, 1, MostAnswers);
             const std::optional<QString> at = s.text(4);
             std::optional<std::pair<int, int>> numbers;
-            if (origin && origin->reviewed && item)
+            bool listWord = false;
+            if (origin && origin->reviewed && item) {
                 numbers = itemOf(*origin, *item);
+                listWord = !numbers && listWordClass(*origin, *item) > 0;
+            }
             const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
-            if (!numbers || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
+            if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
                 ++pupil.leftOut;
                 return true;
             }
             if (edge && std::pair(*wrong, when) != *edge)
                 return false; // enough: the rest is less often or less lately wrong
+            if (listWord)
+                return true; // sound, but not a form the report names
             const MissedForm missed{origin->name, numbers->first, numbers->second, int(*form), *wrong, when};
             forms << missed;
             if (!known || known(missed))

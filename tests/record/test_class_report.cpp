@@ -1016,6 +1016,7 @@ private slots:
         QTest::newRow("since a day") << QStringList{"--since", "2026-11-20"};
         QTest::newRow("cases and persons") << QStringList{"--cases"};
         QTest::newRow("forms most often wrong") << QStringList{"--missed", "12"};
+        QTest::newRow("forms wrong since a day") << QStringList{"--missed", "12", "--since", "2026-11-20"};
         QTest::newRow("everything since a day") << QStringList{"--cases", "--missed", "12", "--since", "2026-11-20"};
     }
     void talliesGiveTheFiguresOfTheRows()
@@ -1045,6 +1046,18 @@ private slots:
             for (const char *at : {"2026-12-01T09:00:00Z", "2026-12-01T09:01:00Z", "2026-12-01T09:02:00Z",
                                    "2026-12-01T09:03:00Z", "2026-12-01T09:04:00Z", "2026-12-01T09:05:00Z"})
                 QCOMPARE(db.record(answer(Conjugation, itemKey(1, 999), 1, false, at)), RecordDatabase::Written::Yes);
+            // A verb and a noun of the pupil's word list, missed more often
+            // still: the verb counts among the persons, neither is a form
+            // the report names, and neither is left out as forged.
+            const QString listVerb = QStringLiteral("1 amo, amare = love");
+            const QString listNoun = QStringLiteral("1 rosa, rosae = rose");
+            QCOMPARE(db.record(answer(Conjugation, listVerb, 9, true, "2026-12-03T08:00:00Z")), RecordDatabase::Written::Yes);
+            for (const char *at : {"2026-12-03T09:00:00Z", "2026-12-03T09:01:00Z", "2026-12-03T09:02:00Z",
+                                   "2026-12-03T09:03:00Z", "2026-12-03T09:04:00Z", "2026-12-03T09:05:00Z",
+                                   "2026-12-03T09:06:00Z"}) {
+                QCOMPARE(db.record(answer(Conjugation, listVerb, 3, false, at)), RecordDatabase::Written::Yes);
+                QCOMPARE(db.record(answer(Declension, listNoun, 2, false, at)), RecordDatabase::Written::Yes);
+            }
         }
         QCOMPARE(filesIn(three), QStringList{FileName});
         for (const QString &older : {two, one})
