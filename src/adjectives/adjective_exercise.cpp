@@ -28,12 +28,6 @@ std::vector<const layout::Window *> designs()
     return {&adjectiveChooserDesign(), &adjectiveDrillDesign()};
 }
 
-// A degree's forms follow each other, every box of the table once.
-int areaOfForm(int, int form)
-{
-    return (form - 1) / BoxCount + 1;
-}
-
 } // namespace
 
 const exercisehooks::Hooks &hooks()
@@ -52,7 +46,7 @@ const exercisehooks::Hooks &hooks()
         .areaCount = DegreeCount,
         .formCount = DegreeCount * BoxCount,
         .itemCount = &adjectiveCount,
-        .areaOfForm = &areaOfForm,
+        .formsPerArea = BoxCount, // a degree's forms follow each other, every box once
     };
     return h;
 }

@@ -86,11 +86,12 @@ struct Hooks {
     // What its record may hold, for reading a record that may come from
     // elsewhere (the class report): its areas 1..areaCount, each of one part;
     // its form numbers 1..formCount; its items 1..itemCount(), each a single
-    // number; and the area that form `form` of item `item` is counted in.
+    // number. A form counts in area (form - 1) / formsPerArea + 1, or with
+    // formsPerArea 0 in the area its item's number names.
     int areaCount;
     int formCount;
     int (*itemCount)();
-    int (*areaOfForm)(int item, int form);
+    int formsPerArea;
 };
 
 } // namespace exercisehooks

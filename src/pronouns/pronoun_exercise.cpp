@@ -55,7 +55,7 @@ const exercisehooks::Hooks &hooks()
         .areaCount = PronounGroupCount,
         .formCount = 10 * PronounFieldCount,
         .itemCount = [] { return PronounGroupCount; },
-        .areaOfForm = [](int group, int) { return group; },
+        .formsPerArea = 0, // a group is an area
     };
     return h;
 }

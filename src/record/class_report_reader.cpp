@@ -1152,7 +1152,7 @@ std::pair<int, int> areaOfForm(const QString &exercise, int first, int form)
     if (!e)
         return {0, 0};
     if (const exercisehooks::Hooks *hooks = exercisehooks::find(exercise))
-        return {hooks->areaOfForm(first, form), 0};
+        return {hooks->formsPerArea ? (form - 1) / hooks->formsPerArea + 1 : first, 0};
     switch (e->areas) {
     case exercises::Areas::Tenses: return {(form - 1) / VerbState::Persons + 1, 0};
     case exercises::Areas::NounClasses: return {first, (form - 1) % 5 + 1};

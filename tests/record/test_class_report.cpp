@@ -519,6 +519,58 @@ private slots:
         }
     }
 
+    // Forged rows of the persons' tallies (an exercise without persons, a
+    // person past the sixth, a day, a count and a time that are not the
+    // program's) are left out and counted; the real persons stay as written.
+    void forgedPersonTalliesAreLeftOut()
+    {
+        QTemporaryDir folder;
+        writeRecord(folder.path());
+        {
+            const fixture::Peek peek(folder.path());
+            for (const char *statement : {"INSERT INTO person_days VALUES ('Review', 1, '2000-01-02', 5, 5, 5, NULL)",
+                                          "INSERT INTO person_days VALUES ('Quiz' || char(27), 1, '2000-01-02', 5, 5, 5, NULL)",
+                                          "INSERT INTO person_days VALUES ('Conjugation', 7, '2000-01-02', 5, 5, 5, NULL)",
+                                          "INSERT INTO person_days VALUES ('Conjugation', 3, '2000-01-02' || char(10), 5, 5, 5, NULL)",
+                                          "INSERT INTO person_days VALUES ('Conjugation', 4, '2000-01-02', 5, 5, 6, NULL)",
+                                          "INSERT INTO person_days VALUES ('Conjugation', 5, '2000-01-02', 5, 5, 5, 'soon')"})
+                QVERIFY2(peek.rows(QString::fromLatin1(statement)).isEmpty(), statement);
+        }
+        const TablesRun run = runTables({QStringLiteral("progress"), QStringLiteral("--cases"), folder.path()});
+        QCOMPARE(run.errors, folder.path() + QStringLiteral(": 6 rows of the record hold names or numbers the program "
+                                                            "never writes; they were left out\n"));
+        QCOMPARE(run.status, 1);
+        const QStringList persons =
+            rowsOf(run, folder.path()).filter(QRegularExpression(QStringLiteral("^[^\t]*\tfigures\t\\w+\t0\t[1-9]\t")));
+        QCOMPARE(persons.size(), 2);
+        QVERIFY2(persons[0].contains(QStringLiteral("\tConjugation\t0\t1\t")) && persons[0].endsWith(QStringLiteral("\t1\t100.0\t\t2000-01-02")),
+                 qPrintable(persons[0]));
+        QVERIFY2(persons[1].contains(QStringLiteral("\tConjugation\t0\t2\t")) && persons[1].endsWith(QStringLiteral("\t1\t0.0\t\t2000-01-02")),
+                 qPrintable(persons[1]));
+    }
+
+    // A verb of the pupil's own word list (its item names the words, not a
+    // class and entry) counts among the persons as it counts in its tense.
+    void wordListVerbsCountAmongThePersons()
+    {
+        QTemporaryDir folder;
+        {
+            RecordDatabase db(folder.path());
+            QVERIFY(db.open());
+            const QString verb = QStringLiteral("1 amo, amare = love");
+            QCOMPARE(db.record(answer(Conjugation, verb, 3, true, "2000-01-02T09:00:00Z")), RecordDatabase::Written::Yes);
+            QCOMPARE(db.record(answer(Conjugation, verb, 9, false, "2000-01-02T09:01:00Z")), RecordDatabase::Written::Yes);
+        }
+        const TablesRun run = runTables({QStringLiteral("progress"), QStringLiteral("--cases"), folder.path()});
+        QCOMPARE(run.errors, QString());
+        QCOMPARE(run.status, 0);
+        const QStringList persons =
+            rowsOf(run, folder.path()).filter(QRegularExpression(QStringLiteral("^[^\t]*\tfigures\tConjugation\t0\t[1-9]\t")));
+        QCOMPARE(persons.size(), 1);
+        QVERIFY2(persons[0].contains(QStringLiteral("\tConjugation\t0\t3\t")) && persons[0].endsWith(QStringLiteral("\t2\t50.0\t\t2000-01-02")),
+                 qPrintable(persons[0]));
+    }
+
     void printableFields_data()
     {
         QTest::addColumn<QByteArray>("text");
