@@ -63,12 +63,17 @@ void print(const char *what, const std::vector<double> &ms)
 
 } // namespace
 
+constexpr const char *Usage =
+    "Usage: bench-progress-window [ROWS]\n"
+    "Times the progress window and the review drill over a record of ROWS\n"
+    "answers (100000 by default; 100,000 and 1_000_000 are read too).\n";
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication qapp(argc, argv);
-    const int rows = rowsArgument(argc, argv, 100000);
+    const int rows = rowsArgument(argc, argv, 100000, Usage);
     QTemporaryDir temporary;
     const QDateTime now = QDateTime::currentDateTime();
     {

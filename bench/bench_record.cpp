@@ -73,10 +73,16 @@ qint64 bytesRead()
 
 } // namespace
 
+constexpr const char *Usage =
+    "Usage: bench-record [ROWS]\n"
+    "Times the pupil's record over ROWS answers (100000 by default; 100,000 and\n"
+    "1_000_000 are read too): writing, opening, the figures, the due forms, the\n"
+    "CSV export and the class report. BENCH_RECORD_KEEP=FOLDER keeps the record.\n";
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const int rows = rowsArgument(argc, argv, 100000);
+    const int rows = rowsArgument(argc, argv, 100000, Usage);
     QTemporaryDir temporary;
     const QString kept = qEnvironmentVariable("BENCH_RECORD_KEEP");
     const QDir dir(kept.isEmpty() ? temporary.path() : kept);

@@ -7,18 +7,31 @@
 #include <QDateTime>
 #include <QRandomGenerator>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
-// A row count as typed, with or without separators: 100000, 100,000, 1_000_000.
-inline int rowsArgument(int argc, char *argv[], int fallback)
+// A row count as typed, with or without separators: 100000, 100,000,
+// 1_000_000; none gives `fallback`. --help (or -h) prints `usage` and ends
+// the program; anything else that is not a count ends it with the usage on
+// standard error, rather than running the whole benchmark with the default.
+inline int rowsArgument(int argc, char *argv[], int fallback, const char *usage)
 {
     if (argc < 2)
         return fallback;
-    QByteArray digits(argv[1]);
+    const QByteArray argument(argv[1]);
+    if (argument == "--help" || argument == "-h") {
+        std::fputs(usage, stdout);
+        std::exit(0);
+    }
+    QByteArray digits = argument;
     digits.replace(',', "").replace('_', "").replace('.', "").replace('\'', "");
     bool ok = false;
     const int rows = digits.toInt(&ok);
-    return ok && rows > 0 ? rows : fallback;
+    if (!ok || rows <= 0 || argc > 2) {
+        std::fprintf(stderr, "%s: not a count of answers: %s\n%s", argv[0], argv[argc > 2 && ok ? 2 : 1], usage);
+        std::exit(2);
+    }
+    return rows;
 }
 
 // Answer n of `rows`, dated between a year ago and now, in order.

@@ -173,6 +173,19 @@ void showFitted(DesignedLabel *label, const QFont &designed, const QString &path
     label->setAccessibleName(full);
 }
 
+// The row of the figures whose exercise, area and part are `key`, or none.
+QModelIndex rowOf(const QStandardItemModel *figures, const QVariantList &key, const QModelIndex &parent = {})
+{
+    for (int r = 0; r < figures->rowCount(parent); ++r) {
+        const QModelIndex row = figures->index(r, NameColumn, parent);
+        if (QVariantList{row.data(ExerciseRole), row.data(AreaRole), row.data(PartRole)} == key)
+            return row;
+        if (const QModelIndex below = rowOf(figures, key, row); below.isValid())
+            return below;
+    }
+    return {};
+}
+
 } // namespace
 
 Progress::Progress(AppContext &context, record::ProgressRecord &progress)
@@ -216,6 +229,9 @@ Progress::Progress(AppContext &context, record::ProgressRecord &progress)
     buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressExport"))));
     buttons->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressStatus"))), 1);
     buttons->addWidget(layout::keepDesignedSize(control<QPushButton>(QStringLiteral("ProgressClose"))));
+    // The message is wrapped (and drawn smaller) at the window's width: its
+    // one-line width, a long path in it, does not widen the window.
+    control<DesignedLabel>(QStringLiteral("ProgressMessage"))->setMinimumWidth(1);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(8, 8, 8, 8);
     column->addWidget(layout::keepDesignedSize(control<DesignedLabel>(QStringLiteral("ProgressTitle"))));
@@ -326,6 +342,10 @@ void Progress::refresh()
     const uilanguage::Language language = state.language();
     const progresstexts::ProgressTexts t = progresstexts::progressTexts(language);
     const bool macrons = state.showsMacrons();
+    // The row that was current (the one practised last) stays current when
+    // the figures are read again, so that the keyboard goes on from there.
+    const QModelIndex was = list_->currentIndex().siblingAtColumn(NameColumn);
+    const QVariantList current = {was.data(ExerciseRole), was.data(AreaRole), was.data(PartRole)};
     figures_->removeRows(0, figures_->rowCount());
     wrong_->clear();
     wrongForms_.clear();
@@ -423,8 +443,11 @@ void Progress::refresh()
         showStatus(QString(), [t, dropped](const QString &) { return t.dropped.arg(dropped); });
     else
         listRequest_ = record_.requestDueListForms(); // the status says it when they come
-    if (figures_->rowCount() > 0)
-        list_->setCurrentIndex(figures_->index(0, NameColumn));
+    if (figures_->rowCount() > 0) {
+        const QModelIndex row = was.isValid() ? rowOf(figures_, current) : QModelIndex();
+        list_->setCurrentIndex(row.isValid() ? row : figures_->index(0, NameColumn));
+        list_->scrollTo(list_->currentIndex());
+    }
 }
 
 void Progress::practiseFigure(const QModelIndex &index)

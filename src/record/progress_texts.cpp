@@ -236,7 +236,13 @@ QString practiceName(const record::Practice &practice, uilanguage::Language l, b
         return {};
     if (practice.oneForm())
         return wrongFormLemma(practice.origin, practice.lemma, macrons);
-    return areaName(practice.origin, practice.area, practice.part, l);
+    // A part is named with its area ("… Declension, Dative"): the part's
+    // name alone is the same in every area.
+    const QString name = areaName(practice.origin, practice.area, practice.part, l);
+    if (practice.part == 0 || practice.area == 0)
+        return name;
+    const QString area = areaName(practice.origin, practice.area, 0, l);
+    return area.isEmpty() || area == name ? name : area + QStringLiteral(", ") + name;
 }
 
 QString wrongFormLine(qint64 wrong, const QString &lemma, const QString &formName)

@@ -3,6 +3,7 @@
 #include "base/exercise_table.h"
 
 #include "base/safe_file.h"
+#include "exercises/all_exercises.h"
 #include "record/file_system.h"
 #include "record/leitner.h"
 #include "record/review_forms.h"
@@ -67,6 +68,14 @@ Problem problemOf(int code)
     }
 }
 
+// How many forms make one area of an exercise whose folder tells it (its
+// hooks); 0 where the item names the area.
+int formsPerArea(const QString &exercise)
+{
+    const exercisehooks::Hooks *hooks = exercisehooks::find(exercise);
+    return hooks ? hooks->formsPerArea : 0;
+}
+
 // The area and the part of an answer, from its exercise (or origin), item and
 // form, as SQL; the same rules as AreaTally.
 QString areaSql(const QString &exercise)
@@ -78,11 +87,14 @@ QString areaSql(const QString &exercise)
             sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 6 + 1").arg(e.name);
             break;
         case exercises::Areas::NounClasses:
-        case exercises::Areas::PronounGroups:
             sql += QStringLiteral(" WHEN '%1' THEN CAST(item AS INTEGER)").arg(e.name);
             break;
+        case exercises::Areas::PronounGroups:
         case exercises::Areas::Degrees:
-            sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / 30 + 1").arg(e.name);
+            if (const int per = formsPerArea(e.name))
+                sql += QStringLiteral(" WHEN '%1' THEN (form - 1) / %2 + 1").arg(e.name).arg(per);
+            else
+                sql += QStringLiteral(" WHEN '%1' THEN CAST(item AS INTEGER)").arg(e.name);
             break;
         case exercises::Areas::None:
             break;
@@ -101,8 +113,11 @@ std::pair<int, int> areaOf(const QString &exercise, const QString &item, int for
     case exercises::Areas::Tenses: return {(form - 1) / 6 + 1, 0};
     case exercises::Areas::NounClasses: // a word-list noun's key starts with its class too ("8 civis, civis = citizen")
         return {itemNumbers(item).first ? itemNumbers(item).first : item.section(u' ', 0, 0).toInt(), (form - 1) % 5 + 1};
-    case exercises::Areas::PronounGroups: return {itemNumbers(item).first, 0};
-    case exercises::Areas::Degrees: return {(form - 1) / 30 + 1, 0};
+    case exercises::Areas::PronounGroups:
+    case exercises::Areas::Degrees:
+        if (const int per = formsPerArea(e->name))
+            return {(form - 1) / per + 1, 0};
+        return {itemNumbers(item).first, 0};
     case exercises::Areas::None: break;
     }
     return {0, 0};

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTreeView>
 #include <QPointer>
 #include <QPushButton>
@@ -286,36 +287,51 @@ void TestProgressWindows::macronsInTheFormsMostOftenWrong()
 void TestProgressWindows::texts_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("answered"); // no answer: an empty tree under the heads
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("due");
     QTest::addColumn<QString>("reviewTitle");
     QTest::addColumn<QString>("formName");
-    QTest::newRow("English") << "English" << "Progress" << "&Close" << "Forms due for review today: 1" << "Review"
-                             << "2nd person singular, Present Indicative";
-    QTest::newRow("German") << "German" << "Fortschritt" << "&Schließen" << "Heute zu wiederholende Formen: 1"
-                            << "Wiederholung" << "2. Person Singular, Präsens Indikativ";
-    QTest::newRow("Latin") << "Latin" << "Progressus" << "Re&verte!" << "Formae hodie repetendae: 1" << "Repetitio"
-                           << "Secunda persona singularis praesentis indicativi activi";
-    QTest::newRow("Spanish reads English") << "Spanish" << "Progress" << "&Close" << "Forms due for review today: 1"
-                                           << "Review" << "2nd person singular, Present Indicative";
+    QTest::addColumn<QString>("caseTitle");
+    QTest::newRow("English") << "English" << true << "Progress" << "&Close" << "Forms due for review today: 1"
+                             << "Review" << "2nd person singular, Present Indicative"
+                             << "Review: 1st Declension (fem., puella -ae), Dative";
+    QTest::newRow("German") << "German" << true << "Fortschritt" << "&Schließen" << "Heute zu wiederholende Formen: 1"
+                            << "Wiederholung" << "2. Person Singular, Präsens Indikativ" << "Wiederholung: 1. Deklination (f., puella -ae), Dativ";
+    QTest::newRow("Latin") << "Latin" << true << "Progressus" << "Re&verte!" << "Formae hodie repetendae: 1"
+                           << "Repetitio" << "Secunda persona singularis praesentis indicativi activi" << "Repetitio: Prima Declensio (fem., puella -ae), Dativus";
+    QTest::newRow("Spanish reads English") << "Spanish" << true << "Progress" << "&Close"
+                                           << "Forms due for review today: 1" << "Review"
+                                           << "2nd person singular, Present Indicative"
+                                           << "Review: 1st Declension (fem., puella -ae), Dative";
+    for (const char *language : {"English", "German", "Latin"})
+        QTest::addRow("%s, no rows", language) << language << false << "" << "" << "" << "" << "" << "";
 }
 
 void TestProgressWindows::texts()
 {
     QFETCH(QString, language);
+    QFETCH(bool, answered);
     TestApp app;
     app.state.uiLanguage = language;
     Record r;
-    r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
+    if (answered)
+        r.add(drillAnswer(record::Conjugation, QStringLiteral("1 1"), 2, "lauda:s", false));
     r.progress->flush();
+    // No rows: a record that cannot be used.
+    ProgressRecord missing(r.dir.filePath(QStringLiteral("no-such-folder")));
+    missing.open();
+    missing.flush();
 
-    Progress window(app.ctx, *r.progress);
+    Progress window(app.ctx, answered ? *r.progress : missing);
     window.show();
-    QTEST(window.windowTitle(), "title");
-    QTEST(caption(&window, "ProgressTitle"), "title");
-    QTEST(button(&window, "ProgressClose")->text(), "close");
-    QTEST(caption(&window, "DueLabel"), "due");
+    if (answered) {
+        QTEST(window.windowTitle(), "title");
+        QTEST(caption(&window, "ProgressTitle"), "title");
+        QTEST(button(&window, "ProgressClose")->text(), "close");
+        QTEST(caption(&window, "DueLabel"), "due");
+    }
     // Every column is as wide as its head and its figures (no head wraps or
     // is cut); a wider window widens the names only.
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -324,7 +340,9 @@ void TestProgressWindows::texts()
     QList<int> widths;
     for (int c = 0; c < model->columnCount(); ++c) {
         const QString text = model->headerData(c, Qt::Horizontal).toString();
-        QVERIFY2(head->sectionSize(c) >= head->fontMetrics().horizontalAdvance(text), qPrintable(text));
+        // (the text and the margins the style draws on both sides of it)
+        const int margin = head->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, head);
+        QVERIFY2(head->sectionSize(c) >= head->fontMetrics().horizontalAdvance(text) + 2 * margin, qPrintable(text));
         widths << head->sectionSize(c);
     }
     window.resize(window.width() + 120, window.height());
@@ -332,21 +350,34 @@ void TestProgressWindows::texts()
     QCOMPARE(head->sectionSize(0), widths.at(0) + 120);
     for (int c = 1; c < model->columnCount(); ++c)
         QCOMPARE(head->sectionSize(c), widths.at(c));
+    if (!answered)
+        return;
 
     ReviewDrill &drill = openReview(app.navigator, *r.progress);
     drill.show();
     QTEST(drill.windowTitle(), "reviewTitle");
     QTEST(caption(&drill, "ReviewFormName"), "formName");
+    // The practice of one case names its declension too.
+    record::Practice dative;
+    dative.origin = record::Declension;
+    dative.area = 1;
+    dative.part = 3;
+    ReviewDrill *practice = app.navigator.newReviewDrill(dative);
+    practice->show();
+    QTEST(practice->windowTitle(), "caseTitle");
+    QCOMPARE(caption(practice, "ReviewTitle"), practice->windowTitle());
 }
 
 void TestProgressWindows::noRecord()
 {
     TestApp app;
     QTemporaryDir dir;
-    ProgressRecord missing(dir.filePath(QStringLiteral("no-such-folder")));
+    ProgressRecord missing(dir.filePath(QStringLiteral("no-such-folder-of-a-pupil-whose-name-is-long-enough-to-wrap")));
     {
         Progress window(app.ctx, missing);
         window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int width = window.width();
         auto *message = window.control<QLabel>(QStringLiteral("ProgressMessage"));
         QVERIFY(message->isVisible());
         QCOMPARE(message->text(), QStringLiteral("There is no record of your answers: the record has not been opened."));
@@ -357,6 +388,11 @@ void TestProgressWindows::noRecord()
             QStringLiteral("There is no record of your answers: the folder does not exist.")));
         QVERIFY(!button(&window, "ProgressExport")->isEnabled());
         QCOMPARE(window.control<QTreeView>(QStringLiteral("ProgressList"))->model()->rowCount(), 0);
+        // The long message wraps in the window as it was: it does not widen it.
+        testing::settle();
+        QCOMPARE(window.width(), width);
+        QVERIFY(window.minimumSizeHint().width() <= width);
+        QVERIFY(message->geometry().right() < width);
     }
     ReviewDrill &drill = openReview(app.navigator, missing);
     drill.show();
@@ -955,24 +991,30 @@ void TestProgressWindows::practiseARow_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QStringList>("asked"); // in asking order
     QTest::addColumn<QString>("status");    // when nothing is asked
+    QTest::addColumn<QString>("practised"); // the whole area's name in the review's title
     const QString sermo = QStringLiteral("1st Declension (fem., puella -ae)");
     QTest::newRow("tense: due first, then missed")
-        << "Verbs" << "Present Indicative" << QStringList{"Conjugation 1 1 3", "Conjugation 1 1 2"} << "";
+        << "Verbs" << "Present Indicative" << QStringList{"Conjugation 1 1 3", "Conjugation 1 1 2"} << ""
+        << "Present Indicative";
     QTest::newRow("exercise") << "Verbs" << "Verbs"
-                              << QStringList{"Conjugation 1 1 8", "Conjugation 1 1 3", "Conjugation 1 1 2"} << "";
-    QTest::newRow("noun class") << "Nouns" << sermo << QStringList{"Declination 1 1 1", "Declination 1 1 5"} << "";
-    QTest::newRow("case of a class") << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "";
+                              << QStringList{"Conjugation 1 1 8", "Conjugation 1 1 3", "Conjugation 1 1 2"} << ""
+                              << "Verbs";
+    QTest::newRow("noun class") << "Nouns" << sermo << QStringList{"Declination 1 1 1", "Declination 1 1 5"} << ""
+                                << sermo;
+    QTest::newRow("case of a class") << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << ""
+                                     << sermo + QStringLiteral(", Ablative");
     // (a double-click instead of Enter)
     QTest::newRow("case of a class, double-click")
-        << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "";
+        << "Nouns" << "Ablative" << QStringList{"Declination 1 1 5"} << "" << sermo + QStringLiteral(", Ablative");
     QTest::newRow("nothing due or missed")
         << "Pronouns" << "is-ea-id (this/that [person/thing])" << QStringList{}
-        << "is-ea-id (this/that [person/thing]): nothing is due or was answered wrong.";
+        << "is-ea-id (this/that [person/thing]): nothing is due or was answered wrong." << "";
     QTest::newRow("the quiz") << "Quiz" << "Quiz" << QStringList{}
-                              << "Quiz is not practised in the review: its answers go into no review box.";
+                              << "Quiz is not practised in the review: its answers go into no review box." << "";
     QTest::newRow("the review: every due form")
         << "Review" << "Review"
-        << QStringList{"Declination 1 1 1", "Conjugation 1 1 8", "Declination 1 1 5", "Conjugation 1 1 3"} << "";
+        << QStringList{"Declination 1 1 1", "Conjugation 1 1 8", "Declination 1 1 5", "Conjugation 1 1 3"} << ""
+        << "";
 }
 
 void TestProgressWindows::practiseARow()
@@ -981,6 +1023,7 @@ void TestProgressWindows::practiseARow()
     QFETCH(QString, row);
     QFETCH(QStringList, asked);
     QFETCH(QString, status);
+    QFETCH(QString, practised);
     TestApp app;
     Record r;
     recordWeakSpots(r);
@@ -1023,17 +1066,27 @@ void TestProgressWindows::practiseARow()
         QCOMPARE(drill->windowTitle(), QStringLiteral("Review"));
         return;
     }
-    QCOMPARE(drill->windowTitle(), QStringLiteral("Review: ") + row);
+    QCOMPARE(drill->windowTitle(), QStringLiteral("Review: ") + practised);
     // Every form asked and answered right: the practice says it is over,
     // and its answers are the review's.
     while (drill->asking())
         answerReview(drill.data(), drill->asked().expected);
     QCOMPARE(caption(drill.data(), "ReviewFormName"),
-             QStringLiteral("That was every form of %1 to practise.").arg(row));
+             QStringLiteral("That was every form of %1 to practise.").arg(practised));
     r.progress->flush();
     fixture::Peek peek(r.dir.path());
     QCOMPARE(peek.value(QStringLiteral("SELECT COUNT(*) FROM answers WHERE exercise = 'Review'")),
              QString::number(asked.size() + 3));
+    // Back past the summary (Enter), the figures are read again and the
+    // practised row is still the current one, so Down goes on from there.
+    QTest::mouseClick(button(drill.data(), "ReviewQuit"), Qt::LeftButton);
+    DrillSummary *summary = app.navigator.drillSummary();
+    QVERIFY(summary && QTest::qWaitForWindowActive(summary));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_VERIFY(window->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCOMPARE(list->currentIndex().siblingAtColumn(0), rowOf(list, exercise, row));
+    QVERIFY(list->selectionModel()->isRowSelected(list->currentIndex().row(), list->currentIndex().parent()));
 }
 
 // Enter or a double-click on a form most often wrong reviews that form
