@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <map>
 #include <tuple>
@@ -44,6 +45,24 @@ struct Figures {
             last = at;
     }
 };
+
+// The lemma of a missed form as the record writes it (length marks as
+// colons), or nothing when the report cannot name the form. A form of a
+// word of the pupil's own list is named by the lemma the record kept and by
+// the name the program's own words of its class give that form.
+std::optional<QString> missedLemma(const MissedForm &form)
+{
+    if (!form.item.isEmpty()) {
+        const bool named = !form.lemma.isEmpty()
+                           && !reviewforms::formName(form.origin, form.first, form.form, uilanguage::Language::English)
+                                   .isEmpty();
+        return named ? std::optional(form.lemma) : std::nullopt;
+    }
+    // Whether the report can name a form does not depend on the language.
+    const reviewforms::AskedForm asked = reviewforms::askedForm(form.origin, form.first, form.second, form.form,
+                                                                uilanguage::Language::English, QStringLiteral(":"));
+    return asked.known ? std::optional(asked.lemma) : std::nullopt;
+}
 
 // The rows of one pupil, in the report's order.
 using Key = std::tuple<int, int, int, int, QString, int>; // rank, area != 0, place, part, exercise, area
@@ -114,9 +133,8 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
     for (const MissedForm &form : missed) {
         if (listed == options.missed)
             break;
-        const reviewforms::AskedForm asked = reviewforms::askedForm(form.origin, form.first, form.second, form.form,
-                                                                    options.language, QStringLiteral(":"));
-        if (!asked.known)
+        const std::optional<QString> lemma = missedLemma(form);
+        if (!lemma)
             continue;
         ReportRow r;
         r.kind = ReportRow::Kind::Missed;
@@ -125,7 +143,7 @@ QList<ReportRow> rowsOf(const PupilRecord &pupil, const ReportOptions &options)
         r.area = area;
         r.part = part; // the case of a noun class; 0 elsewhere
         r.name = reviewforms::formName(form.origin, form.first, form.form, options.language);
-        r.lemma = answers::shown(asked.lemma, true);
+        r.lemma = answers::shown(*lemma, true);
         r.answers = form.wrong;
         r.due = -1;
         r.last = form.last.toLocalTime().date();
@@ -222,12 +240,7 @@ int readClass(const ReportOptions &options, const std::function<void(const Pupil
     request.since = options.since;
     request.persons = options.cases;
     request.missed = options.missed;
-    // Whether the report can name a form does not depend on the language.
-    request.known = [](const MissedForm &form) {
-        return reviewforms::askedForm(form.origin, form.first, form.second, form.form, uilanguage::Language::English,
-                                      QStringLiteral(":"))
-            .known;
-    };
+    request.known = [](const MissedForm &form) { return missedLemma(form).has_value(); };
 
     // A few folders are read at once, each on a thread of its own with a
     // budget of its own; each pupil's rows are handed over in the order

@@ -710,9 +710,9 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                                 ? QDateTime(since.startOfDay()).toUTC().toString(Qt::ISODateWithMs).toUtf8()
                                 : QByteArray();
     std::map<std::pair<QString, int>, PersonTally> perPerson;
-    std::map<std::tuple<QString, int, int, int>, MissedForm> wrong;
+    std::map<std::tuple<QString, int, int, int, QString>, MissedForm> wrong;
     if (!reader.single(
-            "SELECT exercise, origin, item, form, attempt, correct, shown, at FROM answers WHERE at >= ?1",
+            "SELECT exercise, origin, item, form, attempt, correct, shown, at, lemma FROM answers WHERE at >= ?1",
             [&](Statement &s) {
                 const exercises::Entry *exercise = exerciseNamed(s.text(0));
                 const exercises::Entry *origin = exerciseNamed(s.text(1));
@@ -723,11 +723,12 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                 const std::optional<qint64> shown = s.number(6, 0, 1);
                 const std::optional<QString> at = s.text(7);
                 std::optional<std::pair<int, int>> numbers;
-                bool listWord = false;
+                int listClass = 0;
                 if (exercise && origin && item) {
                     numbers = itemOf(*origin, *item);
-                    listWord = !numbers && listWordClass(*origin, *item) > 0;
+                    listClass = numbers ? 0 : listWordClass(*origin, *item);
                 }
+                const bool listWord = listClass > 0;
                 const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
                 if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !attempt || !correct || !shown
                     || !when.isValid()) {
@@ -748,12 +749,18 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                     if (!*shown && (!p.last.isValid() || when > p.last))
                         p.last = when;
                 }
-                // A form of a list word is not among the forms the report
-                // names, as with the forms most often wrong from the tallies.
-                if (missed && numbers && !*correct && !*shown && origin->reviewed) {
-                    MissedForm &m = wrong[{origin->name, numbers->first, numbers->second, int(*form)}];
+                // A form of a list word is named by the lemma of its latest
+                // wrong answer.
+                if (missed && !*correct && !*shown && origin->reviewed) {
+                    const int word = listWord ? listClass : numbers->first;
+                    const int entry = listWord ? 0 : numbers->second;
+                    const QString key = listWord ? *item : QString();
+                    MissedForm &m = wrong[{origin->name, word, entry, int(*form), key}];
                     added = added || m.wrong == 0;
-                    m = {origin->name, numbers->first, numbers->second, int(*form), m.wrong + 1, std::max(m.last, when)};
+                    const bool latest = m.wrong == 0 || when >= m.last;
+                    const QString lemma = !listWord ? QString() : latest ? s.text(8).value_or(QString())
+                                                                         : m.lemma;
+                    m = {origin->name, word, entry, int(*form), m.wrong + 1, std::max(m.last, when), key, lemma};
                 }
                 return !added || reader.keep(1);
             },
@@ -821,7 +828,7 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
 {
     int named = 0;
     std::optional<std::pair<qint64, QDateTime>> edge; // (wrong, last) of the count-th form named
-    const QByteArray sql = "SELECT origin, item, form, wrong, wrong_at FROM forms WHERE wrong > 0 AND origin <> '"
+    const QByteArray sql = "SELECT origin, item, form, wrong, wrong_at, lemma FROM forms WHERE wrong > 0 AND origin <> '"
                            + Quiz.toLatin1() + "' ORDER BY wrong DESC, wrong_at DESC";
     QList<MissedForm> forms;
     if (!reader.single(sql.constData(), [&](Statement &s) {
@@ -831,11 +838,12 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
             const std::optional<qint64> wrong = s.number(3, 1, MostAnswers);
             const std::optional<QString> at = s.text(4);
             std::optional<std::pair<int, int>> numbers;
-            bool listWord = false;
+            int listClass = 0;
             if (origin && origin->reviewed && item) {
                 numbers = itemOf(*origin, *item);
-                listWord = !numbers && listWordClass(*origin, *item) > 0;
+                listClass = numbers ? 0 : listWordClass(*origin, *item);
             }
+            const bool listWord = listClass > 0;
             const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
             if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
                 ++pupil.leftOut;
@@ -843,9 +851,11 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
             }
             if (edge && std::pair(*wrong, when) != *edge)
                 return false; // enough: the rest is less often or less lately wrong
-            if (listWord)
-                return true; // sound, but not a form the report names
-            const MissedForm missed{origin->name, numbers->first, numbers->second, int(*form), *wrong, when};
+            const MissedForm missed = listWord
+                                          ? MissedForm{origin->name, listClass, 0, int(*form), *wrong, when, *item,
+                                                       s.text(5).value_or(QString())}
+                                          : MissedForm{origin->name, numbers->first, numbers->second, int(*form),
+                                                       *wrong, when, QString(), QString()};
             forms << missed;
             if (!known || known(missed))
                 if (++named == count)
@@ -855,7 +865,8 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
         return false;
     // In the order the rows of `answers` give them.
     std::sort(forms.begin(), forms.end(), [](const MissedForm &a, const MissedForm &b) {
-        return std::tie(a.origin, a.first, a.second, a.form) < std::tie(b.origin, b.first, b.second, b.form);
+        return std::tie(a.origin, a.first, a.second, a.form, a.item)
+               < std::tie(b.origin, b.first, b.second, b.form, b.item);
     });
     pupil.missed << forms;
     return true;

@@ -74,6 +74,10 @@ struct PersonTally {
 };
 
 // A form answered wrong (the quiz left out), with how often and when last.
+// A form of a word of the pupil's own word list has the word's class as
+// `first` (`second` 0), its record key as `item` and the lemma the record
+// kept for it as `lemma` (empty when it kept none); both are empty for the
+// program's own words.
 struct MissedForm {
     QString origin;
     int first = 0;
@@ -81,6 +85,8 @@ struct MissedForm {
     int form = 0;
     qint64 wrong = 0;
     QDateTime last;
+    QString item;
+    QString lemma;
 };
 
 // What is read besides the tallies of the areas and the due forms.

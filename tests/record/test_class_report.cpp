@@ -1047,16 +1047,28 @@ private slots:
                                    "2026-12-01T09:03:00Z", "2026-12-01T09:04:00Z", "2026-12-01T09:05:00Z"})
                 QCOMPARE(db.record(answer(Conjugation, itemKey(1, 999), 1, false, at)), RecordDatabase::Written::Yes);
             // A verb and a noun of the pupil's word list, missed more often
-            // still: the verb counts among the persons, neither is a form
-            // the report names, and neither is left out as forged.
+            // still (the noun once more than the verb): the verb counts
+            // among the persons, both are named by the lemma the record
+            // kept (the latest), and neither is left out as forged.
             const QString listVerb = QStringLiteral("1 amo, amare = love");
             const QString listNoun = QStringLiteral("1 rosa, rosae = rose");
-            QCOMPARE(db.record(answer(Conjugation, listVerb, 9, true, "2026-12-03T08:00:00Z")), RecordDatabase::Written::Yes);
+            const auto listAnswer = [](const QString &exercise, const QString &item, int form, bool correct,
+                                       const char *at, const char *lemma) {
+                JudgedAnswer a = answer(exercise, item, form, correct, at);
+                a.lemma = QString::fromUtf8(lemma);
+                return a;
+            };
+            QCOMPARE(db.record(listAnswer(Conjugation, listVerb, 9, true, "2026-12-03T08:00:00Z", "ama:re")),
+                     RecordDatabase::Written::Yes);
+            QCOMPARE(db.record(listAnswer(Declension, listNoun, 2, false, "2026-12-03T08:30:00Z", "rosa (old)")),
+                     RecordDatabase::Written::Yes);
             for (const char *at : {"2026-12-03T09:00:00Z", "2026-12-03T09:01:00Z", "2026-12-03T09:02:00Z",
                                    "2026-12-03T09:03:00Z", "2026-12-03T09:04:00Z", "2026-12-03T09:05:00Z",
                                    "2026-12-03T09:06:00Z"}) {
-                QCOMPARE(db.record(answer(Conjugation, listVerb, 3, false, at)), RecordDatabase::Written::Yes);
-                QCOMPARE(db.record(answer(Declension, listNoun, 2, false, at)), RecordDatabase::Written::Yes);
+                QCOMPARE(db.record(listAnswer(Conjugation, listVerb, 3, false, at, "ama:re")),
+                         RecordDatabase::Written::Yes);
+                QCOMPARE(db.record(listAnswer(Declension, listNoun, 2, false, at, "rosa")),
+                         RecordDatabase::Written::Yes);
             }
         }
         QCOMPARE(filesIn(three), QStringList{FileName});
@@ -1088,8 +1100,18 @@ private slots:
         };
         sameLines(withoutFolder(rowsOf(run, two)), "version 2");
         sameLines(withoutFolder(rowsOf(run, one)), "version 1");
-        if (options.contains(QStringLiteral("--missed")))
-            QCOMPARE(fromTallies.filter(QRegularExpression(QStringLiteral("^missed\t"))).size(), 12);
+        if (options.contains(QStringLiteral("--missed"))) {
+            const QStringList missed = fromTallies.filter(QRegularExpression(QStringLiteral("^missed\t")));
+            QCOMPARE(missed.size(), 12);
+            // The list words' forms lead, named like the forms of the
+            // program's own words of their classes.
+            QCOMPARE(missed.value(0).section(QLatin1Char('\t'), 0, 6),
+                     QStringList({"missed", Declension, "1", "2", "genitive singular", "rosa", "8"}).join('\t'));
+            QCOMPARE(missed.value(1).section(QLatin1Char('\t'), 0, 6),
+                     QStringList({"missed", Conjugation, "1", "0", "3rd person singular, Present Indicative", "amāre",
+                                  "7"})
+                         .join('\t'));
+        }
 
         // The program brings the version 2 record to version 3 once, from
         // its rows, and the report then reads the new tallies.
