@@ -32,6 +32,9 @@ namespace {
 
 // The longest name or date the program writes into a cell.
 constexpr int LongestName = 64;
+// The longest item key: a word of the pupil's own list is keyed by its class,
+// its first two words and its English meaning, which may be long.
+constexpr int LongestItem = 4 * LongestName;
 
 // How often a record that changes while it is copied (the pupil's program
 // writing) is copied again.
@@ -210,12 +213,12 @@ public:
     sqlite3_stmt *get() const { return stmt_; }
 
     // A cell that must be text of the program's length; empty otherwise.
-    std::optional<QString> text(int column) const
+    std::optional<QString> text(int column, int longest = LongestName) const
     {
         if (sqlite3_column_type(stmt_, column) != SQLITE_TEXT)
             return std::nullopt;
         const int bytes = sqlite3_column_bytes(stmt_, column);
-        if (bytes > LongestName)
+        if (bytes > longest)
             return std::nullopt;
         return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt_, column)), bytes);
     }
@@ -564,7 +567,7 @@ std::optional<std::pair<int, int>> itemOf(const exercises::Entry &origin, const 
 // words and the English meaning ("1 porto, portare = carry"); 0 otherwise.
 int listWordClass(const exercises::Entry &origin, const QString &item)
 {
-    if (exercisehooks::find(origin.name) || !wordlist::isRecordKey(item) || item.size() > 4 * LongestName)
+    if (exercisehooks::find(origin.name) || !wordlist::isRecordKey(item) || item.size() > LongestItem)
         return 0;
     int most = 0;
     switch (origin.forms) {
@@ -673,7 +676,7 @@ bool readBoxes(Reader &reader, const QDate &today, PupilRecord &pupil)
     DueForms due;
     if (!reader.single("SELECT origin, item, form, box, due FROM review", [&](Statement &s) {
             const exercises::Entry *origin = exerciseNamed(s.text(0));
-            const std::optional<QString> item = s.text(1);
+            const std::optional<QString> item = s.text(1, LongestItem);
             const std::optional<qint64> form = s.number(2, 1, 1000);
             const std::optional<qint64> box = s.number(3, 1, 6);
             const std::optional<QString> dueText = s.text(4);
@@ -716,7 +719,7 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
             [&](Statement &s) {
                 const exercises::Entry *exercise = exerciseNamed(s.text(0));
                 const exercises::Entry *origin = exerciseNamed(s.text(1));
-                const std::optional<QString> item = s.text(2);
+                const std::optional<QString> item = s.text(2, LongestItem);
                 const std::optional<qint64> form = s.number(3, 1, 1000);
                 const std::optional<qint64> attempt = s.number(4, 1, MostAnswers);
                 const std::optional<qint64> correct = s.number(5, 0, 1);
@@ -833,7 +836,7 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
     QList<MissedForm> forms;
     if (!reader.single(sql.constData(), [&](Statement &s) {
             const exercises::Entry *origin = exerciseNamed(s.text(0));
-            const std::optional<QString> item = s.text(1);
+            const std::optional<QString> item = s.text(1, LongestItem);
             const std::optional<qint64> form = s.number(2, 1, 1000);
             const std::optional<qint64> wrong = s.number(3, 1, MostAnswers);
             const std::optional<QString> at = s.text(4);

@@ -1049,8 +1049,9 @@ private slots:
             // A verb and a noun of the pupil's word list, missed more often
             // still (the noun once more than the verb): the verb counts
             // among the persons, both are named by the lemma the record
-            // kept (the latest), and neither is left out as forged.
-            const QString listVerb = QStringLiteral("1 amo, amare = love");
+            // kept (the latest), and neither is left out as forged, also
+            // with a meaning longer than any name the program writes.
+            const QString listVerb = QStringLiteral("1 amo, amare = love, be fond of, like, take pleasure in, be wont to");
             const QString listNoun = QStringLiteral("1 rosa, rosae = rose");
             const auto listAnswer = [](const QString &exercise, const QString &item, int form, bool correct,
                                        const char *at, const char *lemma) {
