@@ -585,6 +585,25 @@ int listWordClass(const exercises::Entry &origin, const QString &item)
     return sound ? n : 0;
 }
 
+// The word an item key names: one of the program's own (its two numbers) or
+// one of the pupil's own list (its class, entry 0, `listed`); not `known`
+// for a key the program does not write.
+struct Word {
+    bool known = false;
+    int first = 0;
+    int second = 0;
+    bool listed = false;
+};
+
+Word wordOf(const exercises::Entry &origin, const QString &item)
+{
+    if (const std::optional<std::pair<int, int>> numbers = itemOf(origin, item))
+        return {true, numbers->first, numbers->second, false};
+    if (const int listClass = listWordClass(origin, item))
+        return {true, listClass, 0, true};
+    return {};
+}
+
 constexpr qint64 MostAnswers = qint64(1) << 40;
 
 // The tallies per area over all days (`areas`, schema version 2), or per
@@ -680,22 +699,17 @@ bool readBoxes(Reader &reader, const QDate &today, PupilRecord &pupil)
             const std::optional<qint64> form = s.number(2, 1, 1000);
             const std::optional<qint64> box = s.number(3, 1, 6);
             const std::optional<QString> dueText = s.text(4);
-            std::optional<std::pair<int, int>> numbers;
-            if (origin && origin->reviewed && item) {
-                numbers = itemOf(*origin, *item);
-                // A list word's forms are due in the areas of its class.
-                if (const int listClass = numbers ? 0 : listWordClass(*origin, *item))
-                    numbers = std::pair{listClass, 0};
-            }
+            // A list word's forms are due in the areas of its class.
+            const Word word = origin && origin->reviewed && item ? wordOf(*origin, *item) : Word{};
             const QDate day = dueText ? dayOf(*dueText) : QDate();
             const bool dueOk = box && (*box == 6 ? s.isNull(4) : day.isValid());
-            if (!numbers || !form || *form > formCount(*origin) || !dueOk) {
+            if (!word.known || !form || *form > formCount(*origin) || !dueOk) {
                 ++pupil.leftOut;
                 return true;
             }
             if (*box == 6 || day > today)
                 return true;
-            const int area = areaOfForm(origin->name, numbers->first, int(*form)).first;
+            const int area = areaOfForm(origin->name, word.first, int(*form)).first;
             const bool added = due.isNew(origin->name, area);
             due.add(origin->name, area, 1);
             return !added || reader.keep(1);
@@ -725,15 +739,9 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                 const std::optional<qint64> correct = s.number(5, 0, 1);
                 const std::optional<qint64> shown = s.number(6, 0, 1);
                 const std::optional<QString> at = s.text(7);
-                std::optional<std::pair<int, int>> numbers;
-                int listClass = 0;
-                if (exercise && origin && item) {
-                    numbers = itemOf(*origin, *item);
-                    listClass = numbers ? 0 : listWordClass(*origin, *item);
-                }
-                const bool listWord = listClass > 0;
+                const Word word = exercise && origin && item ? wordOf(*origin, *item) : Word{};
                 const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
-                if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !attempt || !correct || !shown
+                if (!word.known || !form || *form > formCount(*origin) || !attempt || !correct || !shown
                     || !when.isValid()) {
                     ++pupil.leftOut;
                     return true;
@@ -755,15 +763,14 @@ bool readAnswers(Reader &reader, const QDate &since, bool persons, bool missed, 
                 // A form of a list word is named by the lemma of its latest
                 // wrong answer.
                 if (missed && !*correct && !*shown && origin->reviewed) {
-                    const int word = listWord ? listClass : numbers->first;
-                    const int entry = listWord ? 0 : numbers->second;
-                    const QString key = listWord ? *item : QString();
-                    MissedForm &m = wrong[{origin->name, word, entry, int(*form), key}];
+                    const QString key = word.listed ? *item : QString();
+                    MissedForm &m = wrong[{origin->name, word.first, word.second, int(*form), key}];
                     added = added || m.wrong == 0;
                     const bool latest = m.wrong == 0 || when >= m.last;
-                    const QString lemma = !listWord ? QString() : latest ? s.text(8).value_or(QString())
-                                                                         : m.lemma;
-                    m = {origin->name, word, entry, int(*form), m.wrong + 1, std::max(m.last, when), key, lemma};
+                    const QString lemma = !word.listed ? QString() : latest ? s.text(8).value_or(QString())
+                                                                            : m.lemma;
+                    m = {origin->name, word.first, word.second, int(*form), m.wrong + 1, std::max(m.last, when), key,
+                         lemma};
                 }
                 return !added || reader.keep(1);
             },
@@ -840,25 +847,22 @@ bool readMostWrong(Reader &reader, int count, const std::function<bool(const Mis
             const std::optional<qint64> form = s.number(2, 1, 1000);
             const std::optional<qint64> wrong = s.number(3, 1, MostAnswers);
             const std::optional<QString> at = s.text(4);
-            std::optional<std::pair<int, int>> numbers;
-            int listClass = 0;
-            if (origin && origin->reviewed && item) {
-                numbers = itemOf(*origin, *item);
-                listClass = numbers ? 0 : listWordClass(*origin, *item);
-            }
-            const bool listWord = listClass > 0;
+            const Word word = origin && origin->reviewed && item ? wordOf(*origin, *item) : Word{};
             const QDateTime when = at ? QDateTime::fromString(*at, Qt::ISODateWithMs) : QDateTime();
-            if ((!numbers && !listWord) || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
+            if (!word.known || !form || *form > formCount(*origin) || !wrong || !when.isValid()) {
                 ++pupil.leftOut;
                 return true;
             }
             if (edge && std::pair(*wrong, when) != *edge)
                 return false; // enough: the rest is less often or less lately wrong
-            const MissedForm missed = listWord
-                                          ? MissedForm{origin->name, listClass, 0, int(*form), *wrong, when, *item,
-                                                       s.text(5).value_or(QString())}
-                                          : MissedForm{origin->name, numbers->first, numbers->second, int(*form),
-                                                       *wrong, when, QString(), QString()};
+            const MissedForm missed{origin->name,
+                                    word.first,
+                                    word.second,
+                                    int(*form),
+                                    *wrong,
+                                    when,
+                                    word.listed ? *item : QString(),
+                                    word.listed ? s.text(5).value_or(QString()) : QString()};
             forms << missed;
             if (!known || known(missed))
                 if (++named == count)
